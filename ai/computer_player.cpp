@@ -1,0 +1,1 @@
+#include "ai/computer_player.h"

@@ -1,0 +1,82 @@
+#pragma once
+
+#include "ai/player_view.h"
+
+#include <array>
+
+namespace ventora {
+
+// The computer player's estimate of how many cards of value v (0..10, 0 for an empty table) the next
+// player holds, from the counts of exposed cards and the values a, b, c (0 for none) of cards it holds.
+double SweepRisk(int v, int a, int b, int c, const OneBased<int, 10>& SeenByValue, int SeenCount);
+
+// One ranked capture option; Score is lowered by the option's risk when the option is refused.
+struct TMoveCandidate {
+    int OptionIdx = 0; // into CaptureOptions; 0 in an empty entry
+    double Score = 0.0;
+};
+
+// Why a discard fell on the card it fell on.
+enum class DiscardRule {
+    None,         // no discard
+    OnlyCard,     // a single card could be laid down
+    EqualValues,  // rule 1: cards of one value, the first that is not a coin
+    AllRisky,     // rule 2: every candidate risked a sweep, the smallest risk
+    SweepRisk,    // settled after rule 2
+    Sevens,       // settled after rule 4
+    Coins,        // settled after rule 5
+    Sixes,        // settled after rule 6
+    SevenSingle,  // settled after rule 7.1
+    SevenPair,    // settled after rule 7.2
+    Lowest,       // rule 8: the lowest card left
+};
+
+// What the computer player weighed for one move, for tests and for showing a player why.
+struct ComputerReasoning {
+    struct Candidate {
+        int OptionIdx = 0;
+        double Score = 0.0;     // before any risk
+        int Remaining = 0;      // sum of the table cards the capture leaves
+        bool RiskWeighed = false;
+        double Risk = 0.0;
+        bool Refused = false;
+    };
+    std::array<Candidate, 5> Candidates{}; // the ranking, best first
+    int CandidateCount = 0;                // min(CaptureOptionCount, 5)
+    int AcceptedRank = 0;                  // 1..5, 0 when every candidate was refused or there was none
+    bool FallbackPlayed = false;           // every candidate refused and the best score minus risk played
+
+    struct DiscardCandidate {
+        int Position = 0;
+        Card CardNo = 0;
+        int Value = 0;
+        bool Excluded = false;
+        double Risk = 0.0;
+    };
+    std::array<DiscardCandidate, 3> DiscardCandidates{};
+    int DiscardCandidateCount = 0;
+    DiscardRule Rule = DiscardRule::None;
+};
+
+// The whole move of a computer player.
+struct ComputerChoice {
+    enum class Kind { Capture, Discard };
+    Kind kind = Kind::Discard;
+    int OptionIdx = 0;           // for a capture: the option in CaptureOptions
+    int HandPos = 0;             // the hand position played: the option's HandIdx, or the card laid down
+    OneBased<bool, 3> HandKeep{}; // the cards that might not be laid down, as the fallback marked them
+};
+
+// Decides the move of the player whose view this is: scores every capture option, weighs the best five
+// against the risk of a sweep by the next player, and falls back to laying a card down or to the best
+// score minus risk. Deterministic; fills why when it is given.
+ComputerChoice ChooseComputerMove(const PlayerView& v, ComputerReasoning* why = nullptr);
+
+// The hand position 1..count a computer player lays down, among those whose keep is false.
+int ChooseDiscardPosition(const PlayerView& v, int count, const OneBased<bool, 3>& keep,
+                          ComputerReasoning* why = nullptr);
+
+// The score of capture option k (1-based) for the player of the view.
+double OptionScore(const PlayerView& v, int k);
+
+} // namespace ventora

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "game/game_state.h"
+
+namespace ventora {
+
+// What a player at the table may know when he moves: his own hand, the table, the counts of exposed
+// cards, and the facts of the turn. The computer player decides from this alone, so it can never look
+// at another hand or at the deck. It refers into the state; it is valid while the state is unchanged.
+struct PlayerView {
+    const OneBased<Card, 3>& Hand;
+    int CardsInHand;
+    const OneBased<Card, MaxTableSlots>& TableCards;
+    int TableCount;
+    const OneBased<int, 3>& HandValues;
+    const OneBased<int, MaxTableSlots>& TableValues;
+    const std::vector<TCaptureOption>& CaptureOptions; // entries 1..CaptureOptionCount(), of this turn
+    const OneBased<int, 10>& SeenByValue;
+    int SeenCount;
+    int TurnPos, DealNo, DealsPerHand, NumPlayers;
+
+    int CaptureOptionCount() const { return static_cast<int>(CaptureOptions.size()) - 1; }
+
+    // The view of player p, right after FindCaptureOptions(s, p).
+    static PlayerView of(const GameState& s, int p) {
+        return PlayerView{s.Hands[p],     s.CardsInHand, s.TableCards,  s.TableCount,  s.HandValues,
+                          s.TableValues,  s.CaptureOptions, s.SeenByValue, s.SeenCount, s.TurnPos,
+                          s.DealNo,       s.DealsPerHand, s.NumPlayers};
+    }
+};
+
+} // namespace ventora

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <cstdint>
+
+// A card is a number 1..40 (0 means no card): 1..10 coins, 11..20 cups, 21..30 swords, 31..40 clubs,
+// each suit running ace (1) to king (10). Players are 1..NumPlayers; odd players form side 1 ("Loro"),
+// even players side 2 ("Noi").
+namespace ventora {
+
+using Card = std::uint8_t;
+
+constexpr int CardsInDeck = 40;
+constexpr Card SevenOfCoins = 7;
+
+// The capturing value 1..10 of a card 1..40: its rank.
+constexpr int CardValue(Card card) { return card % 10 == 0 ? 10 : card % 10; }
+
+// Suit index 1..4 (coins, cups, swords, clubs) of a card 1..40.
+constexpr int SuitOf(Card card) { return (card - 1) / 10 + 1; }
+
+constexpr int RankOf(Card card) { return CardValue(card); }
+
+constexpr bool IsCoin(Card card) { return card >= 1 && card <= 10; }
+
+constexpr int SideOf(int player) { return player % 2 == 1 ? 1 : 2; }
+
+} // namespace ventora

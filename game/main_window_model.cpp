@@ -1,0 +1,82 @@
+#include "game/main_window_model.h"
+
+namespace ventora {
+
+MainWindowModel::MainWindowModel() {
+    for (Control* c : {&Bevel1, &Bevel2, &Bevel3, &Bevel4, &Bevel5, &Bevel6, &Bevel7, &Bevel8, &Bevel9, &Bevel10,
+                       &Bevel11, &Bevel12, &Bevel13, &Bevel14, &Label1, &Label2, &Label4, &Ultima, &BitBtn1,
+                       &BitBtn2, &Inizio_Gioco, &BConta_Punti, &SpeedButton1, &SpeedButton2, &SpeedButton3})
+        c->hide();
+    for (Control* c : {&Image23, &Image24, &Image25, &Image26, &Image27, &Image28, &Image29, &Image30, &Image31,
+                       &Image32, &Image33, &Image34}) {
+        c->hide();
+        c->enabled = false;
+    }
+    // The human's cards take clicks only during his turn; before the first deal they hold nothing.
+    for (Control* c : {&Image19, &Image20, &Image21}) c->enabled = false;
+    for (Control& c : ExtraSlots) c.hide();
+    for (Control& c : ExtraFrames) c.hide();
+
+    Label1.caption = "Ultima Presa";
+    Label4.caption = "Seleziona Carta";
+    Label5 = hiddenControl(" Loro             Noi");
+    Label6 = hiddenControl("Noi");
+    Ultima.caption = "Ultima mano";
+    Inizio_Gioco.caption = "Inizio Gioco";
+    BConta_Punti.caption = "Punti...";
+    BitBtn1.caption = "OK";
+    BitBtn2.caption = "OK";
+
+    InterrompiPartita1.enabled = false;
+    N11Points1.checked = true;
+    Italiano1.checked = true;
+    N2Giocatori1.checked = true;
+
+    BindTableControls(*this, 2);
+    BindHandImages(*this, 2);
+    // The layout shows the ten slots of the cloth, empty, until the first hand is laid.
+    for (int slot = 1; slot <= TableSlotsOnCloth; ++slot) TableSlots[slot]->show();
+}
+
+void BindTableControls(MainWindowModel& w, int numPlayers) {
+    Control* slots[] = {&w.Image1, &w.Image2, &w.Image3, &w.Image4, &w.Image5,
+                        &w.Image6, &w.Image7, &w.Image8, &w.Image9, &w.Image22};
+    Control* frames[] = {&w.Bevel2, &w.Bevel3, &w.Bevel4, &w.Bevel5, &w.Bevel6,
+                         &w.Bevel7, &w.Bevel8, &w.Bevel9, &w.Bevel10, &w.Bevel11};
+    for (int k = 1; k <= MaxTableSlots; ++k) {
+        w.TableSlots[k] = k <= TableSlotsOnCloth ? slots[k - 1] : &w.ExtraSlots[k - TableSlotsOnCloth - 1];
+        w.TableFrames[k] = k <= TableSlotsOnCloth ? frames[k - 1] : &w.ExtraFrames[k - TableSlotsOnCloth - 1];
+    }
+    w.HandFrames = {nullptr, &w.Bevel12, &w.Bevel13, &w.Bevel14};
+    w.SweepMarkers[1] = {nullptr, &w.Image25, &w.Image26, &w.Image27, &w.Image28, &w.Image29};
+    w.SweepMarkers[2] = {nullptr, &w.Image30, &w.Image31, &w.Image32, &w.Image33, &w.Image34};
+    if (numPlayers == 4) w.TurnIndicators = {nullptr, &w.SpeedButton3, &w.SpeedButton1, &w.SpeedButton2};
+    else w.TurnIndicators = {nullptr, &w.SpeedButton1, &w.SpeedButton3, &w.SpeedButton2};
+
+    for (int k = 1; k <= MaxTableSlots; ++k) {
+        w.TableSlots[k]->hide();
+        w.TableFrames[k]->hide();
+    }
+    for (int i = 1; i <= 3; ++i) {
+        w.HandFrames[i]->hide();
+        w.TurnIndicators[i]->hide();
+    }
+    for (int side = 1; side <= 2; ++side)
+        for (int i = 1; i <= 5; ++i) w.SweepMarkers[side][i]->hide();
+}
+
+void BindHandImages(MainWindowModel& w, int numPlayers) {
+    if (numPlayers == 4) {
+        w.HandImages[1] = {nullptr, &w.Image10, &w.Image11, &w.Image12};
+        w.HandImages[2] = {nullptr, &w.Image13, &w.Image14, &w.Image15};
+        w.HandImages[3] = {nullptr, &w.Image16, &w.Image17, &w.Image18};
+        w.HandImages[4] = {nullptr, &w.Image19, &w.Image20, &w.Image21};
+    } else {
+        w.HandImages[1] = {nullptr, &w.Image13, &w.Image14, &w.Image15};
+        w.HandImages[2] = {nullptr, &w.Image19, &w.Image20, &w.Image21};
+        w.HandImages[3] = {nullptr, nullptr, nullptr, nullptr};
+        w.HandImages[4] = {nullptr, nullptr, nullptr, nullptr};
+    }
+}
+
+} // namespace ventora

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "game/control.h"
+#include "game/game_state.h"
+
+#include <array>
+
+namespace ventora {
+
+// The main window as the game sees it: one Control per control of the layout that the game touches,
+// named as the layout names it, the menu items, the two colours, and the control arrays through which
+// the game addresses controls by number. Slots past the ten on the cloth have controls of their own.
+// The arrays point into the object itself, so it is neither copied nor moved.
+struct MainWindowModel {
+    MainWindowModel();
+    MainWindowModel(const MainWindowModel&) = delete;
+    MainWindowModel& operator=(const MainWindowModel&) = delete;
+
+    Control Image1, Image2, Image3, Image4, Image5, Image6, Image7, Image8, Image9, Image10, Image11, Image12,
+        Image13, Image14, Image15, Image16, Image17, Image18, Image19, Image20, Image21, Image22, Image23, Image24,
+        Image25, Image26, Image27, Image28, Image29, Image30, Image31, Image32, Image33, Image34;
+    Control Bevel1, Bevel2, Bevel3, Bevel4, Bevel5, Bevel6, Bevel7, Bevel8, Bevel9, Bevel10, Bevel11, Bevel12,
+        Bevel13, Bevel14;
+    Control Label1, Label2, Label4, Label5, Label6, Ultima;
+    Control BitBtn1, BitBtn2, Inizio_Gioco, BConta_Punti;
+    Control SpeedButton1, SpeedButton2, SpeedButton3;
+    // Table slots and their frames 11..MaxTableSlots, beyond the ten of the layout.
+    std::array<Control, MaxTableSlots - TableSlotsOnCloth> ExtraSlots, ExtraFrames;
+
+    MenuItem NuovaPartita1, InterrompiPartita1, Esci1, Interno, Esterno, PuntiPartita1, N11Points1, N16Points1,
+        N21Points1, English1, Italiano1, Punti21, NumeroGiocatori1, N2Giocatori1, N4Giocatori1, Contents1, Info1;
+
+    Rgb ClothColour{0, 128, 0};      // Shape1
+    Rgb BackgroundColour{128, 128, 64};
+
+    OneBased<Control*, MaxTableSlots> TableSlots{};
+    OneBased<Control*, MaxTableSlots> TableFrames{};
+    OneBased<Control*, 3> HandFrames{};
+    OneBased<OneBased<Control*, 5>, 2> SweepMarkers{};
+    OneBased<Control*, 3> TurnIndicators{};
+    OneBased<OneBased<Control*, 3>, 4> HandImages{};
+};
+
+// Binds TableSlots, TableFrames, HandFrames, SweepMarkers and TurnIndicators (by NumPlayers) and hides
+// every table picture, table frame, hand frame, sweep marker and turn indicator.
+void BindTableControls(MainWindowModel& w, int numPlayers);
+
+// Binds HandImages for the number of players.
+void BindHandImages(MainWindowModel& w, int numPlayers);
+
+} // namespace ventora

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "game/control.h"
+#include "game/game_state.h"
+
+namespace ventora {
+
+// The hand-score dialog (BtnBottomDlg) as the scoring fills it: the labels it writes, the eight primiera
+// pictures Prim[1..8], the twenty coin pictures Image[1..20] and the two frames around the seven of
+// coins. The fixed captions of the layout are here too, so that the window draws them from one place.
+struct ScoreDialogModel {
+    ScoreDialogModel();
+
+    Control Primiera_Loro, Primiera_Nostra;
+    Control Label1, Label2, Label3, Label4, Label5, Label6, Label7, Label8, Label9, Label10, Label11, Label12,
+        Label13, Label14, Label15, Label16, Label17;
+    OneBased<Control, 8> Prim{};
+    OneBased<Control, 20> Image{};
+    Control Bevel6, Bevel7;
+};
+
+} // namespace ventora
