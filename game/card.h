@@ -13,15 +13,25 @@ constexpr int CardsInDeck = 40;
 constexpr Card SevenOfCoins = 7;
 
 // The capturing value 1..10 of a card 1..40: its rank.
-constexpr int CardValue(Card card) { return card % 10 == 0 ? 10 : card % 10; }
+constexpr int CardValue(Card card) {
+    return card % 10 == 0 ? 10 : card % 10;
+}
 
 // Suit index 1..4 (coins, cups, swords, clubs) of a card 1..40.
-constexpr int SuitOf(Card card) { return (card - 1) / 10 + 1; }
+constexpr int SuitOf(Card card) {
+    return (card - 1) / 10 + 1;
+}
 
-constexpr int RankOf(Card card) { return CardValue(card); }
+constexpr int RankOf(Card card) {
+    return CardValue(card);
+}
 
-constexpr bool IsCoin(Card card) { return card >= 1 && card <= 10; }
+constexpr bool IsCoin(Card card) {
+    return card >= 1 && card <= 10;
+}
 
-constexpr int SideOf(int player) { return player % 2 == 1 ? 1 : 2; }
+constexpr int SideOf(int player) {
+    return player % 2 == 1 ? 1 : 2;
+}
 
 } // namespace ventora

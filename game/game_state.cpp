@@ -46,13 +46,14 @@ void checkHandSizes(const GameState& s, std::ostringstream& out) {
         }
         const int base = 4 - s.DealStep;
         const int pos = positionInOrder(s, p);
-        const bool ok = pos < s.TurnPos ? held == base - 1
+        const bool ok = pos < s.TurnPos   ? held == base - 1
                         : pos > s.TurnPos ? held == base
                                           : held == base || held == base - 1;
-        if (pos == 0) out << "player " << p << " has no place in PlayerOrder; ";
+        if (pos == 0)
+            out << "player " << p << " has no place in PlayerOrder; ";
         else if (!ok)
-            out << "player " << p << " holds " << held << " cards at step " << s.DealStep << ", turn " << s.TurnPos
-                << "; ";
+            out << "player " << p << " holds " << held << " cards at step " << s.DealStep << ", turn "
+                << s.TurnPos << "; ";
     }
 }
 
@@ -64,13 +65,17 @@ std::string CheckConsistency(const GameState& s) {
     for (int p = 1; p <= 4; ++p)
         for (int i = 1; i <= 3; ++i)
             if (Card c = s.Hands[p][i]) {
-                if (c > CardsInDeck) out << "player " << p << " holds the invalid card " << int(c) << "; ";
-                else ++inHand[c];
+                if (c > CardsInDeck)
+                    out << "player " << p << " holds the invalid card " << int(c) << "; ";
+                else
+                    ++inHand[c];
             }
     for (int slot = 1; slot <= MaxTableSlots; ++slot)
         if (Card c = s.TableCards[slot]) {
-            if (c > CardsInDeck) out << "table slot " << slot << " holds the invalid card " << int(c) << "; ";
-            else ++onTable[c];
+            if (c > CardsInDeck)
+                out << "table slot " << slot << " holds the invalid card " << int(c) << "; ";
+            else
+                ++onTable[c];
         }
     for (int side = 1; side <= 2; ++side)
         for (int c = 1; c <= CardsInDeck; ++c) inPile[c] += s.Captured[side][c];
@@ -82,16 +87,20 @@ std::string CheckConsistency(const GameState& s) {
         const int places = inHand[c] + onTable[c] + inPile[c];
         const bool restGiven = handOver && onTable[c] == 1 && inPile[c] == 1 && inHand[c] == 0;
         if (places > 1 && !restGiven) out << "card " << c << " is in " << places << " places; ";
-        if (s.Drawn[c] != (places > 0)) out << "card " << c << (s.Drawn[c] ? " is drawn but nowhere" : " is out of the deck but not drawn") << "; ";
+        if (s.Drawn[c] != (places > 0))
+            out << "card " << c
+                << (s.Drawn[c] ? " is drawn but nowhere" : " is out of the deck but not drawn") << "; ";
         if (places > 0 && inHand[c] == 0) ++exposed[CardValue(static_cast<Card>(c))];
     }
     int seenTotal = 0;
     for (int v = 1; v <= 10; ++v) {
         seenTotal += s.SeenByValue[v];
         if (s.SeenByValue[v] != exposed[v])
-            out << "SeenByValue[" << v << "] is " << s.SeenByValue[v] << " but " << exposed[v] << " are exposed; ";
+            out << "SeenByValue[" << v << "] is " << s.SeenByValue[v] << " but " << exposed[v]
+                << " are exposed; ";
     }
-    if (s.SeenCount != seenTotal) out << "SeenCount is " << s.SeenCount << " but the values add up to " << seenTotal << "; ";
+    if (s.SeenCount != seenTotal)
+        out << "SeenCount is " << s.SeenCount << " but the values add up to " << seenTotal << "; ";
     checkHandSizes(s, out);
     std::string faults = out.str();
     if (faults.size() >= 2) faults.resize(faults.size() - 2);

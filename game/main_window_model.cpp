@@ -3,12 +3,14 @@
 namespace ventora {
 
 MainWindowModel::MainWindowModel() {
-    for (Control* c : {&Bevel1, &Bevel2, &Bevel3, &Bevel4, &Bevel5, &Bevel6, &Bevel7, &Bevel8, &Bevel9, &Bevel10,
-                       &Bevel11, &Bevel12, &Bevel13, &Bevel14, &Label1, &Label2, &Label4, &Ultima, &BitBtn1,
-                       &BitBtn2, &Inizio_Gioco, &BConta_Punti, &SpeedButton1, &SpeedButton2, &SpeedButton3})
+    for (Control* c :
+         {&Bevel1,       &Bevel2,       &Bevel3,       &Bevel4,      &Bevel5,  &Bevel6,  &Bevel7,
+          &Bevel8,       &Bevel9,       &Bevel10,      &Bevel11,     &Bevel12, &Bevel13, &Bevel14,
+          &Label1,       &Label2,       &Label4,       &Ultima,      &BitBtn1, &BitBtn2, &Inizio_Gioco,
+          &BConta_Punti, &SpeedButton1, &SpeedButton2, &SpeedButton3})
         c->hide();
-    for (Control* c : {&Image23, &Image24, &Image25, &Image26, &Image27, &Image28, &Image29, &Image30, &Image31,
-                       &Image32, &Image33, &Image34}) {
+    for (Control* c : {&Image23, &Image24, &Image25, &Image26, &Image27, &Image28, &Image29, &Image30,
+                       &Image31, &Image32, &Image33, &Image34}) {
         c->hide();
         c->enabled = false;
     }
@@ -41,7 +43,7 @@ MainWindowModel::MainWindowModel() {
 void BindTableControls(MainWindowModel& w, int numPlayers) {
     Control* slots[] = {&w.Image1, &w.Image2, &w.Image3, &w.Image4, &w.Image5,
                         &w.Image6, &w.Image7, &w.Image8, &w.Image9, &w.Image22};
-    Control* frames[] = {&w.Bevel2, &w.Bevel3, &w.Bevel4, &w.Bevel5, &w.Bevel6,
+    Control* frames[] = {&w.Bevel2, &w.Bevel3, &w.Bevel4, &w.Bevel5,  &w.Bevel6,
                          &w.Bevel7, &w.Bevel8, &w.Bevel9, &w.Bevel10, &w.Bevel11};
     for (int k = 1; k <= MaxTableSlots; ++k) {
         w.TableSlots[k] = k <= TableSlotsOnCloth ? slots[k - 1] : &w.ExtraSlots[k - TableSlotsOnCloth - 1];
@@ -50,8 +52,10 @@ void BindTableControls(MainWindowModel& w, int numPlayers) {
     w.HandFrames = {nullptr, &w.Bevel12, &w.Bevel13, &w.Bevel14};
     w.SweepMarkers[1] = {nullptr, &w.Image25, &w.Image26, &w.Image27, &w.Image28, &w.Image29};
     w.SweepMarkers[2] = {nullptr, &w.Image30, &w.Image31, &w.Image32, &w.Image33, &w.Image34};
-    if (numPlayers == 4) w.TurnIndicators = {nullptr, &w.SpeedButton3, &w.SpeedButton1, &w.SpeedButton2};
-    else w.TurnIndicators = {nullptr, &w.SpeedButton1, &w.SpeedButton3, &w.SpeedButton2};
+    if (numPlayers == 4)
+        w.TurnIndicators = {nullptr, &w.SpeedButton3, &w.SpeedButton1, &w.SpeedButton2};
+    else
+        w.TurnIndicators = {nullptr, &w.SpeedButton1, &w.SpeedButton3, &w.SpeedButton2};
 
     for (int k = 1; k <= MaxTableSlots; ++k) {
         w.TableSlots[k]->hide();

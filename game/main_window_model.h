@@ -17,8 +17,8 @@ struct MainWindowModel {
     MainWindowModel& operator=(const MainWindowModel&) = delete;
 
     Control Image1, Image2, Image3, Image4, Image5, Image6, Image7, Image8, Image9, Image10, Image11, Image12,
-        Image13, Image14, Image15, Image16, Image17, Image18, Image19, Image20, Image21, Image22, Image23, Image24,
-        Image25, Image26, Image27, Image28, Image29, Image30, Image31, Image32, Image33, Image34;
+        Image13, Image14, Image15, Image16, Image17, Image18, Image19, Image20, Image21, Image22, Image23,
+        Image24, Image25, Image26, Image27, Image28, Image29, Image30, Image31, Image32, Image33, Image34;
     Control Bevel1, Bevel2, Bevel3, Bevel4, Bevel5, Bevel6, Bevel7, Bevel8, Bevel9, Bevel10, Bevel11, Bevel12,
         Bevel13, Bevel14;
     Control Label1, Label2, Label4, Label5, Label6, Ultima;
@@ -27,10 +27,11 @@ struct MainWindowModel {
     // Table slots and their frames 11..MaxTableSlots, beyond the ten of the layout.
     std::array<Control, MaxTableSlots - TableSlotsOnCloth> ExtraSlots, ExtraFrames;
 
-    MenuItem NuovaPartita1, InterrompiPartita1, Esci1, Interno, Esterno, PuntiPartita1, N11Points1, N16Points1,
-        N21Points1, English1, Italiano1, Punti21, NumeroGiocatori1, N2Giocatori1, N4Giocatori1, Contents1, Info1;
+    MenuItem NuovaPartita1, InterrompiPartita1, Esci1, Interno, Esterno, PuntiPartita1, N11Points1,
+        N16Points1, N21Points1, English1, Italiano1, Punti21, NumeroGiocatori1, N2Giocatori1, N4Giocatori1,
+        Contents1, Info1;
 
-    Rgb ClothColour{0, 128, 0};      // Shape1
+    Rgb ClothColour{0, 128, 0}; // Shape1
     Rgb BackgroundColour{128, 128, 64};
 
     OneBased<Control*, MaxTableSlots> TableSlots{};

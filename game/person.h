@@ -15,9 +15,9 @@ enum class Answer { Yes, No, Closed };
 class Person {
   public:
     virtual ~Person() = default;
-    virtual void showScoreDialog() = 0;   // BtnBottomDlg, modal
-    virtual void showScoreHistory() = 0;  // PunteggioF, modal
-    virtual void showAbout() = 0;         // AboutBox, modal
+    virtual void showScoreDialog() = 0;  // BtnBottomDlg, modal
+    virtual void showScoreHistory() = 0; // PunteggioF, modal
+    virtual void showAbout() = 0;        // AboutBox, modal
     virtual Answer ask(const std::string& question) = 0;
     virtual void message(const std::string& text) = 0;
     virtual void closeMainWindow() = 0;

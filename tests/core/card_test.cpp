@@ -11,8 +11,8 @@ namespace {
 TEST(CardValue, RankWithinEverySuit) {
     struct Case {
         int card, value;
-    } cases[] = {{1, 1}, {11, 1}, {21, 1}, {31, 1}, {7, 7},   {17, 7},  {27, 7},
-                 {37, 7}, {10, 10}, {20, 10}, {30, 10}, {40, 10}, {8, 8}, {39, 9}};
+    } cases[] = {{1, 1},  {11, 1},  {21, 1},  {31, 1},  {7, 7},   {17, 7}, {27, 7},
+                 {37, 7}, {10, 10}, {20, 10}, {30, 10}, {40, 10}, {8, 8},  {39, 9}};
     for (auto [card, value] : cases) EXPECT_EQ(CardValue(static_cast<Card>(card)), value) << "card " << card;
 }
 

@@ -1,0 +1,96 @@
+#include "play/human_move.h"
+
+#include "game/capture_options.h"
+#include "play/execute_play.h"
+#include "play/turns.h"
+
+namespace ventora {
+
+namespace {
+
+Control& handPicture(MainWindowModel& w, int b) {
+    return b == 1 ? w.Image19 : b == 2 ? w.Image20 : w.Image21;
+}
+
+bool humanToMove(const GameState& s) {
+    return s.DealStep >= 1 && s.DealStep <= 3 && s.TurnPos >= 1 &&
+           s.PlayerOrder[s.TurnPos] == s.HumanPlayer();
+}
+
+} // namespace
+
+void StartHumanTurn(Game& g) {
+    GameState& s = g.S;
+    MainWindowModel& w = g.Form1;
+    w.BitBtn2.hide();
+    w.Label4.show();
+    s.OptionCount = {};
+    s.OptionCursor = {};
+    FindCaptureOptions(s, s.HumanPlayer());
+    for (int k = 1; k <= s.CaptureOptionCount(); ++k) ++s.OptionCount[s.CaptureOptions[k].HandIdx];
+    w.Image19.enabled = s.CardsInHand >= 1;
+    w.Image20.enabled = s.CardsInHand >= 2;
+    w.Image21.enabled = s.CardsInHand == 3;
+}
+
+void HandCardClick(Game& g, int b) {
+    GameState& s = g.S;
+    MainWindowModel& w = g.Form1;
+    if (b < 1 || b > 3 || !handPicture(w, b).clickable() || !humanToMove(s) || b > s.CardsInHand) return;
+    w.BitBtn1.show();
+    s.SelectedHandCard = b;
+    for (int k = 1; k <= MaxTableSlots; ++k) w.TableFrames[k]->hide();
+    for (int i = 1; i <= 3; ++i) w.HandFrames[i]->hide();
+    w.HandFrames[b]->show();
+    w.Label4.hide();
+    if (s.OptionCount[b] == 0) {
+        s.CaptureChosen = false;
+        return;
+    }
+    s.CaptureChosen = true;
+    if (++s.OptionCursor[b] > s.OptionCount[b]) s.OptionCursor[b] = 1;
+    s.SelectedOption = ShowOption(g, s.OptionCursor[b], b);
+}
+
+void Image19Click(Game& g) {
+    HandCardClick(g, 1);
+}
+void Image20Click(Game& g) {
+    HandCardClick(g, 2);
+}
+void Image21Click(Game& g) {
+    HandCardClick(g, 3);
+}
+
+int ShowOption(Game& g, int n, int b) {
+    const GameState& s = g.S;
+    int seen = 0;
+    for (int k = 1; k <= s.CaptureOptionCount(); ++k) {
+        const TCaptureOption& o = s.CaptureOptions[k];
+        if (o.HandIdx != b || ++seen < n) continue;
+        for (int i = 1; i <= o.Count; ++i) g.Form1.TableFrames[o.TableIdx[i]]->show();
+        return k;
+    }
+    return 0;
+}
+
+void BitBtn1Click(Game& g) {
+    GameState& s = g.S;
+    MainWindowModel& w = g.Form1;
+    if (!w.BitBtn1.clickable() || !humanToMove(s) || s.SelectedHandCard < 1 ||
+        s.SelectedHandCard > s.CardsInHand)
+        return;
+    w.BitBtn1.hide();
+    w.BitBtn2.show();
+    const int human = s.HumanPlayer();
+    if (s.CaptureChosen) {
+        if (s.CaptureOptions[s.SelectedOption].Count == s.TableCount && !IsLastPlayOfHand(s))
+            s.SweepPending = true;
+        ExecuteCapture(g, human, s.SelectedOption, s.SelectedHandCard);
+    } else {
+        LayDown(s, human, s.SelectedHandCard);
+    }
+    FinishPlay(g, human);
+}
+
+} // namespace ventora

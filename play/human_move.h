@@ -1,0 +1,23 @@
+#pragma once
+
+#include "game/game.h"
+
+namespace ventora {
+
+// Starts the human's turn: lists his captures, counts them per card and lets him click his cards.
+void StartHumanTurn(Game& g);
+
+// A click on the human's card at hand position b (Image19, Image20, Image21 for 1, 2, 3): selects it and,
+// if it can capture, frames its next capture, cycling through them on repeated clicks.
+void HandCardClick(Game& g, int b);
+void Image19Click(Game& g);
+void Image20Click(Game& g);
+void Image21Click(Game& g);
+
+// Frames the n-th capture of hand position b and returns its index in CaptureOptions.
+int ShowOption(Game& g, int n, int b);
+
+// The OK button of the human's move: plays the framed capture, or lays the selected card down.
+void BitBtn1Click(Game& g);
+
+} // namespace ventora

@@ -1,0 +1,103 @@
+#include "play/menu_commands.h"
+
+#include "game/text_table.h"
+#include "play/match_start.h"
+
+namespace ventora {
+
+void NuovaPartita1Click(Game& g) {
+    MainWindowModel& w = g.Form1;
+    if (!w.NuovaPartita1.enabled) return;
+    StartMatch(g);
+    w.InterrompiPartita1.enabled = true;
+    w.Punti21.enabled = true;
+    w.NuovaPartita1.enabled = false;
+    w.PuntiPartita1.enabled = false;
+}
+
+void InterrompiPartita1Click(Game& g) {
+    MainWindowModel& w = g.Form1;
+    if (!w.InterrompiPartita1.enabled) return;
+    if (g.person.ask(Text(TextSeiSicuro, g.S.Language)) != Answer::Yes) return;
+    w.NumeroGiocatori1.enabled = true;
+    w.InterrompiPartita1.enabled = false;
+    w.NuovaPartita1.enabled = true;
+    w.PuntiPartita1.enabled = true;
+    // Ultima too: a match stopped in its last deal must not go on announcing it.
+    for (Control* c : {&w.Inizio_Gioco, &w.BConta_Punti, &w.BitBtn2, &w.BitBtn1, &w.Bevel1, &w.Label1,
+                       &w.Label2, &w.Label4, &w.Label5, &w.Label6, &w.Image23, &w.Image24, &w.Ultima})
+        c->hide();
+    BindTableControls(w, g.S.NumPlayers);
+    for (int p = 1; p <= g.S.NumPlayers; ++p)
+        for (int i = 1; i <= 3; ++i) w.HandImages[p][i]->hide();
+}
+
+void Esci1Click(Game& g) {
+    g.person.message(Text(TextGrazie, g.S.Language));
+    g.person.closeMainWindow();
+}
+
+void InternoClick(Game& g) {
+    if (auto colour = g.person.pickColour(g.Form1.ClothColour)) g.Form1.ClothColour = *colour;
+}
+
+void EsternoClick(Game& g) {
+    if (auto colour = g.person.pickColour(g.Form1.BackgroundColour)) g.Form1.BackgroundColour = *colour;
+}
+
+namespace {
+
+void setPointsToWin(Game& g, int points) {
+    MainWindowModel& w = g.Form1;
+    if (!w.PuntiPartita1.enabled) return;
+    g.S.PointsToWin = points;
+    w.N11Points1.checked = points == 11;
+    w.N16Points1.checked = points == 16;
+    w.N21Points1.checked = points == 21;
+}
+
+void setLanguage(Game& g, int language) {
+    g.S.Language = language;
+    g.Form1.Italiano1.checked = language == 1;
+    g.Form1.English1.checked = language == 2;
+}
+
+void setPlayers(Game& g, int players) {
+    MainWindowModel& w = g.Form1;
+    if (!w.NumeroGiocatori1.enabled) return;
+    SetNumPlayers(g.S, players);
+    w.N2Giocatori1.checked = players == 2;
+    w.N4Giocatori1.checked = players == 4;
+}
+
+} // namespace
+
+void N11Points1Click(Game& g) {
+    setPointsToWin(g, 11);
+}
+void N16Points1Click(Game& g) {
+    setPointsToWin(g, 16);
+}
+void N21Points1Click(Game& g) {
+    setPointsToWin(g, 21);
+}
+void English1Click(Game& g) {
+    setLanguage(g, 2);
+}
+void Italiano1Click(Game& g) {
+    setLanguage(g, 1);
+}
+void N2Giocatori1Click(Game& g) {
+    setPlayers(g, 2);
+}
+void N4Giocatori1Click(Game& g) {
+    setPlayers(g, 4);
+}
+void Contents1Click(Game& g) {
+    g.person.openHelp();
+}
+void Info1Click(Game& g) {
+    g.person.showAbout();
+}
+
+} // namespace ventora

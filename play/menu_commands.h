@@ -1,0 +1,24 @@
+#pragma once
+
+#include "game/game.h"
+
+namespace ventora {
+
+// The commands of the main window's menu. Each does nothing when its item (or the item whose submenu
+// holds it) is disabled. The score history (Punti21) belongs to the scoring.
+void NuovaPartita1Click(Game& g);
+void InterrompiPartita1Click(Game& g);
+void Esci1Click(Game& g);
+void InternoClick(Game& g);
+void EsternoClick(Game& g);
+void N11Points1Click(Game& g);
+void N16Points1Click(Game& g);
+void N21Points1Click(Game& g);
+void English1Click(Game& g);
+void Italiano1Click(Game& g);
+void N2Giocatori1Click(Game& g);
+void N4Giocatori1Click(Game& g);
+void Contents1Click(Game& g);
+void Info1Click(Game& g);
+
+} // namespace ventora

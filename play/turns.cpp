@@ -1,0 +1,135 @@
+#include "play/turns.h"
+
+#include "game/capture_options.h"
+#include "game/text_table.h"
+#include "play/computer_turn.h"
+#include "play/execute_play.h"
+#include "play/human_move.h"
+#include "play/match_start.h"
+
+namespace ventora {
+
+namespace {
+
+void setDealCaptions(Game& g) {
+    const int l = g.S.Language;
+    MainWindowModel& w = g.Form1;
+    w.Label1.caption = Text(TextUltimaPresa, l);
+    w.BConta_Punti.caption = Text(TextPunti, l);
+    w.Ultima.caption = Text(TextUltimaMano, l);
+    w.Inizio_Gioco.caption = Text(TextInizioGioco, l);
+    w.Label4.caption = Text(TextSelezionaCarta, l);
+}
+
+void hideTurnIndicators(MainWindowModel& w) {
+    for (int i = 1; i <= 3; ++i) w.TurnIndicators[i]->hide();
+}
+
+void disableHumanCards(MainWindowModel& w) {
+    for (Control* c : {&w.Image19, &w.Image20, &w.Image21}) c->enabled = false;
+}
+
+void startComputerTurn(Game& g, int p) {
+    g.Form1.TurnIndicators[p]->show();
+    g.Form1.BitBtn2.show();
+    FindCaptureOptions(g.S, p);
+    ComputerMove(g, p);
+}
+
+void startTurn(Game& g) {
+    const int p = g.S.PlayerOrder[g.S.TurnPos];
+    if (p == g.S.HumanPlayer())
+        StartHumanTurn(g);
+    else
+        startComputerTurn(g, p);
+}
+
+// Completes the computer player's move on screen, if one is waiting for OK.
+void completeComputerMove(Game& g) {
+    const GameState& s = g.S;
+    const bool shown =
+        s.DealStep >= 1 && s.DealStep <= 3 && s.TurnPos >= 1 && s.PlayerOrder[s.TurnPos] != s.HumanPlayer();
+    if (shown) FinishPlay(g, s.PlayerOrder[s.TurnPos]);
+}
+
+} // namespace
+
+void StartDeal(Game& g) {
+    GameState& s = g.S;
+    MainWindowModel& w = g.Form1;
+    setDealCaptions(g);
+    s.TurnPos = 1;
+    s.DealStep = 1;
+    s.CardsInHand = 3;
+    hideTurnIndicators(w);
+    for (int p = 1; p <= s.NumPlayers; ++p)
+        for (int pos = 1; pos <= 3; ++pos) s.Hands[p][pos] = DrawCard(s);
+    BindHandImages(w, s.NumPlayers);
+    for (int p = 1; p <= s.NumPlayers; ++p)
+        for (int pos = 1; pos <= 3; ++pos)
+            w.HandImages[p][pos]->showPicture(p == s.HumanPlayer() ? s.Hands[p][pos] : CardBack);
+    disableHumanCards(w);
+    if (s.DealNo == s.DealsPerHand - 1)
+        w.Ultima.show();
+    else
+        w.Ultima.hide();
+    if (s.PlayerOrder[s.TurnPos] == s.HumanPlayer()) {
+        StartHumanTurn(g);
+    } else {
+        w.BitBtn1.hide();
+        startComputerTurn(g, s.PlayerOrder[s.TurnPos]);
+    }
+}
+
+void AdvanceTurn(Game& g) {
+    GameState& s = g.S;
+    MainWindowModel& w = g.Form1;
+    if (++s.TurnPos > s.NumPlayers) {
+        s.TurnPos = 1;
+        ++s.DealStep;
+    }
+    disableHumanCards(w);
+    if (s.DealStep <= 3) {
+        s.CardsInHand = 4 - s.DealStep;
+        hideTurnIndicators(w);
+        if (s.PlayerOrder[s.TurnPos] != s.HumanPlayer()) w.Label4.hide();
+        startTurn(g);
+        return;
+    }
+    ++s.DealNo;
+    if (s.DealNo == s.DealsPerHand) {
+        w.BitBtn2.hide();
+        w.Ultima.hide();
+        w.BConta_Punti.show();
+    } else {
+        StartDeal(g);
+    }
+}
+
+void BitBtn2Click(Game& g) {
+    if (g.Form1.BitBtn2.clickable()) completeComputerMove(g);
+}
+
+void SpeedButton1Click(Game& g) {
+    if (g.Form1.SpeedButton1.clickable()) completeComputerMove(g);
+}
+
+void SpeedButton2Click(Game& g) {
+    if (g.Form1.SpeedButton2.clickable()) completeComputerMove(g);
+}
+
+void SpeedButton3Click(Game& g) {
+    if (g.Form1.SpeedButton3.clickable()) completeComputerMove(g);
+}
+
+void Inizio_GiocoClick(Game& g) {
+    if (!g.Form1.Inizio_Gioco.clickable()) return;
+    StartHand(g);
+    StartDeal(g);
+}
+
+bool IsLastPlayOfHand(const GameState& s) {
+    return s.TurnPos == s.NumPlayers && s.CardsInHand == 1 && s.DealNo == s.DealsPerHand - 1;
+}
+
+} // namespace ventora

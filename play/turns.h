@@ -1,0 +1,27 @@
+#pragma once
+
+#include "game/game.h"
+
+namespace ventora {
+
+// Deals three cards to every player and starts the first turn of the deal.
+void StartDeal(Game& g);
+
+// Passes the turn after a play: the next player of the step, the next step, the next deal, or, after the
+// last deal, the score button.
+void AdvanceTurn(Game& g);
+
+// The OK button after a computer player's move, and the pointing hands 1..3 beside the computer players'
+// cards, which do the same: completes the move shown.
+void BitBtn2Click(Game& g);
+void SpeedButton1Click(Game& g);
+void SpeedButton2Click(Game& g);
+void SpeedButton3Click(Game& g);
+
+// The Start Hand button between hands.
+void Inizio_GiocoClick(Game& g);
+
+// True for the very last play of a hand, whose whole-table capture is no sweep.
+bool IsLastPlayOfHand(const GameState& s);
+
+} // namespace ventora

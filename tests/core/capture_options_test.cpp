@@ -1,0 +1,120 @@
+#include "game/capture_options.h"
+
+#include <gtest/gtest.h>
+
+namespace ventora {
+namespace {
+
+// Options written as {HandIdx, {slots...}}, in the order the enumeration must give them.
+struct Expected {
+    int hand;
+    std::vector<int> slots;
+};
+
+struct CaptureOptions : ::testing::Test {
+    GameState s{std::make_unique<SeededRandom>(1)};
+
+    // The table and the human's hand given as card numbers; player 2 is to move.
+    void lay(std::vector<int> table, std::vector<int> hand) {
+        s.TableCards = {};
+        for (std::size_t i = 0; i < table.size(); ++i) s.TableCards[i + 1] = static_cast<Card>(table[i]);
+        s.Hands[2] = {};
+        for (std::size_t i = 0; i < hand.size(); ++i) s.Hands[2][i + 1] = static_cast<Card>(hand[i]);
+        s.CardsInHand = static_cast<int>(hand.size());
+        FindCaptureOptions(s, 2);
+    }
+
+    std::vector<Expected> options() const {
+        std::vector<Expected> out;
+        for (int k = 1; k <= s.CaptureOptionCount(); ++k) {
+            const TCaptureOption& o = s.CaptureOptions[k];
+            Expected e{o.HandIdx, {}};
+            int sum = 0;
+            for (int i = 1; i <= o.Count; ++i) {
+                e.slots.push_back(o.TableIdx[i]);
+                sum += s.TableValues[o.TableIdx[i]];
+            }
+            for (int i = o.Count + 1; i <= 4; ++i) EXPECT_EQ(o.TableIdx[i], 0);
+            EXPECT_EQ(o.Value, sum);
+            EXPECT_EQ(o.Value, s.HandValues[o.HandIdx]);
+            out.push_back(e);
+        }
+        return out;
+    }
+};
+
+bool operator==(const Expected& a, const Expected& b) {
+    return a.hand == b.hand && a.slots == b.slots;
+}
+
+void PrintTo(const Expected& e, std::ostream* os) {
+    *os << "{hand " << e.hand << ", slots";
+    for (int slot : e.slots) *os << ' ' << slot;
+    *os << '}';
+}
+
+TEST_F(CaptureOptions, OrderOfEntries) {
+    struct Case {
+        const char* what;
+        std::vector<int> table, hand;
+        std::vector<Expected> expected;
+    } cases[] = {
+        {"empty table", {}, {5, 6, 7}, {}},
+        {"a single hides the combination 3 + 4", {3, 4, 7}, {17}, {{1, {3}}}},
+        {"pairs in slot order", {3, 4, 2, 5}, {17}, {{1, {1, 2}}, {1, {3, 4}}}},
+        {"four aces make one quadruple", {1, 11, 21, 31}, {4}, {{1, {1, 2, 3, 4}}}},
+        {"four aces make six pairs for a two",
+         {1, 11, 21, 31},
+         {2},
+         {{1, {1, 2}}, {1, {1, 3}}, {1, {1, 4}}, {1, {2, 3}}, {1, {2, 4}}, {1, {3, 4}}}},
+        {"two equal hand values each get their copy", {2, 3, 35}, {5, 15}, {{1, {3}}, {2, {3}}}},
+        {"combinations of a card without single, grouped by hand card",
+         {1, 2, 3, 4},
+         {6, 4, 10},
+         {{1, {2, 4}}, {1, {1, 2, 3}}, {2, {4}}, {3, {1, 2, 3, 4}}}},
+        {"pairs before triples", {1, 2, 3, 4, 5}, {16}, {{1, {1, 5}}, {1, {2, 4}}, {1, {1, 2, 3}}}},
+    };
+    for (const auto& c : cases) {
+        lay(c.table, c.hand);
+        EXPECT_EQ(options(), c.expected) << c.what;
+        EXPECT_EQ(s.TableCount, static_cast<int>(c.table.size())) << c.what;
+    }
+}
+
+TEST_F(CaptureOptions, OnlyTheCardsHeldAreConsidered) {
+    lay({5, 6}, {15});
+    s.Hands[2][2] = 16; // a stale card beyond CardsInHand must be ignored
+    FindCaptureOptions(s, 2);
+    EXPECT_EQ(options(), (std::vector<Expected>{{1, {1}}}));
+    EXPECT_EQ(s.HandValues[2], 0);
+}
+
+TEST_F(CaptureOptions, ManyOptionsAreAllKeptInOrder) {
+    // A four against 1,1,1,1,2,2,2,2,3,3: 8 pairs 1+3, 6 pairs 2+2, 24 triples 1+1+2, one quadruple.
+    lay({1, 11, 21, 31, 2, 12, 22, 32, 3, 13}, {4});
+    const auto got = options();
+    ASSERT_EQ(got.size(), 39u);
+    EXPECT_EQ(got.front(), (Expected{1, {1, 9}}));
+    EXPECT_EQ(got[8], (Expected{1, {5, 6}}));
+    EXPECT_EQ(got[14], (Expected{1, {1, 2, 5}}));
+    EXPECT_EQ(got.back(), (Expected{1, {1, 2, 3, 4}}));
+    for (std::size_t i = 1; i < got.size(); ++i) {
+        if (got[i - 1].slots.size() == got[i].slots.size()) {
+            EXPECT_LT(got[i - 1].slots, got[i].slots) << "entries " << i << " and " << i + 1;
+        }
+    }
+}
+
+TEST_F(CaptureOptions, ClearsTheFlagsOfTheTurn) {
+    s.SweepPending = true;
+    s.HandKeep = {true, true, true, true};
+    lay({5}, {5});
+    EXPECT_FALSE(s.SweepPending);
+    for (int i = 1; i <= 3; ++i) EXPECT_FALSE(s.HandKeep[i]);
+    lay({}, {5});
+    EXPECT_EQ(s.CaptureOptionCount(), 0);
+    EXPECT_EQ(s.TableValues[1], 0) << "values of a former table are cleared";
+}
+
+} // namespace
+} // namespace ventora
