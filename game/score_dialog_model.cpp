@@ -12,6 +12,7 @@ ScoreDialogModel::ScoreDialogModel() {
     Label9.caption = "Loro";
     Label10.caption = "Noi";
     Label17.caption = "Loro";
+    OKBtn.caption = "OK";
     Bevel6.hide();
     Bevel7.hide();
 }

@@ -7,7 +7,8 @@ namespace ventora {
 
 // The hand-score dialog (BtnBottomDlg) as the scoring fills it: the labels it writes, the eight primiera
 // pictures Prim[1..8], the twenty coin pictures Image[1..20] and the two frames around the seven of
-// coins. The fixed captions of the layout are here too, so that the window draws them from one place.
+// coins. The fixed captions of the layout are here too, with the frames of its boxes and its OK button,
+// so that the window draws every control from one place.
 struct ScoreDialogModel {
     ScoreDialogModel();
 
@@ -17,6 +18,9 @@ struct ScoreDialogModel {
     OneBased<Control, 8> Prim{};
     OneBased<Control, 20> Image{};
     Control Bevel6, Bevel7;
+    Control Bevel1, Bevel2, Bevel3, Bevel4,
+        Bevel5; // the boxes: primiera, coins, card counts, score table, sweeps
+    Control OKBtn;
 };
 
 } // namespace ventora
