@@ -3,6 +3,7 @@
 #include "game/game_state.h"
 #include "game/main_window_model.h"
 #include "game/person.h"
+#include "game/play_listener.h"
 #include "game/score_dialog_model.h"
 #include "game/score_history_model.h"
 
@@ -23,6 +24,7 @@ struct Game {
     ScoreDialogModel BtnBottomDlg;
     ScoreHistoryModel PunteggioF;
     Person& person;
+    PlayListener* listener = nullptr;
 };
 
 } // namespace ventora

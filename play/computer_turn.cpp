@@ -12,7 +12,7 @@ void layDownShown(Game& g, int p, int h) {
     MainWindowModel& w = g.Form1;
     for (Control* c : {&w.Bevel1, &w.Label1, &w.Label2}) c->hide();
     w.HandImages[p][h]->showPicture(g.S.Hands[p][h]);
-    LayDown(g.S, p, h);
+    LayDown(g, p, h);
 }
 
 } // namespace

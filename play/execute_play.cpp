@@ -44,23 +44,32 @@ void ExecuteCapture(Game& g, int p, int k, int h) {
 
     for (int slot = 1; slot <= s.TableCount; ++slot) s.TableKeep[slot] = true;
     int taken[4] = {};
+    Card capturedCards[4] = {};
     for (int i = 1; i <= o.Count; ++i) {
         s.TableKeep[o.TableIdx[i]] = false;
         taken[i - 1] = s.TableValues[o.TableIdx[i]];
+        capturedCards[i - 1] = s.TableCards[o.TableIdx[i]];
     }
     for (int slot = 1; slot <= s.TableCount; ++slot)
         if (!s.TableKeep[slot]) {
             s.Captured[side][s.TableCards[slot]] = true;
             s.TableCards[slot] = 0;
         }
+    if (g.listener) {
+        PlayRecord play{p, c, {}, o.Count, s.SweepPending};
+        for (int i = 1; i <= o.Count; ++i) play.took[i - 1] = capturedCards[i - 1];
+        g.listener->onPlay(play);
+    }
     w.Bevel1.show();
     w.Label1.show();
     w.Label2.show();
     w.Label2.caption = CaptureText(v, taken, o.Count);
 }
 
-void LayDown(GameState& s, int p, int h) {
+void LayDown(Game& g, int p, int h) {
+    GameState& s = g.S;
     const Card c = s.Hands[p][h];
+    if (g.listener) g.listener->onPlay(PlayRecord{p, c, {}, 0, false});
     ++s.SeenByValue[CardValue(c)];
     ++s.SeenCount;
     ++s.TableCount;

@@ -10,7 +10,7 @@ namespace ventora {
 void ExecuteCapture(Game& g, int p, int k, int h);
 
 // Lays the card at hand position h of player p on the table, in the first free slot.
-void LayDown(GameState& s, int p, int h);
+void LayDown(Game& g, int p, int h);
 
 // The last-capture text: "7 = 3 + 4" for one to three cards, "10=1+2+3+4" for four.
 std::string CaptureText(int playedValue, const int* takenValues, int count);

@@ -88,7 +88,7 @@ void BitBtn1Click(Game& g) {
             s.SweepPending = true;
         ExecuteCapture(g, human, s.SelectedOption, s.SelectedHandCard);
     } else {
-        LayDown(s, human, s.SelectedHandCard);
+        LayDown(g, human, s.SelectedHandCard);
     }
     FinishPlay(g, human);
 }
