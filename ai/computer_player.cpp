@@ -1,1 +1,135 @@
 #include "ai/computer_player.h"
+
+namespace ventora {
+
+namespace {
+
+// The card bonus of the score, added condition by condition to the running score, in the order
+// of the rules' table: the last bit of the sum depends on it, and with it which of two captures is played.
+void addCardBonus(double& score, Card card, int value) {
+    if (IsCoin(card)) score += 0.1667;
+    if (value == 7) score += 0.175;
+    if (value == 6) score += 0.05;
+    if (value == 5) score += 0.025;
+    if (card == SevenOfCoins) score += 1.0;
+}
+
+// The ranking: the five best options, best first; between equal scores the later option
+// ranks ahead, except at the fifth place.
+void rankOptions(const PlayerView& v, OneBased<TMoveCandidate, 5>& mc) {
+    mc = {};
+    for (int o = 1; o <= v.CaptureOptionCount(); ++o) {
+        const double s = OptionScore(v, o);
+        if (!(s > mc[5].Score)) continue;
+        int i = 1;
+        while (!(s >= mc[i].Score)) ++i;
+        for (int j = 5; j > i; --j) mc[j] = mc[j - 1];
+        mc[i] = {o, s};
+    }
+}
+
+// The sum of the table values that option o leaves on the table.
+int remainingSum(const PlayerView& v, const TCaptureOption& o) {
+    int sum = 0;
+    for (int t = 1; t <= v.TableCount; ++t) sum += v.TableValues[t];
+    for (int i = 1; i <= o.Count; ++i) sum -= v.TableValues[o.TableIdx[i]];
+    return sum;
+}
+
+ComputerChoice capture(const PlayerView& v, int k) {
+    ComputerChoice c;
+    c.kind = ComputerChoice::Kind::Capture;
+    c.OptionIdx = k;
+    c.HandPos = v.CaptureOptions[k].HandIdx;
+    return c;
+}
+
+ComputerChoice discard(const PlayerView& v, const OneBased<bool, 3>& keep, ComputerReasoning* why) {
+    ComputerChoice c;
+    c.kind = ComputerChoice::Kind::Discard;
+    c.HandKeep = keep;
+    c.HandPos = ChooseDiscardPosition(v, v.CardsInHand, keep, why);
+    return c;
+}
+
+// The fallback when every candidate is refused: the best score minus risk, or a card laid down that can
+// neither capture nor is the seven of coins.
+ComputerChoice fallback(const PlayerView& v, const OneBased<TMoveCandidate, 5>& mc, int n,
+                        ComputerReasoning* why) {
+    int best = 0;
+    double bestScore = -9999.0;
+    for (int j = 1; j <= n; ++j)
+        if (mc[j].Score > bestScore) bestScore = mc[j].Score, best = mc[j].OptionIdx;
+    if (why) why->FallbackOption = best;
+
+    OneBased<bool, 3> keep{};
+    bool allKept = true;
+    if (v.CardsInHand > 1)
+        for (int h = 1; h <= v.CardsInHand; ++h) {
+            keep[h] = v.Hand[h] == SevenOfCoins;
+            for (int o = 1; o <= v.CaptureOptionCount() && !keep[h]; ++o)
+                keep[h] = v.CaptureOptions[o].HandIdx == h;
+            allKept = allKept && keep[h];
+        }
+    if (!allKept) return discard(v, keep, why);
+
+    if (why) why->FallbackPlayed = true;
+    ComputerChoice c = capture(v, best);
+    c.HandKeep = keep;
+    return c;
+}
+
+} // namespace
+
+double OptionScore(const PlayerView& v, int k) {
+    const TCaptureOption& o = v.CaptureOptions[k];
+    double score = 0.0;
+    if (o.Count == v.TableCount) score += 1.5;
+    score += 0.0476 * (o.Count + 1);
+    for (int i = 1; i <= o.Count; ++i)
+        addCardBonus(score, v.TableCards[o.TableIdx[i]], v.TableValues[o.TableIdx[i]]);
+    addCardBonus(score, v.Hand[o.HandIdx], v.HandValues[o.HandIdx]);
+    return score;
+}
+
+ComputerChoice ChooseComputerMove(const PlayerView& v, ComputerReasoning* why) {
+    if (why) *why = ComputerReasoning{};
+    if (v.CaptureOptionCount() == 0) return discard(v, OneBased<bool, 3>{}, why);
+
+    OneBased<TMoveCandidate, 5> mc;
+    rankOptions(v, mc);
+    const int n = v.CaptureOptionCount() < 5 ? v.CaptureOptionCount() : 5;
+    if (why) {
+        why->CandidateCount = n;
+        for (int j = 1; j <= n; ++j) why->Candidates[j - 1] = {mc[j].OptionIdx, mc[j].Score};
+    }
+
+    const int a = v.HandValues[1];
+    const int b = v.CardsInHand >= 2 ? v.HandValues[2] : 0;
+    const int c = v.CardsInHand >= 3 ? v.HandValues[3] : 0;
+    for (int j = 1; j <= n; ++j) {
+        const int remaining = remainingSum(v, v.CaptureOptions[mc[j].OptionIdx]);
+        bool refused = false;
+        double risk = 0.0;
+        if (remaining <= 10) {
+            risk = SweepRisk(remaining, a, b, c, v.SeenByValue, v.SeenCount);
+            refused = risk > mc[j].Score;
+        }
+        if (why) {
+            auto& w = why->Candidates[j - 1];
+            w.Examined = true;
+            w.Remaining = remaining;
+            w.RiskWeighed = remaining <= 10;
+            w.Risk = risk;
+            w.Refused = refused;
+        }
+        if (!refused) {
+            if (why) why->AcceptedRank = j;
+            return capture(v, mc[j].OptionIdx);
+        }
+        mc[j].Score -= risk;
+    }
+    return fallback(v, mc, n, why);
+}
+
+} // namespace ventora

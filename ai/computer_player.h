@@ -8,6 +8,7 @@ namespace ventora {
 
 // The computer player's estimate of how many cards of value v (0..10, 0 for an empty table) the next
 // player holds, from the counts of exposed cards and the values a, b, c (0 for none) of cards it holds.
+// Pure and allocation-free, as is everything here.
 double SweepRisk(int v, int a, int b, int c, const OneBased<int, 10>& SeenByValue, int SeenCount);
 
 // One ranked capture option; Score is lowered by the option's risk when the option is refused.
@@ -18,33 +19,35 @@ struct TMoveCandidate {
 
 // Why a discard fell on the card it fell on.
 enum class DiscardRule {
-    None,         // no discard
-    OnlyCard,     // a single card could be laid down
-    EqualValues,  // rule 1: cards of one value, the first that is not a coin
-    AllRisky,     // rule 2: every candidate risked a sweep, the smallest risk
-    SweepRisk,    // settled after rule 2
-    Sevens,       // settled after rule 4
-    Coins,        // settled after rule 5
-    Sixes,        // settled after rule 6
-    SevenSingle,  // settled after rule 7.1
-    SevenPair,    // settled after rule 7.2
-    Lowest,       // rule 8: the lowest card left
+    None,        // no discard
+    OnlyCard,    // a single card could be laid down
+    EqualValues, // rule 1: cards of one value, the first that is not a coin
+    AllRisky,    // rule 2: every candidate risked a sweep, the smallest risk
+    SweepRisk,   // settled after rule 2
+    Sevens,      // settled after rule 4
+    Coins,       // settled after rule 5
+    Sixes,       // settled after rule 6
+    SevenSingle, // settled after rule 7.1
+    SevenPair,   // settled after rule 7.2
+    Lowest,      // rule 8: the lowest card left
 };
 
 // What the computer player weighed for one move, for tests and for showing a player why.
 struct ComputerReasoning {
     struct Candidate {
         int OptionIdx = 0;
-        double Score = 0.0;     // before any risk
-        int Remaining = 0;      // sum of the table cards the capture leaves
-        bool RiskWeighed = false;
+        double Score = 0.0;       // before any risk
+        bool Examined = false;    // the risk check reached this candidate (it stops at the first accepted)
+        int Remaining = 0;        // sum of the table cards the capture leaves, when examined
+        bool RiskWeighed = false; // the remaining sum was 10 or less, so SweepRisk was asked
         double Risk = 0.0;
-        bool Refused = false;
+        bool Refused = false; // the risk exceeded the score
     };
     std::array<Candidate, 5> Candidates{}; // the ranking, best first
     int CandidateCount = 0;                // min(CaptureOptionCount, 5)
     int AcceptedRank = 0;                  // 1..5, 0 when every candidate was refused or there was none
     bool FallbackPlayed = false;           // every candidate refused and the best score minus risk played
+    int FallbackOption = 0;                // every candidate refused: the option of best score minus risk
 
     struct DiscardCandidate {
         int Position = 0;
@@ -62,8 +65,8 @@ struct ComputerReasoning {
 struct ComputerChoice {
     enum class Kind { Capture, Discard };
     Kind kind = Kind::Discard;
-    int OptionIdx = 0;           // for a capture: the option in CaptureOptions
-    int HandPos = 0;             // the hand position played: the option's HandIdx, or the card laid down
+    int OptionIdx = 0;            // for a capture: the option in CaptureOptions
+    int HandPos = 0;              // the hand position played: the option's HandIdx, or the card laid down
     OneBased<bool, 3> HandKeep{}; // the cards that might not be laid down, as the fallback marked them
 };
 
@@ -72,7 +75,9 @@ struct ComputerChoice {
 // score minus risk. Deterministic; fills why when it is given.
 ComputerChoice ChooseComputerMove(const PlayerView& v, ComputerReasoning* why = nullptr);
 
-// The hand position 1..count a computer player lays down, among those whose keep is false.
+// The hand position 1..count a computer player lays down, among those whose keep is false (the choice
+// ComputerDiscard makes); fills why's Rule and DiscardCandidates when it is given. Should every position be
+// kept, against the caller's promise, any of the count cards may go.
 int ChooseDiscardPosition(const PlayerView& v, int count, const OneBased<bool, 3>& keep,
                           ComputerReasoning* why = nullptr);
 

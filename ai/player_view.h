@@ -23,9 +23,9 @@ struct PlayerView {
 
     // The view of player p, right after FindCaptureOptions(s, p).
     static PlayerView of(const GameState& s, int p) {
-        return PlayerView{s.Hands[p],     s.CardsInHand, s.TableCards,  s.TableCount,  s.HandValues,
-                          s.TableValues,  s.CaptureOptions, s.SeenByValue, s.SeenCount, s.TurnPos,
-                          s.DealNo,       s.DealsPerHand, s.NumPlayers};
+        return PlayerView{s.Hands[p],    s.CardsInHand,    s.TableCards,  s.TableCount, s.HandValues,
+                          s.TableValues, s.CaptureOptions, s.SeenByValue, s.SeenCount,  s.TurnPos,
+                          s.DealNo,      s.DealsPerHand,   s.NumPlayers};
     }
 };
 

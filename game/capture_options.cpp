@@ -29,6 +29,8 @@ void FindCaptureOptions(GameState& s, int p) {
     const auto& t = s.TableValues;
     for (int i = 1; i <= n; ++i) s.TableValues[i] = CardValue(s.TableCards[i]);
 
+    // Values are at least 1, so a partial sum that already reaches v can be cut short; the order in
+    // which the options are appended stays that of the full nested loops.
     for (int h = 1; h <= s.CardsInHand; ++h) {
         const int v = s.HandValues[h];
         bool singleFound = false;
@@ -38,18 +40,33 @@ void FindCaptureOptions(GameState& s, int p) {
                 singleFound = true;
             }
         if (singleFound) continue;
-        for (int i = 1; i <= n; ++i)
+        for (int i = 1; i <= n; ++i) {
+            if (t[i] >= v) continue;
             for (int j = i + 1; j <= n; ++j)
                 if (t[i] + t[j] == v) append(s, v, {i, j}, h);
-        for (int i = 1; i <= n; ++i)
-            for (int j = i + 1; j <= n; ++j)
+        }
+        for (int i = 1; i <= n; ++i) {
+            if (t[i] + 2 > v) continue;
+            for (int j = i + 1; j <= n; ++j) {
+                const int ij = t[i] + t[j];
+                if (ij + 1 > v) continue;
                 for (int k = j + 1; k <= n; ++k)
-                    if (t[i] + t[j] + t[k] == v) append(s, v, {i, j, k}, h);
-        for (int i = 1; i <= n; ++i)
-            for (int j = i + 1; j <= n; ++j)
-                for (int k = j + 1; k <= n; ++k)
+                    if (ij + t[k] == v) append(s, v, {i, j, k}, h);
+            }
+        }
+        for (int i = 1; i <= n; ++i) {
+            if (t[i] + 3 > v) continue;
+            for (int j = i + 1; j <= n; ++j) {
+                const int ij = t[i] + t[j];
+                if (ij + 2 > v) continue;
+                for (int k = j + 1; k <= n; ++k) {
+                    const int ijk = ij + t[k];
+                    if (ijk + 1 > v) continue;
                     for (int l = k + 1; l <= n; ++l)
-                        if (t[i] + t[j] + t[k] + t[l] == v) append(s, v, {i, j, k, l}, h);
+                        if (ijk + t[l] == v) append(s, v, {i, j, k, l}, h);
+                }
+            }
+        }
     }
 }
 

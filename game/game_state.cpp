@@ -76,6 +76,9 @@ std::string CheckConsistency(const GameState& s) {
                 out << "table slot " << slot << " holds the invalid card " << int(c) << "; ";
             else
                 ++onTable[c];
+            // The table of a turn lies within slots 1..TableCount; the redrawing relies on it.
+            if (slot > s.TableCount)
+                out << "table slot " << slot << " is past TableCount " << s.TableCount << "; ";
         }
     for (int side = 1; side <= 2; ++side)
         for (int c = 1; c <= CardsInDeck; ++c) inPile[c] += s.Captured[side][c];

@@ -20,8 +20,8 @@ void layDownShown(Game& g, int p, int h) {
 void ComputerMove(Game& g, int p) {
     GameState& s = g.S;
     const ComputerChoice choice = ChooseComputerMove(PlayerView::of(s, p));
+    s.HandKeep = choice.HandKeep;
     if (choice.kind == ComputerChoice::Kind::Discard) {
-        s.HandKeep = choice.HandKeep;
         layDownShown(g, p, choice.HandPos);
         return;
     }

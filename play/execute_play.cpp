@@ -28,7 +28,7 @@ void ExecuteCapture(Game& g, int p, int k, int h) {
     s.LastTakerSide = side;
     if (p != s.HumanPlayer()) {
         w.HandImages[p][h]->showPicture(c);
-        for (int slot = 1; slot <= MaxTableSlots; ++slot) w.TableFrames[slot]->hide();
+        for (int slot = 1; slot <= s.TableCount; ++slot) w.TableFrames[slot]->hide();
         for (int i = 1; i <= o.Count; ++i) w.TableFrames[o.TableIdx[i]]->show();
     }
     if (s.SweepPending) {
@@ -92,11 +92,14 @@ void FinishPlay(Game& g, int p) {
         else
             w.HandImages[p][i]->hide();
     }
+    // The play touched only slots 1..TableCount (the table of this turn, and a discard's new slot);
+    // every slot past it is already empty, hidden and unframed.
+    const int used = s.TableCount;
     int filled = 0;
-    for (int slot = 1; slot <= MaxTableSlots; ++slot)
+    for (int slot = 1; slot <= used; ++slot)
         if (s.TableCards[slot] != 0) s.TableCards[++filled] = s.TableCards[slot];
-    for (int slot = filled + 1; slot <= MaxTableSlots; ++slot) s.TableCards[slot] = 0;
-    for (int slot = 1; slot <= MaxTableSlots; ++slot) {
+    for (int slot = filled + 1; slot <= used; ++slot) s.TableCards[slot] = 0;
+    for (int slot = 1; slot <= used; ++slot) {
         if (s.TableCards[slot] != 0)
             w.TableSlots[slot]->showPicture(s.TableCards[slot]);
         else

@@ -39,7 +39,7 @@ void HandCardClick(Game& g, int b) {
     if (b < 1 || b > 3 || !handPicture(w, b).clickable() || !humanToMove(s) || b > s.CardsInHand) return;
     w.BitBtn1.show();
     s.SelectedHandCard = b;
-    for (int k = 1; k <= MaxTableSlots; ++k) w.TableFrames[k]->hide();
+    for (int k = 1; k <= s.TableCount; ++k) w.TableFrames[k]->hide();
     for (int i = 1; i <= 3; ++i) w.HandFrames[i]->hide();
     w.HandFrames[b]->show();
     w.Label4.hide();

@@ -37,6 +37,7 @@ struct TableFixture : ::testing::Test {
         s.Hands = {};
         int i = 1;
         for (int p : order) s.PlayerOrder[i++] = p;
+        s.TableCount = static_cast<int>(table.size());
         int slot = 1;
         for (int c : table) {
             s.TableCards[slot++] = static_cast<Card>(c);
@@ -59,6 +60,13 @@ struct TableFixture : ::testing::Test {
         BindTableControls(w, numPlayers);
         BindHandImages(w, numPlayers);
         for (int k = 1; k < slot; ++k) w.TableSlots[k]->showPicture(s.TableCards[k]);
+        for (int q = 1; q <= numPlayers; ++q)
+            for (int pos = 1; pos <= 3; ++pos) {
+                if (!s.Hands[q][pos])
+                    w.HandImages[q][pos]->hide();
+                else
+                    w.HandImages[q][pos]->showPicture(q == numPlayers ? s.Hands[q][pos] : CardBack);
+            }
     }
 
     // Marks card c as already played and captured by side, so that it is neither in the deck nor unseen.

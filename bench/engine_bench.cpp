@@ -1,0 +1,78 @@
+// Benchmarks of the engine: listing captures, the computer player's decision, and whole hands.
+
+#include "ai/computer_player.h"
+#include "game/capture_options.h"
+#include "tools/sim/simulator.h"
+
+#include <benchmark/benchmark.h>
+
+namespace ventora {
+namespace {
+
+void layTable(GameState& s, std::initializer_list<int> table, std::initializer_list<int> hand) {
+    s.TableCards = {};
+    int slot = 1;
+    for (int c : table) s.TableCards[slot++] = static_cast<Card>(c);
+    int pos = 1;
+    for (int c : hand) s.Hands[1][pos++] = static_cast<Card>(c);
+    s.CardsInHand = static_cast<int>(hand.size());
+    s.SeenByValue = {};
+    s.SeenCount = 0;
+    for (int c : table) {
+        ++s.SeenByValue[CardValue(static_cast<Card>(c))];
+        ++s.SeenCount;
+    }
+    s.NumPlayers = 2;
+    s.DealsPerHand = 6;
+    s.TurnPos = 1;
+}
+
+void BM_FindCaptureOptions_FourCards(benchmark::State& state) {
+    GameState s(std::make_unique<SeededRandom>(1));
+    layTable(s, {3, 14, 22, 35}, {7, 15, 26});
+    for (auto _ : state) {
+        FindCaptureOptions(s, 1);
+        benchmark::DoNotOptimize(s.CaptureOptions.data());
+    }
+}
+BENCHMARK(BM_FindCaptureOptions_FourCards);
+
+void BM_FindCaptureOptions_WorstTenCards(benchmark::State& state) {
+    // Low cards with no single match for three kings: every pair, triple and quadruple is tried.
+    GameState s(std::make_unique<SeededRandom>(1));
+    layTable(s, {1, 11, 21, 31, 2, 12, 22, 32, 3, 13}, {10, 20, 30});
+    for (auto _ : state) {
+        FindCaptureOptions(s, 1);
+        benchmark::DoNotOptimize(s.CaptureOptions.data());
+    }
+    state.counters["options"] = s.CaptureOptionCount();
+}
+BENCHMARK(BM_FindCaptureOptions_WorstTenCards);
+
+void BM_ChooseComputerMove(benchmark::State& state) {
+    GameState s(std::make_unique<SeededRandom>(1));
+    layTable(s, {3, 14, 22, 35, 6}, {7, 15, 26});
+    FindCaptureOptions(s, 1);
+    const PlayerView view = PlayerView::of(s, 1);
+    for (auto _ : state) benchmark::DoNotOptimize(ChooseComputerMove(view));
+}
+BENCHMARK(BM_ChooseComputerMove);
+
+// One whole hand from the deal to the score, the computer player in every seat, no log.
+void BM_WholeHand(benchmark::State& state) {
+    sim::SimOptions options;
+    options.players = static_cast<int>(state.range(0));
+    sim::Simulator simulator(options, std::make_unique<SeededRandom>(1), nullptr);
+    simulator.startFirstMatch();
+    std::string fault;
+    for (auto _ : state) {
+        if (!simulator.playHand(fault)) state.SkipWithError(fault.c_str());
+        simulator.startNext();
+    }
+    state.counters["hands/s"] =
+        benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_WholeHand)->Arg(2)->Arg(4);
+
+} // namespace
+} // namespace ventora

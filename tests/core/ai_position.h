@@ -1,0 +1,72 @@
+#pragma once
+
+#include "ai/computer_player.h"
+#include "game/capture_options.h"
+
+#include <gtest/gtest.h>
+
+#include <initializer_list>
+#include <memory>
+#include <vector>
+
+namespace ventora::testing {
+
+// A position as computer player 1 sees it, laid directly into a GameState: the table, his hand (its size
+// is CardsInHand) and the cards played earlier in the hand. The table and the earlier cards count as
+// exposed, as they would in play; the player's own hand does not. FindCaptureOptions has run.
+struct AiPosition {
+    GameState s{std::make_unique<SeededRandom>(1)};
+
+    AiPosition(const std::vector<int>& table, const std::vector<int>& hand,
+               const std::vector<int>& playedBefore = {}) {
+        s.NumPlayers = 2;
+        s.DealsPerHand = 6;
+        s.PlayerOrder = {0, 1, 2};
+        s.TurnPos = 1;
+        int slot = 1;
+        for (int c : table) {
+            s.TableCards[slot++] = static_cast<Card>(c);
+            expose(c);
+        }
+        int pos = 1;
+        for (int c : hand) {
+            s.Hands[1][pos++] = static_cast<Card>(c);
+            s.Drawn[c] = true;
+        }
+        for (int c : playedBefore) expose(c);
+        s.CardsInHand = static_cast<int>(hand.size());
+        s.DealStep = 4 - s.CardsInHand;
+        FindCaptureOptions(s, 1);
+    }
+
+    PlayerView view() const { return PlayerView::of(s, 1); }
+
+  private:
+    void expose(int c) {
+        s.Drawn[c] = true;
+        ++s.SeenByValue[CardValue(static_cast<Card>(c))];
+        ++s.SeenCount;
+    }
+};
+
+// Every card of the deck but the given ones, in ascending order: what has been played before the very
+// last play of a hand, when the player's last card is the only one it has not seen.
+inline std::vector<int> allCardsBut(std::initializer_list<int> held, const std::vector<int>& alsoBut = {}) {
+    std::vector<int> cards;
+    for (int c = 1; c <= CardsInDeck; ++c) {
+        bool out = false;
+        for (int h : held) out = out || h == c;
+        for (int h : alsoBut) out = out || h == c;
+        if (!out) cards.push_back(c);
+    }
+    return cards;
+}
+
+// The score the rules mean: one running double, each amount added in the order given.
+inline double runningSum(std::initializer_list<double> amounts) {
+    double sum = 0.0;
+    for (double a : amounts) sum += a;
+    return sum;
+}
+
+} // namespace ventora::testing

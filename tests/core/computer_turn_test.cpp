@@ -1,0 +1,82 @@
+#include "play/computer_turn.h"
+#include "play/human_move.h"
+#include "play/turns.h"
+#include "table_fixture.h"
+
+namespace ventora {
+namespace {
+
+using testing::TableFixture;
+
+// Two players, player 1 (the computer) leads the step.
+struct ComputerTurn : TableFixture {
+    void computerMoves(std::initializer_list<int> table, std::initializer_list<int> hand) {
+        lay(2, {1, 2}, table, {hand, {11, 12, 13}});
+        w.TurnIndicators[1]->show();
+        w.BitBtn2.show();
+        FindCaptureOptions(s, 1);
+        ComputerMove(g, 1);
+    }
+};
+
+TEST_F(ComputerTurn, CaptureStaysOnScreenUntilOk) {
+    // The seven of cups takes the seven of coins, the only capture there is.
+    computerMoves({7, 25, 36, 38}, {17, 33, 34});
+    EXPECT_EQ(w.HandImages[1][1]->picture, 17) << "the played card is turned up";
+    EXPECT_EQ(framedSlots(), std::vector<int>{1});
+    EXPECT_EQ(w.TableSlots[1]->picture, 7) << "the captured card stays on the table until OK";
+    EXPECT_TRUE(w.TableSlots[1]->visible);
+    EXPECT_EQ(w.Label2.caption, "7 = 7");
+    EXPECT_TRUE(s.Captured[1][7]);
+    expectConsistent();
+
+    BitBtn2Click(g);
+    EXPECT_TRUE(framedSlots().empty());
+    EXPECT_EQ(w.HandImages[1][1]->picture, CardBack);
+    EXPECT_EQ(w.HandImages[1][2]->picture, CardBack);
+    EXPECT_FALSE(w.HandImages[1][3]->visible);
+    EXPECT_EQ(table(), (std::vector<int>{25, 36, 38}));
+    EXPECT_EQ(w.TableSlots[1]->picture, 25);
+    EXPECT_FALSE(w.TurnIndicators[1]->visible);
+    EXPECT_TRUE(w.Image19.enabled) << "the human's turn follows";
+    expectConsistent();
+}
+
+TEST_F(ComputerTurn, DiscardHidesTheLastCapturePanel) {
+    w.Bevel1.show();
+    w.Label1.show();
+    w.Label2.show();
+    computerMoves({38, 39, 30}, {33, 34, 35}); // threes to fives cannot touch court cards
+    EXPECT_FALSE(w.Bevel1.visible);
+    EXPECT_FALSE(w.Label1.visible);
+    EXPECT_FALSE(w.Label2.visible);
+    EXPECT_EQ(table().size(), 4u);
+    const Card laid = s.TableCards[4];
+    EXPECT_TRUE(laid == 33 || laid == 34 || laid == 35);
+    EXPECT_FALSE(w.TableSlots[4]->visible) << "the laid card reaches the table picture after OK";
+    BitBtn2Click(g);
+    EXPECT_TRUE(w.TableSlots[4]->visible);
+    EXPECT_EQ(w.TableSlots[4]->picture, laid);
+    expectConsistent();
+}
+
+TEST_F(ComputerTurn, SweepIsMarkedForTheComputersSide) {
+    computerMoves({5}, {25, 33, 34});
+    EXPECT_EQ(s.SweepCount[1], 1);
+    EXPECT_TRUE(w.Image23.visible);
+    EXPECT_TRUE(w.Label5.visible);
+    EXPECT_EQ(w.SweepMarkers[1][1]->picture, 25);
+    EXPECT_EQ(s.LastTakerSide, 1);
+}
+
+TEST_F(ComputerTurn, ComputerDiscardLaysOnlyAFreeCard) {
+    lay(2, {1, 2}, {38}, {{33, 7, 34}, {11, 12, 13}});
+    FindCaptureOptions(s, 1);
+    ComputerDiscard(g, 1, 3, {false, false, true, true}); // only the three may go
+    EXPECT_EQ(s.TableCards[2], 33);
+    EXPECT_EQ(s.Hands[1][1], 0);
+    EXPECT_EQ(w.HandImages[1][1]->picture, 33);
+}
+
+} // namespace
+} // namespace ventora

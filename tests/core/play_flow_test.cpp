@@ -1,0 +1,207 @@
+#include "play/human_move.h"
+#include "play/match_start.h"
+#include "play/menu_commands.h"
+#include "play/turns.h"
+#include "table_fixture.h"
+
+namespace ventora {
+namespace {
+
+using testing::TableFixture;
+
+struct PlayFlow : TableFixture {
+    int plays = 0;
+    std::vector<int> dealsSeen;
+
+    bool humanToMove() const { return s.PlayerOrder[s.TurnPos] == s.HumanPlayer() && s.DealStep <= 3; }
+
+    // One play through the clicks a person makes: the human plays his first card's first capture or
+    // lays it down; a computer player's shown move is confirmed with OK.
+    void playOnce() {
+        if (humanToMove()) {
+            Image19Click(g);
+            BitBtn1Click(g);
+        } else {
+            BitBtn2Click(g);
+        }
+        ++plays;
+    }
+
+    void playHand() {
+        plays = 0;
+        while (!w.BConta_Punti.visible) {
+            ASSERT_LT(plays, 100) << "the hand does not end";
+            EXPECT_EQ(w.Ultima.visible, s.DealNo == s.DealsPerHand - 1) << "deal " << s.DealNo;
+            if (dealsSeen.empty() || dealsSeen.back() != s.DealNo) dealsSeen.push_back(s.DealNo);
+            playOnce();
+            ASSERT_EQ(CheckConsistency(s), "") << "after play " << plays;
+        }
+    }
+};
+
+TEST_F(PlayFlow, WholeHandsEndWithTheScoreButton) {
+    struct Case {
+        int players, deals;
+    } cases[] = {{2, 6}, {4, 3}};
+    for (auto [players, deals] : cases) {
+        for (std::uint64_t seed : {1u, 2u, 3u, 99u}) {
+            SCOPED_TRACE(::testing::Message() << players << " players, seed " << seed);
+            reseed(seed);
+            dealsSeen.clear();
+            w.NumeroGiocatori1.enabled = true;
+            (players == 4 ? N4Giocatori1Click : N2Giocatori1Click)(g);
+            StartMatch(g);
+            playHand();
+            EXPECT_EQ(plays, 36);
+            EXPECT_EQ(s.DealNo, deals);
+            EXPECT_EQ(static_cast<int>(dealsSeen.size()), deals);
+            EXPECT_TRUE(w.BConta_Punti.visible);
+            EXPECT_FALSE(w.BitBtn2.visible);
+            EXPECT_FALSE(w.BitBtn1.visible);
+            EXPECT_FALSE(w.Ultima.visible);
+            for (int p = 1; p <= players; ++p)
+                for (int i = 1; i <= 3; ++i) EXPECT_FALSE(w.HandImages[p][i]->visible);
+            // Every card is on a pile or still on the table.
+            int placed = 0;
+            for (int c = 1; c <= 40; ++c) placed += s.Captured[1][c] + s.Captured[2][c];
+            EXPECT_EQ(placed + static_cast<int>(table().size()), 40);
+        }
+    }
+}
+
+TEST_F(PlayFlow, TurnOrderRotatesOncePerHand) {
+    struct Case {
+        int players;
+        std::vector<std::vector<int>> orders; // hands 1, 2, 3, 4, 5
+    } cases[] = {
+        {2, {{1, 2}, {2, 1}, {1, 2}, {2, 1}, {1, 2}}},
+        {4, {{1, 2, 3, 4}, {2, 3, 4, 1}, {3, 4, 1, 2}, {4, 1, 2, 3}, {1, 2, 3, 4}}},
+    };
+    for (const auto& c : cases) {
+        SetNumPlayers(s, c.players);
+        StartMatch(g);
+        for (std::size_t hand = 0; hand < c.orders.size(); ++hand) {
+            if (hand > 0) StartHand(g);
+            std::vector<int> order(s.PlayerOrder.begin() + 1, s.PlayerOrder.begin() + 1 + c.players);
+            EXPECT_EQ(order, c.orders[hand]) << c.players << " players, hand " << hand + 1;
+        }
+    }
+}
+
+TEST_F(PlayFlow, NewMatchIsAlwaysLedByPlayerOne) {
+    for (int players : {2, 4}) {
+        SetNumPlayers(s, players);
+        StartMatch(g);
+        StartHand(g);
+        StartHand(g);
+        StartMatch(g);
+        EXPECT_EQ(s.PlayerOrder[1], 1) << players << " players";
+    }
+}
+
+TEST_F(PlayFlow, HumanLeadingNeedsNoOkBeforeHisTurn) {
+    StartMatch(g); // player 1 leads the first hand, so the human leads the second
+    StartHand(g);
+    StartDeal(g);
+    EXPECT_EQ(s.PlayerOrder[1], 2);
+    EXPECT_FALSE(w.BitBtn2.visible);
+    EXPECT_TRUE(w.Image19.enabled);
+    EXPECT_TRUE(w.Label4.visible);
+}
+
+TEST_F(PlayFlow, PointingHandDoesWhatOkDoes) {
+    StartMatch(g); // two players: player 1 moves first, its pointing hand is SpeedButton1
+    ASSERT_TRUE(w.SpeedButton1.visible);
+    ASSERT_TRUE(w.BitBtn2.visible);
+    SpeedButton2Click(g); // hidden: nothing happens
+    EXPECT_EQ(s.TurnPos, 1);
+    SpeedButton1Click(g);
+    EXPECT_EQ(s.TurnPos, 2);
+    EXPECT_FALSE(w.SpeedButton1.visible);
+    EXPECT_TRUE(w.Image19.enabled);
+}
+
+TEST_F(PlayFlow, TurnIndicatorsFollowTheNumberOfPlayers) {
+    BindTableControls(w, 2);
+    EXPECT_EQ(w.TurnIndicators[1], &w.SpeedButton1);
+    BindTableControls(w, 4);
+    EXPECT_EQ(w.TurnIndicators[1], &w.SpeedButton3);
+    EXPECT_EQ(w.TurnIndicators[2], &w.SpeedButton1);
+    EXPECT_EQ(w.TurnIndicators[3], &w.SpeedButton2);
+}
+
+TEST_F(PlayFlow, CaptionsFollowLanguageFromTheNextDeal) {
+    StartMatch(g);
+    EXPECT_EQ(w.BConta_Punti.caption, "Punti...");
+    English1Click(g);
+    EXPECT_EQ(w.BConta_Punti.caption, "Punti...") << "captions are not refreshed at once";
+    const int deal = s.DealNo;
+    while (s.DealNo == deal) playOnce();
+    EXPECT_EQ(w.BConta_Punti.caption, "Score...");
+    EXPECT_EQ(w.Label1.caption, "Last Kept");
+    EXPECT_EQ(w.Ultima.caption, "Last hand");
+    EXPECT_EQ(w.Inizio_Gioco.caption, "Start Hand");
+    EXPECT_EQ(w.Label4.caption, "Select Card");
+}
+
+TEST_F(PlayFlow, StrayClicksChangeNothing) {
+    auto snapshot = [&] {
+        return std::make_tuple(s.Hands, s.TableCards, s.TurnPos, s.DealStep, s.Captured, w.BitBtn1.visible,
+                               w.BitBtn2.visible);
+    };
+    // Before any match every handler of the table is inert.
+    const auto before = snapshot();
+    for (auto click : {Image19Click, Image20Click, Image21Click, BitBtn1Click, BitBtn2Click,
+                       SpeedButton1Click, Inizio_GiocoClick})
+        click(g);
+    EXPECT_EQ(snapshot(), before);
+
+    // While a computer move waits for OK, the human's cards and his OK do nothing.
+    StartMatch(g);
+    const auto waiting = snapshot();
+    for (auto click : {Image19Click, Image20Click, Image21Click, BitBtn1Click, Inizio_GiocoClick}) click(g);
+    EXPECT_EQ(snapshot(), waiting);
+
+    // On his turn, OK before a card is chosen and clicks on positions he no longer holds do nothing.
+    BitBtn2Click(g);
+    const auto humanTurn = snapshot();
+    BitBtn1Click(g);
+    BitBtn2Click(g);
+    EXPECT_EQ(snapshot(), humanTurn);
+}
+
+TEST_F(PlayFlow, KingsOnTheTableAreLaidAgain) {
+    // Three kings first (10, 20, 30 and 5): laid again; then two kings (40, 20) are accepted.
+    s.Random = std::make_unique<SequenceRandom>(std::vector<int>{9, 19, 29, 4, 39, 19, 0, 1});
+    s.PlayerOrder = {0, 2, 1};
+    StartHand(g);
+    EXPECT_EQ(table(), (std::vector<int>{40, 20, 1, 2}));
+    EXPECT_FALSE(s.Drawn[10]) << "the rejected table returns to the deck";
+    EXPECT_FALSE(s.Drawn[30]);
+    EXPECT_EQ(s.SeenCount, 4);
+    EXPECT_EQ(s.PlayerOrder[1], 1) << "the order rotates once per hand, not per laying";
+}
+
+TEST_F(PlayFlow, FourKingsAreLaidAgain) {
+    s.Random = std::make_unique<SequenceRandom>(std::vector<int>{9, 19, 29, 39, 0, 1, 2, 3});
+    StartHand(g);
+    EXPECT_EQ(table(), (std::vector<int>{1, 2, 3, 4}));
+    for (int slot = 1; slot <= 4; ++slot) EXPECT_EQ(w.TableSlots[slot]->picture, slot);
+    EXPECT_FALSE(w.TableSlots[5]->visible);
+}
+
+TEST_F(PlayFlow, StartHandLeavesTheMatchScoreAlone) {
+    StartMatch(g);
+    s.MatchPoints = {0, 5, 7};
+    s.HandsPlayed = 3;
+    StartHand(g);
+    EXPECT_EQ(s.MatchPoints[1], 5);
+    EXPECT_EQ(s.MatchPoints[2], 7);
+    EXPECT_EQ(s.HandsPlayed, 3);
+    StartMatch(g);
+    EXPECT_EQ(s.MatchPoints[1], 0);
+    EXPECT_EQ(s.HandsPlayed, 0);
+}
+
+} // namespace
+} // namespace ventora

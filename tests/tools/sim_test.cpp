@@ -1,0 +1,123 @@
+#include "tools/sim/simulator.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <regex>
+#include <sstream>
+
+namespace ventora::sim {
+namespace {
+
+std::vector<std::string> runLogged(const SimOptions& options) {
+    std::FILE* log = std::tmpfile();
+    Simulator simulator(options, std::make_unique<SeededRandom>(*options.seed), log);
+    std::string fault;
+    EXPECT_EQ(simulator.run(fault), 0) << fault;
+    std::rewind(log);
+    std::vector<std::string> lines;
+    char buffer[1024];
+    while (std::fgets(buffer, sizeof buffer, log)) lines.emplace_back(buffer);
+    std::fclose(log);
+    return lines;
+}
+
+int field(const std::string& line, const std::string& name) {
+    std::smatch m;
+    if (!std::regex_search(line, m, std::regex("\"" + name + "\":(-?\\d+)"))) return -1;
+    return std::stoi(m[1]);
+}
+
+std::pair<int, int> pairField(const std::string& line, const std::string& name) {
+    std::smatch m;
+    if (!std::regex_search(line, m, std::regex("\"" + name + "\":\\[(\\d+),(\\d+)\\]"))) return {-1, -1};
+    return {std::stoi(m[1]), std::stoi(m[2])};
+}
+
+TEST(Simulator, LogFollowsTheMatchHandByHand) {
+    for (int players : {2, 4}) {
+        SCOPED_TRACE(players);
+        SimOptions options;
+        options.players = players;
+        options.matches = 4;
+        options.seed = 3;
+        options.check = true;
+        const auto lines = runLogged(options);
+        int playsInHand = 0, matches = 0, lastHand = 0;
+        std::pair<int, int> totals{0, 0};
+        for (const std::string& line : lines) {
+            if (line.find("\"type\":\"play\"") != std::string::npos) {
+                ++playsInHand;
+                EXPECT_EQ(field(line, "deal"), 1 + (playsInHand - 1) / (3 * players)) << line;
+                EXPECT_GE(field(line, "player"), 1);
+                EXPECT_LE(field(line, "player"), players);
+                EXPECT_TRUE(std::regex_search(
+                    line, std::regex("\"took\":\\[(\\d+(,\\d+){0,3})?\\],\"sweep\":(true|false)\\}")))
+                    << line;
+            } else if (line.find("\"type\":\"hand\"") != std::string::npos) {
+                EXPECT_EQ(playsInHand, 36);
+                playsInHand = 0;
+                lastHand = field(line, "hand");
+                const auto points = pairField(line, "points");
+                const auto now = pairField(line, "totals");
+                EXPECT_EQ(now.first, totals.first + points.first) << line;
+                EXPECT_EQ(now.second, totals.second + points.second) << line;
+                totals = now;
+                const auto cards = pairField(line, "cards");
+                EXPECT_EQ(cards.first + cards.second, 40) << line;
+                const auto coins = pairField(line, "coins");
+                EXPECT_EQ(coins.first + coins.second, 10) << line;
+            } else {
+                ASSERT_NE(line.find("\"type\":\"match\""), std::string::npos) << line;
+                ++matches;
+                EXPECT_EQ(field(line, "match"), matches);
+                EXPECT_EQ(field(line, "hands"), lastHand);
+                const int result = field(line, "result");
+                EXPECT_EQ(result, totals.first > totals.second ? 1 : 2) << line;
+                EXPECT_GE(std::max(totals.first, totals.second), 11);
+                totals = {0, 0};
+            }
+        }
+        EXPECT_EQ(matches, 4);
+    }
+}
+
+TEST(Simulator, SummaryCountsWhatWasPlayed) {
+    SimOptions options;
+    options.matches = 5;
+    options.seed = 8;
+    Simulator simulator(options, std::make_unique<SeededRandom>(8), nullptr);
+    std::string fault;
+    ASSERT_EQ(simulator.run(fault), 0) << fault;
+    const SimSummary& sum = simulator.summary();
+    EXPECT_EQ(sum.matches, 5);
+    EXPECT_EQ(sum.wins[1] + sum.wins[2], 5);
+    EXPECT_EQ(sum.plays, 36 * sum.hands);
+    EXPECT_GE(sum.points[1] + sum.points[2], sum.hands) << "every hand is worth at least the seven of coins";
+}
+
+TEST(SimOptions, ParsesEveryOption) {
+    std::string error;
+    const auto o = parseSimOptions({"play", "--players", "4", "--target", "16", "--matches", "7", "--seed",
+                                    "99", "--deck", "d.txt", "--human", "random", "--log", "-", "--check"},
+                                   error);
+    ASSERT_TRUE(o) << error;
+    EXPECT_EQ(o->players, 4);
+    EXPECT_EQ(o->target, 16);
+    EXPECT_EQ(o->matches, 7);
+    EXPECT_EQ(o->seed, 99u);
+    EXPECT_EQ(o->deckFile, "d.txt");
+    EXPECT_EQ(o->human, HumanPolicy::Random);
+    EXPECT_EQ(o->logFile, "-");
+    EXPECT_TRUE(o->check);
+    const auto defaults = parseSimOptions({"play"}, error);
+    ASSERT_TRUE(defaults);
+    EXPECT_EQ(defaults->players, 2);
+    EXPECT_EQ(defaults->target, 11);
+    EXPECT_EQ(defaults->matches, 1);
+    EXPECT_FALSE(defaults->seed);
+    EXPECT_EQ(defaults->human, HumanPolicy::Ai);
+}
+
+} // namespace
+} // namespace ventora::sim

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace ventora::sim {
+
+enum class HumanPolicy { Ai, First, Random };
+
+// The command line of `ventora-sim play`.
+struct SimOptions {
+    int players = 2;
+    int target = 11;
+    long long matches = 1;
+    std::optional<std::uint64_t> seed;
+    std::optional<std::string> deckFile;
+    HumanPolicy human = HumanPolicy::Ai;
+    std::optional<std::string> logFile; // "-" for standard output
+    bool check = false;
+};
+
+// Parses the arguments after the program name; on an error returns nothing and sets error.
+std::optional<SimOptions> parseSimOptions(const std::vector<std::string>& args, std::string& error);
+
+extern const char* const SimUsage;
+
+} // namespace ventora::sim

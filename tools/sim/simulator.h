@@ -1,0 +1,67 @@
+#pragma once
+
+#include "game/game.h"
+#include "tools/sim/sim_options.h"
+
+#include <cstdio>
+#include <random>
+#include <string>
+
+namespace ventora::sim {
+
+// What a run of matches came to.
+struct SimSummary {
+    long long matches = 0, hands = 0, ties = 0, sweeps = 0, plays = 0;
+    OneBased<long long, 2> wins{}, points{};
+    double seconds = 0.0;
+};
+
+// Plays whole matches headless through the same handlers and screen model as the window: the human's
+// seat by the clicks a person makes, the computer players' moves confirmed with OK, the score button at
+// the end of every hand, Yes to every question, New Game after a decided match. It is the person the
+// game waits for and the listener of every play, which it can write to a log as JSON lines.
+class Simulator final : public Person, public PlayListener {
+  public:
+    Simulator(const SimOptions& options, std::unique_ptr<RandomSource> deck, std::FILE* log);
+
+    // Plays until options.matches matches are decided. Returns 0, or 1 after a consistency fault (with
+    // fault describing it). A fixed deck that runs out throws SequenceUsedUp.
+    int run(std::string& fault);
+
+    // The steps of run, for benchmarks: set the options and start the first match; play one hand to its
+    // score (false after a fault); then start the next hand, or the next match after a decided one.
+    void startFirstMatch();
+    bool playHand(std::string& fault);
+    void startNext();
+    const SimSummary& summary() const { return summary_; }
+
+    void showScoreDialog() override;
+    void showScoreHistory() override {}
+    void showAbout() override {}
+    Answer ask(const std::string&) override { return Answer::Yes; }
+    void message(const std::string&) override {}
+    void closeMainWindow() override {}
+    void openHelp() override {}
+    std::optional<Rgb> pickColour(Rgb) override { return std::nullopt; }
+    void onPlay(const PlayRecord& play) override;
+
+  private:
+    bool humanToMove() const;
+    void playHumanTurn();
+    void clickCard(int position, int times);
+    bool checkAfter(const char* what, std::string& fault);
+    void writeLine();
+
+    SimOptions options_;
+    std::FILE* log_;
+    Game game_;
+    std::mt19937_64 humanRandom_;
+    SimSummary summary_;
+    long long match_ = 1;
+    std::string line_;
+};
+
+// Writes the summary, one figure a line.
+void printSummary(const SimSummary& summary, std::FILE* out);
+
+} // namespace ventora::sim
