@@ -1,0 +1,57 @@
+#pragma once
+
+#include <QIcon>
+#include <QList>
+#include <QPixmap>
+#include <QSize>
+
+// Every picture the program shows, drawn by the program itself: the card back and the forty faces
+// (the CardBitmaps list, entry 0 the back, entry n the face of card n), the back of a card lying on
+// its side for the sweep headers, the pointing hand of the turn indicators with its greyed copy, and
+// the emblem with the window icon built from it.
+//
+// The pictures are rendered once per device pixel ratio, at their size of use times that ratio, and
+// carry the ratio, so a QLabel shows them crisp at their logical size on any screen. Where the layout
+// itself is scaled (positions given at 120 ppi on a screen of another DPI), pass the device pixel
+// ratio times that scale. A QGuiApplication must exist; the pictures live until it ends.
+namespace ventora {
+
+class CardPictures {
+  public:
+    // The pictures for dpr (ratios equal to two decimals share one set), built on first request.
+    static const CardPictures& instance(qreal dpr);
+
+    qreal devicePixelRatio() const { return dpr_; }
+
+    // 41 entries: 0 the back, 1..40 the faces of the cards 1..40; cardSize() logical each.
+    const QList<QPixmap>& cardBitmaps() const { return cards_; }
+    // The back lying on its side, sidewaysBackSize() logical.
+    QPixmap sidewaysBack() const { return sidewaysBack_; }
+    // The turn indicator's hand, pointing to the right; greyed for a disabled button.
+    QPixmap pointingHand(bool greyed) const { return greyed ? greyHand_ : hand_; }
+    // The emblem, emblemSize() logical.
+    QPixmap emblem() const { return emblem_; }
+    // The emblem at the usual icon sizes, for windows.
+    QIcon icon() const { return icon_; }
+
+    static QSize cardSize() { return {63, 88}; }
+    static QSize sidewaysBackSize() { return {61, 38}; }
+    static QSize pointingHandSize() { return {16, 16}; }
+    static QSize emblemSize() { return {41, 40}; }
+
+    CardPictures(const CardPictures&) = delete;
+    CardPictures& operator=(const CardPictures&) = delete;
+
+  private:
+    explicit CardPictures(qreal dpr);
+
+    qreal dpr_;
+    QList<QPixmap> cards_;
+    QPixmap sidewaysBack_;
+    QPixmap hand_;
+    QPixmap greyHand_;
+    QPixmap emblem_;
+    QIcon icon_;
+};
+
+} // namespace ventora
