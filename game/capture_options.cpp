@@ -1,5 +1,7 @@
 #include "game/capture_options.h"
 
+#include <algorithm>
+
 namespace ventora {
 
 namespace {
@@ -14,25 +16,54 @@ void append(GameState& s, int value, std::initializer_list<int> slots, int h) {
     s.CaptureOptions.push_back(o);
 }
 
+// The sums 2..10 that some two, three and four table cards reach, one bit per sum: a hand card whose
+// value no group reaches need not search that group.
+struct GroupSums {
+    unsigned pairs = 0, triples = 0, quads = 0;
+};
+
+GroupSums groupSums(const OneBased<int, MaxTableSlots>& t, int n) {
+    GroupSums g;
+    for (int i = 1; i <= n; ++i)
+        for (int j = i + 1; j <= n; ++j) {
+            const int ij = t[i] + t[j];
+            if (ij > 10) continue;
+            g.pairs |= 1u << ij;
+            for (int k = j + 1; k <= n; ++k) {
+                const int ijk = ij + t[k];
+                if (ijk > 10) continue;
+                g.triples |= 1u << ijk;
+                for (int l = k + 1; l <= n; ++l)
+                    if (ijk + t[l] <= 10) g.quads |= 1u << (ijk + t[l]);
+            }
+        }
+    return g;
+}
+
 } // namespace
 
 void FindCaptureOptions(GameState& s, int p) {
     s.SweepPending = false;
-    s.TableCount = 0;
-    s.TableValues.fill(0);
     s.HandKeep.fill(false);
     s.CaptureOptions.resize(1); // keeps the capacity, so a turn allocates nothing
 
     for (int i = 1; i <= 3; ++i) s.HandValues[i] = i <= s.CardsInHand ? CardValue(s.Hands[p][i]) : 0;
-    for (int slot = 1; slot <= MaxTableSlots; ++slot) s.TableCount += s.TableCards[slot] != 0;
-    const int n = s.TableCount;
-    const auto& t = s.TableValues;
-    for (int i = 1; i <= n; ++i) s.TableValues[i] = CardValue(s.TableCards[i]);
+    int n = 0;
+    for (int slot = 1; slot <= MaxTableSlots; ++slot) n += s.TableCards[slot] != 0;
+    // Only this function writes TableValues, and TableCount only grows between two of its calls, so
+    // values past the new count lie within the old one.
+    const int old = std::min(std::max(s.TableCount, 0), MaxTableSlots);
+    s.TableCount = n;
+    auto& t = s.TableValues;
+    for (int i = 1; i <= n; ++i) t[i] = CardValue(s.TableCards[i]);
+    for (int i = n + 1; i <= old; ++i) t[i] = 0;
+    const GroupSums reach = groupSums(t, n);
 
     // Values are at least 1, so a partial sum that already reaches v can be cut short; the order in
     // which the options are appended stays that of the full nested loops.
     for (int h = 1; h <= s.CardsInHand; ++h) {
         const int v = s.HandValues[h];
+        const unsigned bit = 1u << v;
         bool singleFound = false;
         for (int i = 1; i <= n; ++i)
             if (t[i] == v) {
@@ -40,33 +71,36 @@ void FindCaptureOptions(GameState& s, int p) {
                 singleFound = true;
             }
         if (singleFound) continue;
-        for (int i = 1; i <= n; ++i) {
-            if (t[i] >= v) continue;
-            for (int j = i + 1; j <= n; ++j)
-                if (t[i] + t[j] == v) append(s, v, {i, j}, h);
-        }
-        for (int i = 1; i <= n; ++i) {
-            if (t[i] + 2 > v) continue;
-            for (int j = i + 1; j <= n; ++j) {
-                const int ij = t[i] + t[j];
-                if (ij + 1 > v) continue;
-                for (int k = j + 1; k <= n; ++k)
-                    if (ij + t[k] == v) append(s, v, {i, j, k}, h);
+        if (reach.pairs & bit)
+            for (int i = 1; i <= n; ++i) {
+                if (t[i] >= v) continue;
+                for (int j = i + 1; j <= n; ++j)
+                    if (t[i] + t[j] == v) append(s, v, {i, j}, h);
             }
-        }
-        for (int i = 1; i <= n; ++i) {
-            if (t[i] + 3 > v) continue;
-            for (int j = i + 1; j <= n; ++j) {
-                const int ij = t[i] + t[j];
-                if (ij + 2 > v) continue;
-                for (int k = j + 1; k <= n; ++k) {
-                    const int ijk = ij + t[k];
-                    if (ijk + 1 > v) continue;
-                    for (int l = k + 1; l <= n; ++l)
-                        if (ijk + t[l] == v) append(s, v, {i, j, k, l}, h);
+        if (reach.triples & bit)
+            for (int i = 1; i <= n; ++i) {
+                if (t[i] + 2 > v) continue;
+                for (int j = i + 1; j <= n; ++j) {
+                    const int ij = t[i] + t[j];
+                    if (ij + 1 > v) continue;
+                    for (int k = j + 1; k <= n; ++k)
+                        if (ij + t[k] == v) append(s, v, {i, j, k}, h);
                 }
             }
-        }
+        if (reach.quads & bit)
+            for (int i = 1; i <= n; ++i) {
+                if (t[i] + 3 > v) continue;
+                for (int j = i + 1; j <= n; ++j) {
+                    const int ij = t[i] + t[j];
+                    if (ij + 2 > v) continue;
+                    for (int k = j + 1; k <= n; ++k) {
+                        const int ijk = ij + t[k];
+                        if (ijk + 1 > v) continue;
+                        for (int l = k + 1; l <= n; ++l)
+                            if (ijk + t[l] == v) append(s, v, {i, j, k, l}, h);
+                    }
+                }
+            }
     }
 }
 

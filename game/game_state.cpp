@@ -10,14 +10,19 @@ GameState::GameState() : GameState(makeClockRandom()) {}
 GameState::GameState(std::unique_ptr<RandomSource> random) : Random(std::move(random)) {}
 
 Card DrawCard(GameState& s) {
-    bool anyLeft = false;
-    for (int c = 1; c <= CardsInDeck && !anyLeft; ++c) anyLeft = !s.Drawn[c];
-    if (!anyLeft) throw std::logic_error("DrawCard: all forty cards have already been drawn in this hand");
-    for (;;) {
+    for (long attempts = 1;; ++attempts) {
         const Card c = static_cast<Card>(s.Random->next() + 1);
         if (!s.Drawn[c]) {
             s.Drawn[c] = true;
             return c;
+        }
+        // A full hand rejects a few dozen values at most; only now is it worth asking whether any card
+        // is left at all.
+        if (attempts % 1024 == 0) {
+            bool anyLeft = false;
+            for (int card = 1; card <= CardsInDeck && !anyLeft; ++card) anyLeft = !s.Drawn[card];
+            if (!anyLeft)
+                throw std::logic_error("DrawCard: all forty cards have already been drawn in this hand");
         }
     }
 }

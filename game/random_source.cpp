@@ -5,8 +5,12 @@
 namespace ventora {
 
 int SeededRandom::next() {
+    std::uint64_t z = (state_ += 0x9e3779b97f4a7c15ull);
+    z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9ull;
+    z = (z ^ (z >> 27)) * 0x94d049bb133111ebull;
+    z ^= z >> 31;
     // Lemire's multiply-shift maps 64 random bits onto 0..39 with a bias below 2^-58.
-    const unsigned __int128 wide = static_cast<unsigned __int128>(engine_()) * 40u;
+    const unsigned __int128 wide = static_cast<unsigned __int128>(z) * 40u;
     return static_cast<int>(wide >> 64);
 }
 

@@ -2,7 +2,6 @@
 
 #include <cstdint>
 #include <memory>
-#include <random>
 #include <stdexcept>
 #include <vector>
 
@@ -16,14 +15,16 @@ class RandomSource {
     virtual int next() = 0;
 };
 
-// A seeded generator; the game seeds it once from the clock.
+// A seeded generator; the game seeds it once from the clock. SplitMix64: a few shifts and multiplies
+// per value, well mixed, and several times faster than a Mersenne Twister where the simulator draws
+// millions of cards a second.
 class SeededRandom final : public RandomSource {
   public:
-    explicit SeededRandom(std::uint64_t seed) : engine_(seed) {}
+    explicit SeededRandom(std::uint64_t seed) : state_(seed) {}
     int next() override;
 
   private:
-    std::mt19937_64 engine_;
+    std::uint64_t state_;
 };
 
 std::unique_ptr<RandomSource> makeClockRandom();

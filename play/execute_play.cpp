@@ -4,15 +4,25 @@
 
 namespace ventora {
 
-std::string CaptureText(int playedValue, const int* takenValues, int count) {
-    const char* equals = count == 4 ? "=" : " = ";
-    const char* plus = count == 4 ? "+" : " + ";
-    std::string text = std::to_string(playedValue) + equals;
+void CaptureText(std::string& text, int playedValue, const int* takenValues, int count) {
+    // Written into a buffer and assigned once, so the caption keeps its storage from play to play.
+    const bool tight = count == 4;
+    char buffer[32];
+    char* out = buffer;
+    auto put = [&out](const char* piece) {
+        while (*piece) *out++ = *piece++;
+    };
+    auto putValue = [&out](int value) { // a card value, 1..10
+        if (value >= 10) *out++ = '1';
+        *out++ = static_cast<char>('0' + value % 10);
+    };
+    putValue(playedValue);
+    put(tight ? "=" : " = ");
     for (int i = 0; i < count; ++i) {
-        if (i > 0) text += plus;
-        text += std::to_string(takenValues[i]);
+        if (i > 0) put(tight ? "+" : " + ");
+        putValue(takenValues[i]);
     }
-    return text;
+    text.assign(buffer, out);
 }
 
 void ExecuteCapture(Game& g, int p, int k, int h) {
@@ -63,7 +73,7 @@ void ExecuteCapture(Game& g, int p, int k, int h) {
     w.Bevel1.show();
     w.Label1.show();
     w.Label2.show();
-    w.Label2.caption = CaptureText(v, taken, o.Count);
+    CaptureText(w.Label2.caption, v, taken, o.Count);
 }
 
 void LayDown(Game& g, int p, int h) {

@@ -12,8 +12,8 @@ void ExecuteCapture(Game& g, int p, int k, int h);
 // Lays the card at hand position h of player p on the table, in the first free slot.
 void LayDown(Game& g, int p, int h);
 
-// The last-capture text: "7 = 3 + 4" for one to three cards, "10=1+2+3+4" for four.
-std::string CaptureText(int playedValue, const int* takenValues, int count);
+// Writes the last-capture text into text: "7 = 3 + 4" for one to three cards, "10=1+2+3+4" for four.
+void CaptureText(std::string& text, int playedValue, const int* takenValues, int count);
 
 // Closes a play of player p: closes the gaps in his hand and on the table, redraws both, passes the turn.
 void FinishPlay(Game& g, int p);

@@ -41,6 +41,7 @@ void layTable(Game& g) {
             ++s.SeenByValue[CardValue(c)];
             ++s.SeenCount;
         }
+        s.TableCount = 4; // the turn's own count follows at once; until then the table is known too
         BindTableControls(g.Form1, s.NumPlayers);
         int kings = 0;
         for (int slot = 1; slot <= 4; ++slot) {

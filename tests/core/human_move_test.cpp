@@ -174,8 +174,11 @@ TEST(CaptureText, SpacesForUpToThreeCardsNoneForFour) {
                  {9, {2, 3, 4}, "9 = 2 + 3 + 4"},
                  {10, {1, 2, 3, 4}, "10=1+2+3+4"},
                  {10, {10}, "10 = 10"}};
-    for (const auto& c : cases)
-        EXPECT_EQ(CaptureText(c.played, c.taken.data(), static_cast<int>(c.taken.size())), c.text);
+    std::string text = "a longer text that was there before";
+    for (const auto& c : cases) {
+        CaptureText(text, c.played, c.taken.data(), static_cast<int>(c.taken.size()));
+        EXPECT_EQ(text, c.text);
+    }
 }
 
 } // namespace
