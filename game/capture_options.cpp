@@ -7,13 +7,14 @@ namespace ventora {
 namespace {
 
 void append(GameState& s, int value, std::initializer_list<int> slots, int h) {
-    TCaptureOption o;
+    // Filled in place: an option assembled byte by byte elsewhere and then copied as one word stalls the
+    // processor on every capture listed.
+    TCaptureOption& o = s.CaptureOptions.emplace_back();
     o.Value = static_cast<std::uint8_t>(value);
     o.Count = static_cast<std::uint8_t>(slots.size());
     int i = 1;
     for (int slot : slots) o.TableIdx[i++] = static_cast<std::uint8_t>(slot);
     o.HandIdx = static_cast<std::uint8_t>(h);
-    s.CaptureOptions.push_back(o);
 }
 
 // The sums 2..10 that some two, three and four table cards reach, one bit per sum: a hand card whose
