@@ -1,0 +1,46 @@
+#include "ui/question_box.h"
+
+#include <QCloseEvent>
+#include <QMessageBox>
+#include <QPushButton>
+
+namespace ventora::ui {
+namespace {
+
+// A message box that tells its close box apart from Esc. A plain QMessageBox takes a close event for a
+// click on its escape button, so both would read as No; this one notes the close event first.
+class QuestionBox : public QMessageBox {
+  public:
+    QuestionBox(QWidget* parent, const QString& title, const QString& text)
+        : QMessageBox(QMessageBox::Information, title, text, QMessageBox::Yes | QMessageBox::No, parent) {
+        setDefaultButton(QMessageBox::Yes);
+        setEscapeButton(QMessageBox::No);
+    }
+
+    bool closedByCloseBox() const { return closedByCloseBox_; }
+
+  protected:
+    void closeEvent(QCloseEvent* event) override {
+        closedByCloseBox_ = true;
+        QMessageBox::closeEvent(event);
+    }
+
+  private:
+    bool closedByCloseBox_ = false;
+};
+
+} // namespace
+
+ventora::Answer askQuestion(QWidget* parent, const QString& title, const QString& text) {
+    QuestionBox box(parent, title, text);
+    box.exec();
+    if (box.closedByCloseBox()) return Answer::Closed;
+    return box.clickedButton() == box.button(QMessageBox::Yes) ? Answer::Yes : Answer::No;
+}
+
+void showMessage(QWidget* parent, const QString& title, const QString& text) {
+    QMessageBox box(QMessageBox::NoIcon, title, text, QMessageBox::Ok, parent);
+    box.exec();
+}
+
+} // namespace ventora::ui

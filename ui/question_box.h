@@ -1,0 +1,18 @@
+#pragma once
+
+#include "game/person.h"
+
+#include <QString>
+
+class QWidget;
+
+namespace ventora::ui {
+
+// Asks a Yes/No question in an information box, Yes being the default button. Esc answers No; closing
+// the box by its close box is an answer of its own, Closed.
+ventora::Answer askQuestion(QWidget* parent, const QString& title, const QString& text);
+
+// Shows a plain message with an OK button.
+void showMessage(QWidget* parent, const QString& title, const QString& text);
+
+} // namespace ventora::ui

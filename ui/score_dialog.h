@@ -1,0 +1,50 @@
+#pragma once
+
+#include "game/score_dialog_model.h"
+
+#include <QDialog>
+
+#include <vector>
+
+class QLabel;
+class QPushButton;
+
+namespace ventora::ui {
+
+// The hand-score dialog ("Punteggi"): where every point of the finished hand came from. It owns no
+// state of the game: each showing draws every control (shown or hidden, caption, card picture) from
+// the model that the scoring has just filled, then waits until OK or the close box ends it.
+class ScoreDialog : public QDialog {
+    Q_OBJECT
+
+  public:
+    ScoreDialog(const ScoreDialogModel& model, QWidget* parent = nullptr);
+
+    // Draws every control from the model.
+    void refresh();
+    // Draws the model and shows the dialog modally, centred on the screen, with OK focused.
+    void showModal();
+
+  private:
+    struct BoundLabel {
+        const Control* control;
+        QLabel* label;
+    };
+    struct BoundWidget {
+        const Control* control;
+        QWidget* widget;
+    };
+
+    void buildBevels();
+    void buildLabels();
+    void buildPictures();
+    void addPictureFor(const Control& control, const QString& name, QRect designGeometry);
+
+    const ScoreDialogModel& model_;
+    std::vector<BoundLabel> labels_;
+    std::vector<BoundLabel> pictures_;
+    std::vector<BoundWidget> bevels_;
+    QPushButton* okButton_ = nullptr;
+};
+
+} // namespace ventora::ui
