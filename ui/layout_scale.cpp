@@ -16,7 +16,9 @@ double layoutScale() {
     return scale;
 }
 
-int px(int designPixels) { return static_cast<int>(std::lround(designPixels * layoutScale())); }
+int px(int designPixels) {
+    return static_cast<int>(std::lround(designPixels * layoutScale()));
+}
 
 QRect designRect(int left, int top, int width, int height) {
     return QRect(px(left), px(top), px(width), px(height));

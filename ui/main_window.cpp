@@ -1,0 +1,378 @@
+#include "ui/main_window.h"
+
+#include "play/human_move.h"
+#include "play/menu_commands.h"
+#include "play/turns.h"
+#include "scoring/match_end.h"
+#include "scoring/score_history.h"
+#include "ui/about_box.h"
+#include "ui/card_pictures.h"
+#include "ui/click_label.h"
+#include "ui/help_viewer.h"
+#include "ui/layout_scale.h"
+#include "ui/question_box.h"
+#include "ui/score_dialog.h"
+#include "ui/score_history_window.h"
+
+#include <QApplication>
+#include <QColorDialog>
+#include <QFrame>
+#include <QLayout>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QStyle>
+#include <QToolButton>
+#include <QTransform>
+
+namespace ventora::ui {
+
+namespace {
+
+// Where the table slots lie on the cloth (design pixels, top-left of the card). The first ten are the
+// layout's; the next five fill the free places of the same grid, and any further card overlaps one of
+// those fifteen places a little lower and to the right, so that no card is ever left off the table.
+QPoint slotPosition(int slot) {
+    static const QPoint places[] = {{234, 230}, {394, 230}, {314, 130}, {314, 330}, {314, 230},
+                                    {234, 130}, {394, 130}, {234, 330}, {394, 330}, {154, 230},
+                                    {154, 130}, {474, 130}, {154, 330}, {474, 330}, {474, 230}};
+    constexpr int places15 = 15;
+    const int round = (slot - 1) / places15;
+    return places[(slot - 1) % places15] + QPoint(14 * round, 14 * round);
+}
+
+QString qs(const std::string& text) {
+    return QString::fromStdString(text);
+}
+
+QColor qcolor(Rgb c) {
+    return QColor(c.r, c.g, c.b);
+}
+
+void setBackground(QWidget* widget, const QColor& colour) {
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::Window, colour);
+    widget->setPalette(palette);
+    widget->setAutoFillBackground(true);
+}
+
+QFrame* raisedFrame(QWidget* parent) {
+    auto* frame = new QFrame(parent);
+    frame->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    frame->setLineWidth(std::max(2, px(3)));
+    return frame;
+}
+
+QLabel* yellowLabel(QWidget* parent) {
+    auto* label = new QLabel(parent);
+    setBackground(label, Qt::yellow);
+    label->setFont(designFont("MS Sans Serif", 14, true));
+    return label;
+}
+
+// The pointing hand of a turn indicator, turned towards the cards of its player.
+QIcon handIcon(const CardPictures& pictures, qreal degrees) {
+    QIcon icon;
+    const QTransform turn = QTransform().rotate(degrees);
+    icon.addPixmap(pictures.pointingHand(false).transformed(turn, Qt::SmoothTransformation), QIcon::Normal);
+    icon.addPixmap(pictures.pointingHand(true).transformed(turn, Qt::SmoothTransformation), QIcon::Disabled);
+    return icon;
+}
+
+} // namespace
+
+MainWindow::MainWindow(std::unique_ptr<RandomSource> random) : game_(*this, std::move(random)) {
+    setWindowTitle(QStringLiteral("Ventora"));
+    setWindowIcon(CardPictures::instance(devicePixelRatioF() * layoutScale()).icon());
+    setFont(designFont("System", 18));
+    buildTable();
+    buildMenus();
+    // The other windows, created once, in the order of the program's start-up.
+    aboutBox_ = std::make_unique<AboutBox>(this);
+    scoreDialog_ = std::make_unique<ScoreDialog>(game_.BtnBottomDlg, this);
+    game_.PunteggioF.ListWidth = ScoreHistoryModel::DesignListWidth;
+    FormCreate(game_.PunteggioF);
+    historyWindow_ = std::make_unique<ScoreHistoryWindow>(game_.PunteggioF, this);
+    render();
+    // Fixed size: the table's size plus whatever the menu bar takes on this platform.
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+MainWindow::~MainWindow() = default;
+
+QWidget* MainWindow::place(QWidget* widget, const Control& control, QRect rect, Shows shows) {
+    widget->setGeometry(rect);
+    bindings_.push_back({&control, widget, shows});
+    return widget;
+}
+
+QLabel* MainWindow::picture(const Control& control, QRect rect, bool clickable, void (*handler)(Game&)) {
+    QLabel* label = clickable ? new ClickLabel(table_) : new QLabel(table_);
+    label->setScaledContents(true);
+    if (clickable) {
+        connect(static_cast<ClickLabel*>(label), &ClickLabel::clicked, this,
+                [this, handler] { run(handler); });
+    }
+    place(label, control, rect, Shows::Card);
+    return label;
+}
+
+void MainWindow::buildTable() {
+    MainWindowModel& w = game_.Form1;
+    table_ = new QWidget(this);
+    table_->setFixedSize(px(672), px(529));
+    setCentralWidget(table_);
+
+    cloth_ = new QFrame(table_);
+    cloth_->setGeometry(designRect(139, 120, 406, 306));
+    applyColours();
+
+    // Frames first, so that the cards they surround are drawn over them.
+    for (int slot = 1; slot <= MaxTableSlots; ++slot) {
+        const QPoint at = slotPosition(slot);
+        place(raisedFrame(table_), *w.TableFrames[slot], designRect(at.x() - 5, at.y() - 5, 73, 98),
+              Shows::Nothing);
+    }
+    const int handLeft[] = {404, 314, 224};
+    Control* humanFrames[] = {&w.Bevel12, &w.Bevel13, &w.Bevel14};
+    for (int i = 0; i < 3; ++i)
+        place(raisedFrame(table_), *humanFrames[i], designRect(handLeft[i] - 5, 429, 73, 98), Shows::Nothing);
+    place(raisedFrame(table_), w.Bevel1, designRect(528, 20, 137, 71), Shows::Nothing);
+
+    for (int slot = 1; slot <= MaxTableSlots; ++slot) {
+        const QPoint at = slotPosition(slot);
+        picture(*w.TableSlots[slot], designRect(at.x(), at.y(), 63, 88));
+    }
+    void (*humanClicks[])(Game&) = {Image19Click, Image20Click, Image21Click};
+    Control* humanCards[] = {&w.Image19, &w.Image20, &w.Image21};
+    for (int i = 0; i < 3; ++i)
+        picture(*humanCards[i], designRect(handLeft[i], 434, 63, 88), true, humanClicks[i]);
+    const struct {
+        Control* control;
+        int left, top;
+    } hands[] = {{&w.Image13, 224, 5},   {&w.Image14, 314, 5},   {&w.Image15, 404, 5},
+                 {&w.Image10, 588, 328}, {&w.Image11, 588, 228}, {&w.Image12, 588, 128},
+                 {&w.Image16, 32, 128},  {&w.Image17, 32, 228},  {&w.Image18, 32, 328}};
+    for (const auto& h : hands) picture(*h.control, designRect(h.left, h.top, 63, 88));
+
+    const int side1Left[] = {20, 32, 46, 68, 58};
+    const int side2Left[] = {20, 30, 40, 50, 60};
+    for (int i = 1; i <= 5; ++i) {
+        picture(*w.SweepMarkers[1][i], designRect(side1Left[i - 1], 60, 31, 44));
+        picture(*w.SweepMarkers[2][i], designRect(side2Left[i - 1], 432, 31, 44));
+    }
+    const CardPictures& pictures = CardPictures::instance(devicePixelRatioF() * layoutScale());
+    for (auto [control, top] : {std::pair{&w.Image23, 35}, std::pair{&w.Image24, 462}}) {
+        picture(*control, designRect(20, top, 61, 38))->setPixmap(pictures.sidewaysBack());
+        bindings_.back().shows = Shows::OwnPicture;
+    }
+
+    place(yellowLabel(table_), w.Label5, designRect(20, 10, 71, 20), Shows::Caption);
+    place(yellowLabel(table_), w.Label6, designRect(20, 507, 46, 20), Shows::Caption);
+    auto* title = new QLabel(table_);
+    title->setFont(designFont("MS Sans Serif", 16, true));
+    place(title, w.Label1, designRect(542, 30, 116, 26), Shows::Caption);
+    QLabel* sum = yellowLabel(table_);
+    sum->setFont(designFont("MS Sans Serif", 16, true));
+    place(sum, w.Label2, designRect(542, 60, 116, 24), Shows::CaptionSized);
+    QLabel* prompt = yellowLabel(table_);
+    prompt->setWordWrap(true);
+    prompt->setAlignment(Qt::AlignCenter);
+    place(prompt, w.Label4, designRect(115, 440, 91, 41), Shows::Caption);
+    auto* ultima = new QLabel(table_);
+    setBackground(ultima, Qt::red);
+    ultima->setAlignment(Qt::AlignCenter);
+    ultima->setWordWrap(true);
+    ultima->setFont(designFont("System", 18, true));
+    ultima->setStyleSheet(QStringLiteral("color: yellow;"));
+    place(ultima, w.Ultima, designRect(576, 424, 81, 41), Shows::Caption);
+
+    const struct {
+        Control* control;
+        int left, top;
+        qreal degrees;
+        void (*handler)(Game&);
+    } indicators[] = {{&w.SpeedButton1, 336, 96, -90, SpeedButton1Click},
+                      {&w.SpeedButton2, 112, 264, 180, SpeedButton2Click},
+                      {&w.SpeedButton3, 552, 256, 0, SpeedButton3Click}};
+    for (const auto& ind : indicators) {
+        auto* button = new QToolButton(table_);
+        button->setIcon(handIcon(pictures, ind.degrees));
+        button->setIconSize(QSize(px(16), px(16)));
+        button->setAutoRaise(true);
+        connect(button, &QToolButton::clicked, this, [this, h = ind.handler] { run(h); });
+        place(button, *ind.control, designRect(ind.left, ind.top, 20, 20), Shows::Nothing);
+    }
+
+    const QIcon ok = style()->standardIcon(QStyle::SP_DialogOkButton);
+    const struct {
+        Control* control;
+        QRect rect;
+        bool okGlyph;
+        void (*handler)(Game&);
+    } buttons[] = {{&w.Inizio_Gioco, designRect(512, 474, 137, 33), false, Inizio_GiocoClick},
+                   {&w.BConta_Punti, designRect(520, 470, 111, 41), false, BConta_PuntiClick},
+                   {&w.BitBtn1, designRect(494, 475, 71, 41), true, BitBtn1Click},
+                   {&w.BitBtn2, designRect(491, 471, 71, 41), true, BitBtn2Click}};
+    for (const auto& b : buttons) {
+        auto* button = new QPushButton(table_);
+        button->setFont(designFont("MS Sans Serif", 14, true));
+        if (b.okGlyph) button->setIcon(ok);
+        connect(button, &QPushButton::clicked, this, [this, h = b.handler] { run(h); });
+        place(button, *b.control, b.rect, Shows::Caption);
+    }
+}
+
+QAction* MainWindow::addItem(QMenu* menu, const QString& caption, const MenuItem& item,
+                             void (*handler)(Game&), bool checkable) {
+    QAction* action = menu->addAction(caption);
+    action->setCheckable(checkable);
+    if (handler) connect(action, &QAction::triggered, this, [this, handler] { run(handler); });
+    menuBindings_.push_back({&item, action});
+    return action;
+}
+
+void MainWindow::buildMenus() {
+    MainWindowModel& w = game_.Form1;
+    QMenuBar* bar = menuBar();
+    QMenu* file = bar->addMenu(QStringLiteral("&File"));
+    addItem(file, QStringLiteral("&New Game"), w.NuovaPartita1, NuovaPartita1Click);
+    addItem(file, QStringLiteral("Stop Game"), w.InterrompiPartita1, InterrompiPartita1Click);
+    addItem(file, QStringLiteral("E&xit"), w.Esci1, Esci1Click);
+
+    QMenu* options = bar->addMenu(QStringLiteral("&Option"));
+    QMenu* colours = options->addMenu(QStringLiteral("&Colour"));
+    addItem(colours, QStringLiteral("&Table ..."), w.Interno, InternoClick);
+    addItem(colours, QStringLiteral("&Background ..."), w.Esterno, EsternoClick);
+    QMenu* points = options->addMenu(QStringLiteral("&Points to win"));
+    menuBindings_.push_back({&w.PuntiPartita1, points->menuAction()});
+    addItem(points, QStringLiteral("1&1 Points"), w.N11Points1, N11Points1Click, true);
+    addItem(points, QStringLiteral("1&6 Points"), w.N16Points1, N16Points1Click, true);
+    addItem(points, QStringLiteral("&21 Points"), w.N21Points1, N21Points1Click, true);
+    QMenu* language = options->addMenu(QStringLiteral("&Language"));
+    addItem(language, QStringLiteral("&English"), w.English1, English1Click, true);
+    addItem(language, QStringLiteral("&Italiano"), w.Italiano1, Italiano1Click, true);
+    addItem(options, QStringLiteral("&Game score ..."), w.Punti21, Punti21Click);
+
+    QMenu* players = bar->addMenu(QStringLiteral("&Number_Of_Players"));
+    menuBindings_.push_back({&w.NumeroGiocatori1, players->menuAction()});
+    addItem(players, QStringLiteral("&2 Players"), w.N2Giocatori1, N2Giocatori1Click, true);
+    addItem(players, QStringLiteral("&4 Players"), w.N4Giocatori1, N4Giocatori1Click, true);
+
+    QMenu* help = bar->addMenu(QStringLiteral("&Help"));
+    addItem(help, QStringLiteral("&Contents ..."), w.Contents1, Contents1Click);
+    help->addSeparator();
+    addItem(help, QStringLiteral("&Info..."), w.Info1, Info1Click);
+}
+
+void MainWindow::applyColours() {
+    setBackground(table_, qcolor(game_.Form1.BackgroundColour));
+    setBackground(cloth_, qcolor(game_.Form1.ClothColour));
+}
+
+void MainWindow::draw(Binding& b) {
+    const Control& c = *b.control;
+    switch (b.shows) {
+    case Shows::Card:
+        if (b.shownPicture != c.picture) {
+            auto* label = static_cast<QLabel*>(b.widget);
+            const auto& bitmaps = CardPictures::instance(devicePixelRatioF() * layoutScale()).cardBitmaps();
+            if (c.picture >= 0 && c.picture < bitmaps.size())
+                label->setPixmap(bitmaps[c.picture]);
+            else
+                label->clear();
+            b.shownPicture = c.picture;
+        }
+        break;
+    case Shows::Caption:
+    case Shows::CaptionSized:
+        if (auto* label = qobject_cast<QLabel*>(b.widget)) {
+            label->setText(qs(c.caption));
+            if (b.shows == Shows::CaptionSized) label->adjustSize();
+        } else if (auto* button = qobject_cast<QPushButton*>(b.widget)) {
+            button->setText(qs(c.caption));
+        }
+        break;
+    case Shows::OwnPicture:
+    case Shows::Nothing:
+        break;
+    }
+    // Pictures draw the same enabled or not; only the human's cards take clicks, and only when enabled.
+    if (auto* card = qobject_cast<ClickLabel*>(b.widget))
+        card->setClickable(c.enabled);
+    else if (b.shows != Shows::Card && b.shows != Shows::OwnPicture)
+        b.widget->setEnabled(c.enabled);
+    b.widget->setVisible(c.visible);
+}
+
+void MainWindow::render() {
+    for (Binding& b : bindings_) draw(b);
+    for (const MenuBinding& m : menuBindings_) {
+        m.action->setEnabled(m.item->enabled);
+        if (m.action->isCheckable()) m.action->setChecked(m.item->checked);
+    }
+    applyColours();
+}
+
+void MainWindow::run(const std::function<void(Game&)>& handler) {
+    try {
+        handler(game_);
+    } catch (const std::exception& e) {
+        QMessageBox::critical(this, QStringLiteral("Ventora"),
+                              QStringLiteral("Something went wrong inside the game: %1").arg(e.what()));
+    }
+    render();
+}
+
+QWidget* MainWindow::widgetOf(const Control& control) const {
+    for (const Binding& b : bindings_)
+        if (b.control == &control) return b.widget;
+    return nullptr;
+}
+
+QAction* MainWindow::actionOf(const MenuItem& item) const {
+    for (const MenuBinding& m : menuBindings_)
+        if (m.item == &item) return m.action;
+    return nullptr;
+}
+
+void MainWindow::showScoreDialog() {
+    render();
+    scoreDialog_->showModal();
+}
+
+void MainWindow::showScoreHistory() {
+    render();
+    historyWindow_->showModal();
+}
+
+void MainWindow::showAbout() {
+    aboutBox_->exec();
+}
+
+Answer MainWindow::ask(const std::string& question) {
+    render();
+    return askQuestion(this, QStringLiteral("Ventora"), qs(question));
+}
+
+void MainWindow::message(const std::string& text) {
+    showMessage(this, QStringLiteral("Ventora"), qs(text));
+}
+
+void MainWindow::closeMainWindow() {
+    // Deferred, so that the handler that asked for it runs to its end first.
+    QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
+}
+
+void MainWindow::openHelp() {
+    showHelp(this);
+}
+
+std::optional<Rgb> MainWindow::pickColour(Rgb current) {
+    const QColor chosen = QColorDialog::getColor(qcolor(current), this);
+    if (!chosen.isValid()) return std::nullopt;
+    return Rgb{static_cast<std::uint8_t>(chosen.red()), static_cast<std::uint8_t>(chosen.green()),
+               static_cast<std::uint8_t>(chosen.blue())};
+}
+
+} // namespace ventora::ui

@@ -1,0 +1,85 @@
+#pragma once
+
+#include "game/game.h"
+
+#include <QMainWindow>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+class QAction;
+class QLabel;
+class QMenu;
+
+namespace ventora::ui {
+
+class AboutBox;
+class ScoreDialog;
+class ScoreHistoryWindow;
+
+// The main window: the card table seen from above. It owns the game and the other windows, draws the
+// game's screen model onto its widgets after every event, and turns clicks and menu commands back into
+// the game's handlers. It is also the person the game waits for, through Qt's modal dialogs.
+class MainWindow : public QMainWindow, public Person {
+    Q_OBJECT
+  public:
+    explicit MainWindow(std::unique_ptr<RandomSource> random = makeClockRandom());
+    ~MainWindow() override;
+
+    Game& game() { return game_; }
+
+    // Runs one handler of the game and redraws; a fault inside it is reported, never a crash.
+    void run(const std::function<void(Game&)>& handler);
+    // Draws the whole screen model onto the widgets.
+    void render();
+
+    // The widget that draws a control, for tests.
+    QWidget* widgetOf(const Control& control) const;
+    QAction* actionOf(const MenuItem& item) const;
+
+    void showScoreDialog() override;
+    void showScoreHistory() override;
+    void showAbout() override;
+    Answer ask(const std::string& question) override;
+    void message(const std::string& text) override;
+    void closeMainWindow() override;
+    void openHelp() override;
+    std::optional<Rgb> pickColour(Rgb current) override;
+
+  private:
+    // How a widget shows its control: a card picture, a picture of its own, a caption (fixed size, or
+    // sized to the text), or only its visibility and enabled state.
+    enum class Shows { Card, OwnPicture, Caption, CaptionSized, Nothing };
+    struct Binding {
+        const Control* control;
+        QWidget* widget;
+        Shows shows;
+        int shownPicture = NoPicture - 1; // what the label shows now, to redraw only changes
+    };
+    struct MenuBinding {
+        const MenuItem* item;
+        QAction* action;
+    };
+
+    void buildTable();
+    void buildMenus();
+    QWidget* place(QWidget* widget, const Control& control, QRect designRect, Shows shows);
+    QLabel* picture(const Control& control, QRect designRect, bool clickable = false,
+                    void (*handler)(Game&) = nullptr);
+    QAction* addItem(QMenu* menu, const QString& caption, const MenuItem& item, void (*handler)(Game&),
+                     bool checkable = false);
+    void draw(Binding& b);
+    void applyColours();
+
+    Game game_;
+    QWidget* table_ = nullptr;
+    QWidget* cloth_ = nullptr;
+    std::vector<Binding> bindings_;
+    std::vector<MenuBinding> menuBindings_;
+    std::unique_ptr<AboutBox> aboutBox_;
+    std::unique_ptr<ScoreDialog> scoreDialog_;
+    std::unique_ptr<ScoreHistoryWindow> historyWindow_;
+};
+
+} // namespace ventora::ui
