@@ -77,6 +77,8 @@ void ScoreHistoryWindow::buildList() {
     palette.setColor(QPalette::Text, QColor(0, 0, 128));
     list_->setPalette(palette);
     list_->setRootIsDecorated(false);
+    // The narrow "N." column holds "Tot."; rather a clipped pixel than an ellipsis.
+    list_->setTextElideMode(Qt::ElideNone);
     list_->setUniformRowHeights(true);
     // The columns are sized to fit; see sizeColumns().
     list_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
