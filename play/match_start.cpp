@@ -62,6 +62,9 @@ void StartHand(Game& g) {
                        &w.Label5, &w.Image23, &w.Image24, &w.Ultima})
         c->hide();
     s.DealNo = 0;
+    // Nobody holds a card before the deal; a hand stopped midway must not leave its cards in the hands
+    // of seats the next match may not even have.
+    s.Hands = {};
     for (int pos = 1; pos <= s.NumPlayers; ++pos)
         s.PlayerOrder[pos] = s.PlayerOrder[pos] + 1 > s.NumPlayers ? 1 : s.PlayerOrder[pos] + 1;
     layTable(g);

@@ -52,6 +52,17 @@ TEST_F(MenuCommands, StopGameAsksFirst) {
     for (int i = 1; i <= 3; ++i) EXPECT_FALSE(w.TurnIndicators[i]->visible);
 }
 
+TEST_F(MenuCommands, StoppedFourPlayerMatchLeavesNothingBehind) {
+    N4Giocatori1Click(g);
+    NuovaPartita1Click(g);
+    InterrompiPartita1Click(g); // Yes
+    N2Giocatori1Click(g);
+    NuovaPartita1Click(g);
+    EXPECT_EQ(CheckConsistency(s), "");
+    for (int p = 3; p <= 4; ++p)
+        for (int i = 1; i <= 3; ++i) EXPECT_EQ(s.Hands[p][i], 0) << "player " << p;
+}
+
 TEST_F(MenuCommands, SettingsBetweenMatches) {
     N4Giocatori1Click(g);
     N2Giocatori1Click(g);
