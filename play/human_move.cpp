@@ -13,8 +13,7 @@ Control& handPicture(MainWindowModel& w, int b) {
 }
 
 bool humanToMove(const GameState& s) {
-    return s.DealStep >= 1 && s.DealStep <= 3 && s.TurnPos >= 1 &&
-           s.PlayerOrder[s.TurnPos] == s.HumanPlayer();
+    return PlayerToMove(s) == s.HumanPlayer();
 }
 
 } // namespace

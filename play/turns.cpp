@@ -46,10 +46,8 @@ void startTurn(Game& g) {
 
 // Completes the computer player's move on screen, if one is waiting for OK.
 void completeComputerMove(Game& g) {
-    const GameState& s = g.S;
-    const bool shown =
-        s.DealStep >= 1 && s.DealStep <= 3 && s.TurnPos >= 1 && s.PlayerOrder[s.TurnPos] != s.HumanPlayer();
-    if (shown) FinishPlay(g, s.PlayerOrder[s.TurnPos]);
+    const int p = PlayerToMove(g.S);
+    if (p != 0 && p != g.S.HumanPlayer()) FinishPlay(g, p);
 }
 
 } // namespace
@@ -126,6 +124,12 @@ void Inizio_GiocoClick(Game& g) {
     if (!g.Form1.Inizio_Gioco.clickable()) return;
     StartHand(g);
     StartDeal(g);
+}
+
+int PlayerToMove(const GameState& s) {
+    const bool dealRunning =
+        s.DealStep >= 1 && s.DealStep <= 3 && s.TurnPos >= 1 && s.TurnPos <= s.NumPlayers;
+    return dealRunning ? s.PlayerOrder[s.TurnPos] : 0;
 }
 
 bool IsLastPlayOfHand(const GameState& s) {

@@ -21,6 +21,9 @@ void SpeedButton3Click(Game& g);
 // The Start Hand button between hands.
 void Inizio_GiocoClick(Game& g);
 
+// The player whose turn it is while a deal is being played, or 0 between deals and hands.
+int PlayerToMove(const GameState& s);
+
 // True for the very last play of a hand, whose whole-table capture is no sweep.
 bool IsLastPlayOfHand(const GameState& s);
 

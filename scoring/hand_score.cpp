@@ -30,16 +30,10 @@ void awardGreater(SidePoints& points, int side1Amount, int side2Amount) {
         ++points[2];
 }
 
-int countCaptured(const GameState& s, int side, int firstCard, int lastCard) {
-    int n = 0;
-    for (int c = firstCard; c <= lastCard; ++c) n += s.Captured[side][c];
-    return n;
-}
-
 void scoreCards(Game& g, SidePoints& points) {
     const GameState& s = g.S;
-    const int n1 = countCaptured(s, 1, 1, CardsInDeck);
-    const int n2 = countCaptured(s, 2, 1, CardsInDeck);
+    const int n1 = CapturedCount(s, 1, 1, CardsInDeck);
+    const int n2 = CapturedCount(s, 2, 1, CardsInDeck);
     g.BtnBottomDlg.Label5.caption = Text(TextCarteLoro, s.Language) + std::to_string(n1);
     g.BtnBottomDlg.Label6.caption = Text(TextCarteNostre, s.Language) + std::to_string(n2);
     awardGreater(points, n1, n2);
@@ -61,7 +55,7 @@ void showCoins(Game& g) {
 }
 
 void scoreCoins(Game& g, SidePoints& points) {
-    awardGreater(points, countCaptured(g.S, 1, 1, 10), countCaptured(g.S, 2, 1, 10));
+    awardGreater(points, CapturedCount(g.S, 1, 1, 10), CapturedCount(g.S, 2, 1, 10));
 }
 
 void scoreSevenOfCoins(Game& g, SidePoints& points) {
@@ -121,6 +115,12 @@ void recordHand(Game& g, const SidePoints& points) {
 }
 
 } // namespace
+
+int CapturedCount(const GameState& s, int side, int firstCard, int lastCard) {
+    int n = 0;
+    for (int c = firstCard; c <= lastCard; ++c) n += s.Captured[side][c];
+    return n;
+}
 
 void ScoreHand(Game& g) {
     const int language = g.S.Language;

@@ -15,4 +15,7 @@ void GiveRestToLastTaker(Game& g);
 // Cards and coins are counted from each side's own pile, the point going to the side with more.
 void ScoreHand(Game& g);
 
+// How many of the cards firstCard..lastCard the side has taken in this hand.
+int CapturedCount(const GameState& s, int side, int firstCard, int lastCard);
+
 } // namespace ventora

@@ -13,7 +13,7 @@ struct PlayFlow : TableFixture {
     int plays = 0;
     std::vector<int> dealsSeen;
 
-    bool humanToMove() const { return s.PlayerOrder[s.TurnPos] == s.HumanPlayer() && s.DealStep <= 3; }
+    bool humanToMove() const { return PlayerToMove(s) == s.HumanPlayer(); }
 
     // One play through the clicks a person makes: the human plays his first card's first capture or
     // lays it down; a computer player's shown move is confirmed with OK.

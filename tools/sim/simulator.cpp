@@ -4,6 +4,7 @@
 #include "play/human_move.h"
 #include "play/menu_commands.h"
 #include "play/turns.h"
+#include "scoring/hand_score.h"
 #include "scoring/match_end.h"
 #include "scoring/primiera.h"
 
@@ -23,12 +24,6 @@ std::uint64_t humanSeed(const SimOptions& o) {
     return base ^ 0x9e3779b97f4a7c15ull;
 }
 
-int countOf(const OneBased<bool, CardsInDeck>& cards, int first, int last) {
-    int n = 0;
-    for (int c = first; c <= last; ++c) n += cards[c];
-    return n;
-}
-
 } // namespace
 
 Simulator::Simulator(const SimOptions& options, std::unique_ptr<RandomSource> deck, std::FILE* log)
@@ -37,8 +32,7 @@ Simulator::Simulator(const SimOptions& options, std::unique_ptr<RandomSource> de
 }
 
 bool Simulator::humanToMove() const {
-    const GameState& s = game_.S;
-    return s.DealStep >= 1 && s.DealStep <= 3 && s.PlayerOrder[s.TurnPos] == s.HumanPlayer();
+    return PlayerToMove(game_.S) == game_.S.HumanPlayer();
 }
 
 void Simulator::clickCard(int position, int times) {
@@ -156,8 +150,8 @@ void Simulator::showScoreDialog() {
     line_ = "{\"type\":\"hand\",\"match\":" + std::to_string(match_) + ",\"hand\":" + std::to_string(hand) +
             ",\"points\":" + pair(s.HandHistory[1][hand], s.HandHistory[2][hand]) +
             ",\"totals\":" + pair(s.MatchPoints[1], s.MatchPoints[2]) +
-            ",\"cards\":" + pair(countOf(s.Captured[1], 1, 40), countOf(s.Captured[2], 1, 40)) +
-            ",\"coins\":" + pair(countOf(s.Captured[1], 1, 10), countOf(s.Captured[2], 1, 10)) +
+            ",\"cards\":" + pair(CapturedCount(s, 1, 1, 40), CapturedCount(s, 2, 1, 40)) +
+            ",\"coins\":" + pair(CapturedCount(s, 1, 1, 10), CapturedCount(s, 2, 1, 10)) +
             ",\"primiera\":" + pair(PrimieraOf(s, 1).Total, PrimieraOf(s, 2).Total) +
             ",\"sweeps\":" + pair(s.SweepCount[1], s.SweepCount[2]) + "}";
     writeLine();
