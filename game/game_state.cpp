@@ -5,13 +5,13 @@
 
 namespace ventora {
 
-GameState::GameState() : GameState(makeClockRandom()) {}
+GameState::GameState() : Random(clockSeed()) {}
 
 GameState::GameState(std::unique_ptr<RandomSource> random) : Random(std::move(random)) {}
 
-Card DrawCard(GameState& s) {
+Card detail::DrawCardSlowly(GameState& s) {
     for (long attempts = 1;; ++attempts) {
-        const Card c = static_cast<Card>(s.Random->next() + 1);
+        const Card c = static_cast<Card>(s.Random.next() + 1);
         if (!s.Drawn[c]) {
             s.Drawn[c] = true;
             return c;

@@ -5,7 +5,6 @@
 #include "game/random_source.h"
 
 #include <array>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -18,25 +17,31 @@ constexpr int TableSlotsOnCloth = 10;
 
 template <typename T, int N> using OneBased = std::array<T, N + 1>; // index 0 is a spare
 
+// The two languages of the texts.
+enum LanguageId : int { Italian = 1, English = 2 };
+
+// How a match stands once a hand is scored.
+enum MatchResultId : int { MatchUndecided = 0, MatchWonBySide1 = 1, MatchWonBySide2 = 2, MatchTied = 3 };
+
 // Every setting and every piece of match, hand, deal, turn and move state of one run of the program,
 // named as the rules name it. Arrays are 1-based. The state starts zeroed but for the four settings;
-// it owns the random source from which the deck is drawn.
+// it holds the generator from which the deck is drawn. It is a plain value: a copy plays on by itself.
 struct GameState {
-    GameState();
+    GameState(); // seeded from the clock
     explicit GameState(std::unique_ptr<RandomSource> random);
 
     // Settings, chosen from the menus.
     int NumPlayers = 2;
     int DealsPerHand = 6;
     int PointsToWin = 11;
-    int Language = 1; // 1 Italian, 2 English
+    int Language = Italian;
 
     // Match.
     OneBased<int, 2> MatchPoints{};
     int HandsPlayed = 0;
     // HandHistory[side][hand] for hand 1..HandsPlayed; each vector keeps a spare element 0.
     OneBased<std::vector<int>, 2> HandHistory{std::vector<int>(1), std::vector<int>(1), std::vector<int>(1)};
-    int MatchResult = 0; // 0 undecided, 1 side 1 won, 2 side 2 won, 3 tie
+    int MatchResult = MatchUndecided;
     bool QuitRequested = false;
     OneBased<int, 4> PlayerOrder{};
 
@@ -70,7 +75,7 @@ struct GameState {
     bool CaptureChosen = false;
     OneBased<bool, MaxTableSlots> TableKeep{};
 
-    std::unique_ptr<RandomSource> Random;
+    DeckRandom Random;
 
     int CaptureOptionCount() const { return static_cast<int>(CaptureOptions.size()) - 1; }
     int HumanPlayer() const { return NumPlayers; }
@@ -78,7 +83,20 @@ struct GameState {
 
 // Draws a card that has not left the deck in this hand and marks it drawn: rejection sampling over the
 // random source. Throws std::logic_error when all forty cards are out, which the play never allows.
-Card DrawCard(GameState& s);
+namespace detail {
+Card DrawCardSlowly(GameState& s);
+}
+inline Card DrawCard(GameState& s) {
+    // A few rejections are the rule; the slow path counts them and notices an empty deck.
+    for (int attempt = 0; attempt < 64; ++attempt) {
+        const Card c = static_cast<Card>(s.Random.next() + 1);
+        if (!s.Drawn[c]) {
+            s.Drawn[c] = true;
+            return c;
+        }
+    }
+    return detail::DrawCardSlowly(s);
+}
 
 // Sets NumPlayers with its DealsPerHand.
 void SetNumPlayers(GameState& s, int numPlayers);

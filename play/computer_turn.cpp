@@ -19,19 +19,13 @@ void layDownShown(Game& g, int p, int h) {
 
 void ComputerMove(Game& g, int p) {
     GameState& s = g.S;
-    const ComputerChoice choice = ChooseComputerMove(PlayerView::of(s, p));
+    ComputerReasoning* why = g.KeepReasoning ? &g.LastReasoning[p] : nullptr;
+    const ComputerChoice choice = g.Seats[p]->Decide(PlayerView::of(s, p), why);
     s.HandKeep = choice.HandKeep;
-    if (choice.kind == ComputerChoice::Kind::Discard) {
+    if (choice.kind == ComputerChoice::Kind::Discard)
         layDownShown(g, p, choice.HandPos);
-        return;
-    }
-    if (s.CaptureOptions[choice.OptionIdx].Count == s.TableCount && !IsLastPlayOfHand(s))
-        s.SweepPending = true;
-    ExecuteCapture(g, p, choice.OptionIdx, choice.HandPos);
-}
-
-void ComputerDiscard(Game& g, int p, int count, const OneBased<bool, 3>& keep) {
-    layDownShown(g, p, ChooseDiscardPosition(PlayerView::of(g.S, p), count, keep));
+    else
+        ExecuteCapture(g, p, choice.OptionIdx, choice.HandPos);
 }
 
 } // namespace ventora

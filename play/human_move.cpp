@@ -83,8 +83,6 @@ void BitBtn1Click(Game& g) {
     w.BitBtn2.show();
     const int human = s.HumanPlayer();
     if (s.CaptureChosen) {
-        if (s.CaptureOptions[s.SelectedOption].Count == s.TableCount && !IsLastPlayOfHand(s))
-            s.SweepPending = true;
         ExecuteCapture(g, human, s.SelectedOption, s.SelectedHandCard);
     } else {
         LayDown(g, human, s.SelectedHandCard);

@@ -58,8 +58,8 @@ void setPointsToWin(Game& g, int points) {
 
 void setLanguage(Game& g, int language) {
     g.S.Language = language;
-    g.Form1.Italiano1.checked = language == 1;
-    g.Form1.English1.checked = language == 2;
+    g.Form1.Italiano1.checked = language == Italian;
+    g.Form1.English1.checked = language == English;
 }
 
 void setPlayers(Game& g, int players) {
@@ -82,10 +82,10 @@ void N21Points1Click(Game& g) {
     setPointsToWin(g, 21);
 }
 void English1Click(Game& g) {
-    setLanguage(g, 2);
+    setLanguage(g, English);
 }
 void Italiano1Click(Game& g) {
-    setLanguage(g, 1);
+    setLanguage(g, Italian);
 }
 void N2Giocatori1Click(Game& g) {
     setPlayers(g, 2);

@@ -6,6 +6,7 @@
 #include "play/execute_play.h"
 #include "play/human_move.h"
 #include "play/match_start.h"
+#include "rules/plays.h"
 
 namespace ventora {
 
@@ -56,12 +57,8 @@ void StartDeal(Game& g) {
     GameState& s = g.S;
     MainWindowModel& w = g.Form1;
     setDealCaptions(g);
-    s.TurnPos = 1;
-    s.DealStep = 1;
-    s.CardsInHand = 3;
+    DealHands(s);
     hideTurnIndicators(w);
-    for (int p = 1; p <= s.NumPlayers; ++p)
-        for (int pos = 1; pos <= 3; ++pos) s.Hands[p][pos] = DrawCard(s);
     BindHandImages(w, s.NumPlayers);
     for (int p = 1; p <= s.NumPlayers; ++p)
         for (int pos = 1; pos <= 3; ++pos)
@@ -82,25 +79,22 @@ void StartDeal(Game& g) {
 void AdvanceTurn(Game& g) {
     GameState& s = g.S;
     MainWindowModel& w = g.Form1;
-    if (++s.TurnPos > s.NumPlayers) {
-        s.TurnPos = 1;
-        ++s.DealStep;
-    }
+    const NextStep next = AdvanceTurnState(s);
     disableHumanCards(w);
-    if (s.DealStep <= 3) {
-        s.CardsInHand = 4 - s.DealStep;
+    switch (next) {
+    case NextStep::Turn:
         hideTurnIndicators(w);
         if (s.PlayerOrder[s.TurnPos] != s.HumanPlayer()) w.Label4.hide();
         startTurn(g);
-        return;
-    }
-    ++s.DealNo;
-    if (s.DealNo == s.DealsPerHand) {
+        break;
+    case NextStep::Deal:
+        StartDeal(g);
+        break;
+    case NextStep::HandOver:
         w.BitBtn2.hide();
         w.Ultima.hide();
         w.BConta_Punti.show();
-    } else {
-        StartDeal(g);
+        break;
     }
 }
 
@@ -124,16 +118,6 @@ void Inizio_GiocoClick(Game& g) {
     if (!g.Form1.Inizio_Gioco.clickable()) return;
     StartHand(g);
     StartDeal(g);
-}
-
-int PlayerToMove(const GameState& s) {
-    const bool dealRunning =
-        s.DealStep >= 1 && s.DealStep <= 3 && s.TurnPos >= 1 && s.TurnPos <= s.NumPlayers;
-    return dealRunning ? s.PlayerOrder[s.TurnPos] : 0;
-}
-
-bool IsLastPlayOfHand(const GameState& s) {
-    return s.TurnPos == s.NumPlayers && s.CardsInHand == 1 && s.DealNo == s.DealsPerHand - 1;
 }
 
 } // namespace ventora

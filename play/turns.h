@@ -1,6 +1,7 @@
 #pragma once
 
-#include "game/game.h"
+#include "play/game.h"
+#include "rules/plays.h"
 
 namespace ventora {
 
@@ -20,11 +21,5 @@ void SpeedButton3Click(Game& g);
 
 // The Start Hand button between hands.
 void Inizio_GiocoClick(Game& g);
-
-// The player whose turn it is while a deal is being played, or 0 between deals and hands.
-int PlayerToMove(const GameState& s);
-
-// True for the very last play of a hand, whose whole-table capture is no sweep.
-bool IsLastPlayOfHand(const GameState& s);
 
 } // namespace ventora

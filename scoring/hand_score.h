@@ -1,21 +1,18 @@
 #pragma once
 
-#include "game/game.h"
+#include "play/game.h"
+#include "rules/end_of_hand.h"
 
 namespace ventora {
 
-// Gives the cards still lying on the table at the end of a hand to the side that captured last, however
-// many deals ago that was, and hides their pictures. TableCards itself is left for the next hand to clear.
-// Before the first capture of the run there is no such side: the cards then go to nobody.
+// Gives the rest of the table to the last taker (the rules' GiveRestToLastTaker) and hides its pictures.
 void GiveRestToLastTaker(Game& g);
 
-// Scores the finished hand into the hand-score dialog and the match state: cards, coins, the seven of
-// coins, primiera and sweeps for both sides; the points are added to MatchPoints and recorded as the
-// next entry of HandHistory. Fills every label and picture the dialog shows, but does not show it.
-// Cards and coins are counted from each side's own pile, the point going to the side with more.
-void ScoreHand(Game& g);
+// Scores the finished hand (the rules' ScoreHand), tells the listener, and writes every label and
+// picture of the hand-score dialog from the score, but does not show it.
+HandScore ScoreHand(Game& g);
 
-// How many of the cards firstCard..lastCard the side has taken in this hand.
-int CapturedCount(const GameState& s, int side, int firstCard, int lastCard);
+// Writes the hand-score dialog from a hand's score, in the game's language.
+void ShowHandScore(ScoreDialogModel& d, const HandScore& h, int language);
 
 } // namespace ventora

@@ -1,22 +1,10 @@
 #include "scoring/match_end.h"
 
 #include "game/text_table.h"
+#include "rules/playout.h"
 #include "scoring/hand_score.h"
 
 namespace ventora {
-
-void DecideMatch(GameState& s) {
-    const bool side1Reached = s.MatchPoints[1] >= s.PointsToWin;
-    const bool side2Reached = s.MatchPoints[2] >= s.PointsToWin;
-    if (side1Reached && side2Reached) {
-        s.MatchResult = s.MatchPoints[1] == s.MatchPoints[2]  ? 3
-                        : s.MatchPoints[1] > s.MatchPoints[2] ? 1
-                                                              : 2;
-        return;
-    }
-    if (s.MatchResult == 0 && side2Reached) s.MatchResult = 2;
-    if (s.MatchResult == 0 && side1Reached) s.MatchResult = 1;
-}
 
 namespace {
 
@@ -31,11 +19,11 @@ void clearHandFromMainWindow(MainWindowModel& w) {
 // The question for a match result, or 0 while the match goes on.
 int questionFor(int matchResult) {
     switch (matchResult) {
-    case 1:
+    case MatchWonBySide1:
         return TextHaiPerso;
-    case 2:
+    case MatchWonBySide2:
         return TextHaiVinto;
-    case 3:
+    case MatchTied:
         return TextParita;
     default:
         return 0;
@@ -51,7 +39,7 @@ void askToGoOn(Game& g) {
 
 void readyForWhatFollows(Game& g) {
     MainWindowModel& w = g.Form1;
-    if (g.S.MatchResult == 1 || g.S.MatchResult == 2) {
+    if (g.S.MatchResult == MatchWonBySide1 || g.S.MatchResult == MatchWonBySide2) {
         w.InterrompiPartita1.enabled = false;
         w.NuovaPartita1.enabled = true;
         w.PuntiPartita1.enabled = true;
@@ -73,6 +61,7 @@ void BConta_PuntiClick(Game& g) {
     g.person.showScoreDialog();
     clearHandFromMainWindow(g.Form1);
     DecideMatch(g.S);
+    TellMatchResult(g.S, g.listener);
     askToGoOn(g);
     if (g.S.QuitRequested) {
         g.person.message(Text(TextGrazie, g.S.Language));

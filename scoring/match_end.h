@@ -1,13 +1,9 @@
 #pragma once
 
-#include "game/game.h"
+#include "play/game.h"
+#include "rules/end_of_hand.h"
 
 namespace ventora {
-
-// Decides the match after a hand has been scored. When both sides have reached PointsToWin the higher
-// total wins and equal totals are a tie (3), decided again after every further hand; otherwise the side
-// that has reached it wins. Leaves MatchResult at 0 while neither side has.
-void DecideMatch(GameState& s);
 
 // The score button at the end of a hand: gives the rest of the table away, scores the hand and shows the
 // score dialog, clears what the main window still shows of the hand, decides the match and asks the

@@ -60,7 +60,7 @@ void FormActivate(Game& g) {
     ScoreHistoryModel& w = g.PunteggioF;
     w.StatusPanel1 = Text(TextPunteggioDaRaggiungere, g.S.Language);
     w.StatusPanel2 = std::to_string(g.S.PointsToWin);
-    w.Carta.showPicture(g.S.Random->next() + 1);
+    w.Carta.showPicture(g.S.Random.next() + 1);
     // Built afresh at every opening, so an opening without a closing in between cannot list a row twice.
     clearRows(w);
     if (g.S.HandsPlayed == 0) return;

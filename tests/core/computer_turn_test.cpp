@@ -1,3 +1,4 @@
+#include "ai/computer_player.h"
 #include "play/computer_turn.h"
 #include "play/human_move.h"
 #include "play/turns.h"
@@ -69,13 +70,11 @@ TEST_F(ComputerTurn, SweepIsMarkedForTheComputersSide) {
     EXPECT_EQ(s.LastTakerSide, 1);
 }
 
-TEST_F(ComputerTurn, ComputerDiscardLaysOnlyAFreeCard) {
+TEST_F(ComputerTurn, DiscardGoesOnlyToAFreeCard) {
     lay(2, {1, 2}, {38}, {{33, 7, 34}, {11, 12, 13}});
     FindCaptureOptions(s, 1);
-    ComputerDiscard(g, 1, 3, {false, false, true, true}); // only the three may go
-    EXPECT_EQ(s.TableCards[2], 33);
-    EXPECT_EQ(s.Hands[1][1], 0);
-    EXPECT_EQ(w.HandImages[1][1]->picture, 33);
+    EXPECT_EQ(ChooseDiscardPosition(PlayerView::of(s, 1), 3, {false, false, true, true}),
+              1); // only the three
 }
 
 } // namespace

@@ -1,5 +1,5 @@
+#include "rules/primiera.h"
 #include "scoring/hand_score.h"
-#include "scoring/primiera.h"
 
 #include "scoring_piles.h"
 

@@ -172,7 +172,7 @@ TEST_F(PlayFlow, StrayClicksChangeNothing) {
 
 TEST_F(PlayFlow, KingsOnTheTableAreLaidAgain) {
     // Three kings first (10, 20, 30 and 5): laid again; then two kings (40, 20) are accepted.
-    s.Random = std::make_unique<SequenceRandom>(std::vector<int>{9, 19, 29, 4, 39, 19, 0, 1});
+    s.Random = DeckRandom(std::make_unique<SequenceRandom>(std::vector<int>{9, 19, 29, 4, 39, 19, 0, 1}));
     s.PlayerOrder = {0, 2, 1};
     StartHand(g);
     EXPECT_EQ(table(), (std::vector<int>{40, 20, 1, 2}));
@@ -183,7 +183,7 @@ TEST_F(PlayFlow, KingsOnTheTableAreLaidAgain) {
 }
 
 TEST_F(PlayFlow, FourKingsAreLaidAgain) {
-    s.Random = std::make_unique<SequenceRandom>(std::vector<int>{9, 19, 29, 39, 0, 1, 2, 3});
+    s.Random = DeckRandom(std::make_unique<SequenceRandom>(std::vector<int>{9, 19, 29, 39, 0, 1, 2, 3}));
     StartHand(g);
     EXPECT_EQ(table(), (std::vector<int>{1, 2, 3, 4}));
     for (int slot = 1; slot <= 4; ++slot) EXPECT_EQ(w.TableSlots[slot]->picture, slot);

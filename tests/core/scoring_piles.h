@@ -1,7 +1,7 @@
 #pragma once
 
-#include "game/game.h"
 #include "game/scripted_person.h"
+#include "play/game.h"
 
 #include <memory>
 #include <vector>

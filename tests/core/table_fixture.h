@@ -1,8 +1,8 @@
 #pragma once
 
 #include "game/capture_options.h"
-#include "game/game.h"
 #include "game/scripted_person.h"
+#include "play/game.h"
 
 #include <gtest/gtest.h>
 
@@ -20,7 +20,7 @@ struct TableFixture : ::testing::Test {
     GameState& s = g.S;
     MainWindowModel& w = g.Form1;
 
-    void reseed(std::uint64_t seed) { s.Random = std::make_unique<SeededRandom>(seed); }
+    void reseed(std::uint64_t seed) { s.Random.reseed(seed); }
 
     // Lays out step 1 of a deal in a hand of numPlayers whose turn order is order, with the given table
     // and hands (0 for an empty position); the player at turnPos is to move. Cards not named stay in

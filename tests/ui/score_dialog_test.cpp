@@ -1,7 +1,7 @@
 #include "ui/score_dialog.h"
 
-#include "game/game.h"
 #include "game/scripted_person.h"
+#include "play/game.h"
 #include "scoring/hand_score.h"
 #include "ui/card_pictures.h"
 #include "ui/dialog_parts.h"

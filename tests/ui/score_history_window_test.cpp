@@ -1,7 +1,7 @@
 #include "ui/score_history_window.h"
 
-#include "game/game.h"
 #include "game/scripted_person.h"
+#include "play/game.h"
 #include "scoring/score_history.h"
 #include "ui/card_pictures.h"
 #include "ui/dialog_parts.h"

@@ -6,7 +6,7 @@ namespace ventora::sim {
 
 const char* const SimUsage =
     "usage: ventora-sim play [--players 2|4] [--target 11|16|21] [--matches N] [--seed S] [--deck FILE]\n"
-    "                        [--human ai|first|random] [--log FILE|-] [--check]\n";
+    "                        [--human ai|first|random] [--log FILE|-] [--check] [--direct]\n";
 
 namespace {
 
@@ -26,8 +26,8 @@ std::optional<SimOptions> parseSimOptions(const std::vector<std::string>& args, 
     }
     for (std::size_t i = 1; i < args.size(); ++i) {
         const std::string& a = args[i];
-        if (a == "--check") {
-            o.check = true;
+        if (a == "--check" || a == "--direct") {
+            (a == "--check" ? o.check : o.direct) = true;
             continue;
         }
         if (i + 1 >= args.size()) {

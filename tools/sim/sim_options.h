@@ -19,6 +19,7 @@ struct SimOptions {
     HumanPolicy human = HumanPolicy::Ai;
     std::optional<std::string> logFile; // "-" for standard output
     bool check = false;
+    bool direct = false; // through the rules and the playout alone, no handlers and no screen
 };
 
 // Parses the arguments after the program name; on an error returns nothing and sets error.

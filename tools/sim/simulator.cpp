@@ -1,12 +1,12 @@
 #include "tools/sim/simulator.h"
 
 #include "ai/computer_player.h"
+#include "game/capture_options.h"
 #include "play/human_move.h"
 #include "play/menu_commands.h"
 #include "play/turns.h"
-#include "scoring/hand_score.h"
+#include "rules/playout.h"
 #include "scoring/match_end.h"
-#include "scoring/primiera.h"
 
 #include <chrono>
 
@@ -26,43 +26,52 @@ std::uint64_t humanSeed(const SimOptions& o) {
 
 } // namespace
 
+Move ClickedMove(const GameState& s, int b, int n) {
+    int count = 0;
+    for (int k = 1; k <= s.CaptureOptionCount(); ++k) count += s.CaptureOptions[k].HandIdx == b;
+    if (count == 0) return Move{b, 0};
+    const int nth = (n - 1) % count + 1;
+    int seen = 0;
+    for (int k = 1; k <= s.CaptureOptionCount(); ++k)
+        if (s.CaptureOptions[k].HandIdx == b && ++seen == nth) return Move{b, k};
+    return Move{b, 0}; // not reached: the nth option exists
+}
+
 Simulator::Simulator(const SimOptions& options, std::unique_ptr<RandomSource> deck, std::FILE* log)
     : options_(options), log_(log), game_(*this, std::move(deck)), humanRandom_(humanSeed(options)) {
-    if (log_) game_.listener = this;
+    game_.listener = this;
 }
 
 bool Simulator::humanToMove() const {
     return PlayerToMove(game_.S) == game_.S.HumanPlayer();
 }
 
-void Simulator::clickCard(int position, int times) {
-    for (int i = 0; i < times; ++i) HandCardClick(game_, position);
+std::pair<int, int> Simulator::humanClicks() {
+    const GameState& s = game_.S;
+    switch (options_.human) {
+    case HumanPolicy::First:
+        return {1, 1};
+    case HumanPolicy::Random: {
+        const int position = 1 + static_cast<int>(humanRandom_() % s.CardsInHand);
+        int options = 0;
+        for (int k = 1; k <= s.CaptureOptionCount(); ++k) options += s.CaptureOptions[k].HandIdx == position;
+        return {position, 1 + static_cast<int>(humanRandom_() % std::max(1, options))};
+    }
+    case HumanPolicy::Ai:
+        break;
+    }
+    const ComputerChoice choice = ChooseComputerMove(PlayerView::of(s, s.HumanPlayer()));
+    int clicks = 1;
+    if (choice.kind == ComputerChoice::Kind::Capture) {
+        clicks = 0;
+        for (int k = 1; k <= choice.OptionIdx; ++k) clicks += s.CaptureOptions[k].HandIdx == choice.HandPos;
+    }
+    return {choice.HandPos, clicks};
 }
 
 void Simulator::playHumanTurn() {
-    GameState& s = game_.S;
-    switch (options_.human) {
-    case HumanPolicy::First:
-        clickCard(1, 1);
-        break;
-    case HumanPolicy::Random: {
-        const int position = 1 + static_cast<int>(humanRandom_() % s.CardsInHand);
-        const int options = std::max(1, s.OptionCount[position]);
-        clickCard(position, 1 + static_cast<int>(humanRandom_() % options));
-        break;
-    }
-    case HumanPolicy::Ai: {
-        const ComputerChoice choice = ChooseComputerMove(PlayerView::of(s, s.HumanPlayer()));
-        int clicks = 1;
-        if (choice.kind == ComputerChoice::Kind::Capture) {
-            clicks = 0;
-            for (int k = 1; k <= choice.OptionIdx; ++k)
-                clicks += s.CaptureOptions[k].HandIdx == choice.HandPos;
-        }
-        clickCard(choice.HandPos, clicks);
-        break;
-    }
-    }
+    const auto [position, clicks] = humanClicks();
+    for (int i = 0; i < clicks; ++i) HandCardClick(game_, position);
     BitBtn1Click(game_);
 }
 
@@ -77,12 +86,18 @@ bool Simulator::checkAfter(const char* what, std::string& fault) {
 
 void Simulator::startFirstMatch() {
     Game& g = game_;
+    if (options_.direct) {
+        SetNumPlayers(g.S, options_.players);
+        g.S.PointsToWin = options_.target;
+        BeginMatch(g.S);
+        return;
+    }
     (options_.players == 4 ? N4Giocatori1Click : N2Giocatori1Click)(g);
     (options_.target == 21 ? N21Points1Click : options_.target == 16 ? N16Points1Click : N11Points1Click)(g);
     NuovaPartita1Click(g);
 }
 
-bool Simulator::playHand(std::string& fault) {
+bool Simulator::playHandByHandlers(std::string& fault) {
     Game& g = game_;
     for (int clicks = 0; !g.Form1.BConta_Punti.visible; ++clicks) {
         if (clicks == MaxClicksPerHand || (!humanToMove() && !g.Form1.BitBtn2.visible)) {
@@ -97,30 +112,46 @@ bool Simulator::playHand(std::string& fault) {
         if (!checkAfter("play", fault)) return false;
     }
     BConta_PuntiClick(g);
-    if (!checkAfter("after scoring, play", fault)) return false;
-    const int result = g.S.MatchResult;
-    if (result == 3) ++summary_.ties;
-    if (result == 1 || result == 2) {
-        ++summary_.matches;
-        ++summary_.wins[result];
-        if (log_) {
-            line_ = "{\"type\":\"match\",\"match\":" + std::to_string(match_) +
-                    ",\"result\":" + std::to_string(result) +
-                    ",\"hands\":" + std::to_string(g.S.HandsPlayed) + "}";
-            writeLine();
+    return checkAfter("after scoring, play", fault);
+}
+
+bool Simulator::playHandDirectly(std::string& fault) {
+    GameState& s = game_.S;
+    BeginHand(s);
+    DealHands(s);
+    for (bool more = true; more;) {
+        const int p = PlayerToMove(s);
+        FindCaptureOptions(s, p);
+        Move m;
+        if (p == s.HumanPlayer()) {
+            const auto [position, clicks] = humanClicks();
+            m = ClickedMove(s, position, clicks);
+        } else {
+            m = classic_.Choose(s, p);
         }
+        more = PlayMove(s, p, m, this);
+        ++summary_.plays;
+        if (!checkAfter("play", fault)) return false;
     }
-    return true;
+    EndHand(s, this);
+    return checkAfter("after scoring, play", fault);
+}
+
+bool Simulator::playHand(std::string& fault) {
+    matchDecided_ = false;
+    return options_.direct ? playHandDirectly(fault) : playHandByHandlers(fault);
 }
 
 void Simulator::startNext() {
-    Game& g = game_;
-    if (g.Form1.Inizio_Gioco.visible) {
-        Inizio_GiocoClick(g);
-    } else {
-        ++match_;
-        NuovaPartita1Click(g);
+    if (!matchDecided_) {
+        if (!options_.direct) Inizio_GiocoClick(game_);
+        return; // the direct hand begins itself
     }
+    ++match_;
+    if (options_.direct)
+        BeginMatch(game_.S);
+    else
+        NuovaPartita1Click(game_);
 }
 
 int Simulator::run(std::string& fault) {
@@ -135,29 +166,41 @@ int Simulator::run(std::string& fault) {
     return 0;
 }
 
-void Simulator::showScoreDialog() {
-    const GameState& s = game_.S;
+void Simulator::onHandScored(const HandScore& h) {
     ++summary_.hands;
-    const int hand = s.HandsPlayed;
     for (int side = 1; side <= 2; ++side) {
-        summary_.points[side] += s.HandHistory[side][hand];
-        summary_.sweeps += s.SweepCount[side];
+        summary_.points[side] += h.Points[side];
+        summary_.sweeps += h.Sweeps[side];
     }
     if (!log_) return;
     auto pair = [](long long a, long long b) {
         return "[" + std::to_string(a) + "," + std::to_string(b) + "]";
     };
-    line_ = "{\"type\":\"hand\",\"match\":" + std::to_string(match_) + ",\"hand\":" + std::to_string(hand) +
-            ",\"points\":" + pair(s.HandHistory[1][hand], s.HandHistory[2][hand]) +
-            ",\"totals\":" + pair(s.MatchPoints[1], s.MatchPoints[2]) +
-            ",\"cards\":" + pair(CapturedCount(s, 1, 1, 40), CapturedCount(s, 2, 1, 40)) +
-            ",\"coins\":" + pair(CapturedCount(s, 1, 1, 10), CapturedCount(s, 2, 1, 10)) +
-            ",\"primiera\":" + pair(PrimieraOf(s, 1).Total, PrimieraOf(s, 2).Total) +
-            ",\"sweeps\":" + pair(s.SweepCount[1], s.SweepCount[2]) + "}";
+    line_ = "{\"type\":\"hand\",\"match\":" + std::to_string(match_) + ",\"hand\":" + std::to_string(h.Hand) +
+            ",\"points\":" + pair(h.Points[1], h.Points[2]) +
+            ",\"totals\":" + pair(h.Totals[1], h.Totals[2]) + ",\"cards\":" + pair(h.Cards[1], h.Cards[2]) +
+            ",\"coins\":" + pair(h.Coins[1], h.Coins[2]) +
+            ",\"primiera\":" + pair(h.PrimieraOf[1].Total, h.PrimieraOf[2].Total) +
+            ",\"sweeps\":" + pair(h.Sweeps[1], h.Sweeps[2]) + "}";
+    writeLine();
+}
+
+void Simulator::onMatchResult(const MatchRecord& r) {
+    if (r.Result == MatchTied) {
+        ++summary_.ties;
+        return;
+    }
+    matchDecided_ = true;
+    ++summary_.matches;
+    ++summary_.wins[r.Result];
+    if (!log_) return;
+    line_ = "{\"type\":\"match\",\"match\":" + std::to_string(match_) +
+            ",\"result\":" + std::to_string(r.Result) + ",\"hands\":" + std::to_string(r.Hands) + "}";
     writeLine();
 }
 
 void Simulator::onPlay(const PlayRecord& play) {
+    if (!log_) return;
     const GameState& s = game_.S;
     line_ = "{\"type\":\"play\",\"match\":" + std::to_string(match_) +
             ",\"hand\":" + std::to_string(s.HandsPlayed + 1) + ",\"deal\":" + std::to_string(s.DealNo + 1) +

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/game.h"
+#include "play/game.h"
 #include "tools/sim/sim_options.h"
 
 #include <cstdio>
@@ -16,10 +16,12 @@ struct SimSummary {
     double seconds = 0.0;
 };
 
-// Plays whole matches headless through the same handlers and screen model as the window: the human's
-// seat by the clicks a person makes, the computer players' moves confirmed with OK, the score button at
-// the end of every hand, Yes to every question, New Game after a decided match. It is the person the
-// game waits for and the listener of every play, which it can write to a log as JSON lines.
+// Plays whole matches headless. By default through the same handlers and screen model as the window:
+// the human's seat by the clicks a person makes, the computer players' moves confirmed with OK, the
+// score button at the end of every hand, Yes to every question, New Game after a decided match. With
+// direct set, through the rules and the playout alone, the human's seat making the moves its clicks
+// would make. Either way it follows the game's events, which it counts and can write to a log as JSON
+// lines; the two ways write the same log.
 class Simulator final : public Person, public PlayListener {
   public:
     Simulator(const SimOptions& options, std::unique_ptr<RandomSource> deck, std::FILE* log);
@@ -35,7 +37,7 @@ class Simulator final : public Person, public PlayListener {
     void startNext();
     const SimSummary& summary() const { return summary_; }
 
-    void showScoreDialog() override;
+    void showScoreDialog() override {}
     void showScoreHistory() override {}
     void showAbout() override {}
     Answer ask(const std::string&) override { return Answer::Yes; }
@@ -43,23 +45,35 @@ class Simulator final : public Person, public PlayListener {
     void closeMainWindow() override {}
     void openHelp() override {}
     std::optional<Rgb> pickColour(Rgb) override { return std::nullopt; }
+
     void onPlay(const PlayRecord& play) override;
+    void onHandScored(const HandScore& score) override;
+    void onMatchResult(const MatchRecord& result) override;
 
   private:
     bool humanToMove() const;
+    // How many clicks on which card the human's policy makes, right after his options are listed.
+    std::pair<int, int> humanClicks();
     void playHumanTurn();
-    void clickCard(int position, int times);
+    bool playHandByHandlers(std::string& fault);
+    bool playHandDirectly(std::string& fault);
     bool checkAfter(const char* what, std::string& fault);
     void writeLine();
 
     SimOptions options_;
     std::FILE* log_;
     Game game_;
+    ClassicPolicy classic_;
     std::mt19937_64 humanRandom_;
     SimSummary summary_;
     long long match_ = 1;
+    bool matchDecided_ = false;
     std::string line_;
 };
+
+// The move that clicking hand position b n times (n >= 1) and then OK makes, right after the options of
+// the player to move are listed: the n-th capture of that card, cycling, or the card laid down.
+Move ClickedMove(const GameState& s, int b, int n);
 
 // Writes the summary, one figure a line.
 void printSummary(const SimSummary& summary, std::FILE* out);

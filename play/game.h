@@ -1,21 +1,25 @@
 #pragma once
 
+#include "ai/strategy.h"
 #include "game/game_state.h"
 #include "game/main_window_model.h"
 #include "game/person.h"
-#include "game/play_listener.h"
 #include "game/score_dialog_model.h"
 #include "game/score_history_model.h"
+#include "rules/events.h"
 
 #include <memory>
 
 namespace ventora {
 
 // One run of the program without its windows: the state, the screen models of the three windows the
-// game writes, and the person the game waits for. Every handler takes it.
+// game writes, the person the game waits for, and the strategy that plays each computer seat with what
+// it last weighed. Every handler takes it.
 struct Game {
     explicit Game(Person& person, std::unique_ptr<RandomSource> random = makeClockRandom())
-        : S(std::move(random)), person(person) {}
+        : S(std::move(random)), person(person) {
+        Seats.fill(&classic);
+    }
     Game(const Game&) = delete;
     Game& operator=(const Game&) = delete;
 
@@ -25,6 +29,12 @@ struct Game {
     ScoreHistoryModel PunteggioF;
     Person& person;
     PlayListener* listener = nullptr;
+
+    ClassicStrategy classic;
+    OneBased<Strategy*, 4> Seats{}; // the strategy of each computer seat; the classic player at start
+    // What each seat's last decision weighed, kept when KeepReasoning is set (the window shows it).
+    bool KeepReasoning = false;
+    OneBased<ComputerReasoning, 4> LastReasoning{};
 };
 
 } // namespace ventora

@@ -1,4 +1,4 @@
-#include "scoring/primiera.h"
+#include "rules/primiera.h"
 
 namespace ventora {
 

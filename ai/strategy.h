@@ -1,0 +1,49 @@
+#pragma once
+
+#include "ai/computer_player.h"
+#include "rules/playout.h"
+
+namespace ventora {
+
+// How a computer seat decides its move. It is handed the view of its seat, which holds only what a
+// person in that seat may know, and fills why, when given, with what it weighed.
+class Strategy {
+  public:
+    virtual ~Strategy() = default;
+    virtual ComputerChoice Decide(const PlayerView& v, ComputerReasoning* why) = 0;
+};
+
+// The classic computer player: ChooseComputerMove. Stateless, so one instance serves every seat.
+class ClassicStrategy final : public Strategy {
+  public:
+    ComputerChoice Decide(const PlayerView& v, ComputerReasoning* why) override {
+        return ChooseComputerMove(v, why);
+    }
+};
+
+// The move a choice makes.
+inline Move MoveOf(const ComputerChoice& c) {
+    return Move{c.HandPos, c.kind == ComputerChoice::Kind::Capture ? c.OptionIdx : 0};
+}
+
+// A strategy as a playout policy: every seat it plays sees only its own view.
+class StrategyPolicy final : public Policy {
+  public:
+    explicit StrategyPolicy(Strategy& strategy) : strategy_(strategy) {}
+    Move Choose(const GameState& s, int p) override {
+        return MoveOf(strategy_.Decide(PlayerView::of(s, p), nullptr));
+    }
+
+  private:
+    Strategy& strategy_;
+};
+
+// The classic player as a playout policy, with no virtual call between the playout and the decision.
+class ClassicPolicy final : public Policy {
+  public:
+    Move Choose(const GameState& s, int p) override {
+        return MoveOf(ChooseComputerMove(PlayerView::of(s, p)));
+    }
+};
+
+} // namespace ventora

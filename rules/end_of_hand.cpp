@@ -1,0 +1,71 @@
+#include "rules/end_of_hand.h"
+
+namespace ventora {
+
+void GiveRestToLastTaker(GameState& s) {
+    if (s.LastTakerSide != 1 && s.LastTakerSide != 2) return;
+    for (int slot = 1; slot <= MaxTableSlots; ++slot)
+        if (const Card c = s.TableCards[slot]) s.Captured[s.LastTakerSide][c] = true;
+}
+
+int CapturedCount(const GameState& s, int side, int firstCard, int lastCard) {
+    int n = 0;
+    for (int c = firstCard; c <= lastCard; ++c) n += s.Captured[side][c];
+    return n;
+}
+
+namespace {
+
+// One point to the side with the greater amount; equal amounts score nothing.
+void awardGreater(OneBased<int, 2>& point, int side1Amount, int side2Amount) {
+    point[1] = side1Amount > side2Amount;
+    point[2] = side2Amount > side1Amount;
+}
+
+} // namespace
+
+HandScore ScoreHand(GameState& s) {
+    HandScore h;
+    for (int side = 1; side <= 2; ++side) {
+        h.Cards[side] = CapturedCount(s, side, 1, CardsInDeck);
+        h.Coins[side] = CapturedCount(s, side, 1, 10);
+        h.Sweeps[side] = s.SweepCount[side];
+        h.PrimieraOf[side] = PrimieraOf(s, side);
+    }
+    for (int k = 1; k <= 10; ++k) h.CoinHolder[k] = s.Captured[1][k] ? 1 : s.Captured[2][k] ? 2 : 0;
+    h.SevenOfCoinsSide = h.CoinHolder[SevenOfCoins];
+    awardGreater(h.CardsPoint, h.Cards[1], h.Cards[2]);
+    awardGreater(h.CoinsPoint, h.Coins[1], h.Coins[2]);
+    awardGreater(h.PrimieraPoint, h.PrimieraOf[1].Total, h.PrimieraOf[2].Total);
+    for (int side = 1; side <= 2; ++side) {
+        h.SevenPoint[side] = h.SevenOfCoinsSide == side;
+        h.Points[side] = h.CardsPoint[side] + h.CoinsPoint[side] + h.SevenPoint[side] + h.Sweeps[side] +
+                         h.PrimieraPoint[side];
+        s.MatchPoints[side] += h.Points[side];
+        h.Totals[side] = s.MatchPoints[side];
+    }
+    ++s.HandsPlayed;
+    h.Hand = s.HandsPlayed;
+    for (int side = 1; side <= 2; ++side) {
+        // Sized from HandsPlayed rather than appended, so the entry lands at its hand's index even if
+        // the history was left out of step with the count.
+        s.HandHistory[side].resize(s.HandsPlayed + 1);
+        s.HandHistory[side][s.HandsPlayed] = h.Points[side];
+    }
+    return h;
+}
+
+void DecideMatch(GameState& s) {
+    const bool side1Reached = s.MatchPoints[1] >= s.PointsToWin;
+    const bool side2Reached = s.MatchPoints[2] >= s.PointsToWin;
+    if (side1Reached && side2Reached) {
+        s.MatchResult = s.MatchPoints[1] == s.MatchPoints[2]  ? MatchTied
+                        : s.MatchPoints[1] > s.MatchPoints[2] ? MatchWonBySide1
+                                                              : MatchWonBySide2;
+        return;
+    }
+    if (s.MatchResult == MatchUndecided && side2Reached) s.MatchResult = MatchWonBySide2;
+    if (s.MatchResult == MatchUndecided && side1Reached) s.MatchResult = MatchWonBySide1;
+}
+
+} // namespace ventora

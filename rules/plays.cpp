@@ -1,0 +1,119 @@
+#include "rules/plays.h"
+
+namespace ventora {
+
+void BeginMatch(GameState& s) {
+    s.MatchResult = MatchUndecided;
+    s.QuitRequested = false;
+    s.MatchPoints = {};
+    s.HandsPlayed = 0;
+    for (auto& history : s.HandHistory) history.assign(1, 0);
+    if (s.NumPlayers == 4)
+        s.PlayerOrder = {0, 4, 1, 2, 3};
+    else
+        s.PlayerOrder = {0, 2, 1, 0, 0};
+}
+
+void BeginHand(GameState& s) {
+    s.DealNo = 0;
+    // Nobody holds a card before the deal; a hand stopped midway must not leave its cards in the hands
+    // of seats the next match may not even have.
+    s.Hands = {};
+    for (int pos = 1; pos <= s.NumPlayers; ++pos)
+        s.PlayerOrder[pos] = s.PlayerOrder[pos] + 1 > s.NumPlayers ? 1 : s.PlayerOrder[pos] + 1;
+    for (;;) {
+        s.Drawn = {};
+        s.SeenByValue = {};
+        s.SeenCount = 0;
+        s.TableCards = {};
+        s.Captured = {};
+        s.SweepCount = {};
+        int kings = 0;
+        for (int slot = 1; slot <= 4; ++slot) {
+            const Card c = DrawCard(s);
+            s.TableCards[slot] = c;
+            ++s.SeenByValue[CardValue(c)];
+            ++s.SeenCount;
+            kings += CardValue(c) == 10;
+        }
+        s.TableCount = 4; // the turn's own count follows at once; until then the table is known too
+        if (kings < 3) return;
+    }
+}
+
+void DealHands(GameState& s) {
+    s.TurnPos = 1;
+    s.DealStep = 1;
+    s.CardsInHand = 3;
+    for (int p = 1; p <= s.NumPlayers; ++p)
+        for (int pos = 1; pos <= 3; ++pos) s.Hands[p][pos] = DrawCard(s);
+}
+
+int PlayerToMove(const GameState& s) {
+    const bool dealRunning =
+        s.DealStep >= 1 && s.DealStep <= 3 && s.TurnPos >= 1 && s.TurnPos <= s.NumPlayers;
+    return dealRunning ? s.PlayerOrder[s.TurnPos] : 0;
+}
+
+bool IsLastPlayOfHand(const GameState& s) {
+    return s.TurnPos == s.NumPlayers && s.CardsInHand == 1 && s.DealNo == s.DealsPerHand - 1;
+}
+
+PlayRecord ApplyPlay(GameState& s, int p, Move m) {
+    const Card c = s.Hands[p][m.HandPos];
+    PlayRecord play{p, c, {}, 0, false};
+    ++s.SeenByValue[CardValue(c)];
+    ++s.SeenCount;
+    s.Hands[p][m.HandPos] = 0;
+    if (!m.captures()) {
+        ++s.TableCount;
+        s.TableCards[s.TableCount] = c;
+        return play;
+    }
+
+    const TCaptureOption& o = s.CaptureOptions[m.OptionIdx];
+    const int side = SideOf(p);
+    if (o.Count == s.TableCount && !IsLastPlayOfHand(s)) s.SweepPending = true;
+    s.LastTakerSide = side;
+    if (s.SweepPending) ++s.SweepCount[side];
+    s.Captured[side][c] = true;
+    for (int slot = 1; slot <= s.TableCount; ++slot) s.TableKeep[slot] = true;
+    for (int i = 1; i <= o.Count; ++i) {
+        const int slot = o.TableIdx[i];
+        s.TableKeep[slot] = false;
+        play.took[i - 1] = s.TableCards[slot];
+        s.Captured[side][s.TableCards[slot]] = true;
+        s.TableCards[slot] = 0;
+    }
+    play.tookCount = o.Count;
+    play.sweep = s.SweepPending;
+    return play;
+}
+
+void ClosePlay(GameState& s, int p) {
+    --s.CardsInHand;
+    for (int i = 1; i <= s.CardsInHand; ++i)
+        if (s.Hands[p][i] == 0) {
+            s.Hands[p][i] = s.Hands[p][i + 1];
+            s.Hands[p][i + 1] = 0;
+        }
+    int filled = 0;
+    for (int slot = 1; slot <= s.TableCount; ++slot)
+        if (s.TableCards[slot] != 0) s.TableCards[++filled] = s.TableCards[slot];
+    for (int slot = filled + 1; slot <= s.TableCount; ++slot) s.TableCards[slot] = 0;
+}
+
+NextStep AdvanceTurnState(GameState& s) {
+    if (++s.TurnPos > s.NumPlayers) {
+        s.TurnPos = 1;
+        ++s.DealStep;
+    }
+    if (s.DealStep <= 3) {
+        s.CardsInHand = 4 - s.DealStep;
+        return NextStep::Turn;
+    }
+    ++s.DealNo;
+    return s.DealNo == s.DealsPerHand ? NextStep::HandOver : NextStep::Deal;
+}
+
+} // namespace ventora

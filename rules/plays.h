@@ -1,0 +1,53 @@
+#pragma once
+
+#include "game/game_state.h"
+#include "rules/events.h"
+
+namespace ventora {
+
+// One move of the player to move: the card at hand position HandPos takes capture option OptionIdx of
+// the turn's CaptureOptions, or, with OptionIdx 0, is laid down on the table.
+struct Move {
+    int HandPos = 0;
+    int OptionIdx = 0;
+
+    bool captures() const { return OptionIdx != 0; }
+    bool operator==(const Move&) const = default;
+};
+
+// The rules of a match as plain functions of the state: no screen, no person, no text. The window's
+// handlers, the simulator and a player that looks ahead all play through them.
+
+// Resets the match and sets the turn order before its first hand.
+void BeginMatch(GameState& s);
+
+// Starts a hand: rotates the turn order by one, empties the hands and lays four table cards, laying
+// them again (the whole deck restored) while three or four of them are kings.
+void BeginHand(GameState& s);
+
+// Deals three cards to every player and gives the first turn of the deal.
+void DealHands(GameState& s);
+
+// The player whose turn it is while a deal is being played, or 0 between deals and hands.
+int PlayerToMove(const GameState& s);
+
+// True for the very last play of a hand, whose whole-table capture is no sweep.
+bool IsLastPlayOfHand(const GameState& s);
+
+// Applies the move of player p, right after FindCaptureOptions(s, p): the card and what it takes go to
+// the side's pile (a whole-table capture, but for the hand's last play, is a sweep), or the card joins
+// the table in the first free slot; the exposed-card counts follow. The hand and the table keep their
+// gaps until ClosePlay, so that a screen can still show what was taken.
+PlayRecord ApplyPlay(GameState& s, int p, Move m);
+
+// Closes a play of player p: closes the gaps in his hand and on the table (slots 1..TableCount).
+void ClosePlay(GameState& s, int p);
+
+// What follows a closed play.
+enum class NextStep { Turn, Deal, HandOver };
+
+// Passes the turn: the next player of the step, the next step, or the end of the deal, which is followed
+// by the next deal (DealHands) or, after the last deal, by the end of the hand.
+NextStep AdvanceTurnState(GameState& s);
+
+} // namespace ventora
