@@ -3,6 +3,7 @@
 #include "ai/player_view.h"
 
 #include <array>
+#include <vector>
 
 namespace ventora {
 
@@ -59,6 +60,16 @@ struct ComputerReasoning {
     std::array<DiscardCandidate, 3> DiscardCandidates{};
     int DiscardCandidateCount = 0;
     DiscardRule Rule = DiscardRule::None;
+
+    // A player that looks ahead: every move it weighed with the value it found for its side (the
+    // expected outcome over the sampled deals), best first. Empty for the classic player.
+    struct SearchedMove {
+        int HandPos = 0;
+        int OptionIdx = 0; // 0 for the card laid down
+        double Value = 0.0;
+        int Samples = 0;
+    };
+    std::vector<SearchedMove> Searched;
 };
 
 // The whole move of a computer player.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ai/strategy.h"
+#include "ai/strong_player.h"
 #include "game/game_state.h"
 #include "game/main_window_model.h"
 #include "game/person.h"
@@ -31,6 +32,7 @@ struct Game {
     PlayListener* listener = nullptr;
 
     ClassicStrategy classic;
+    StrongStrategy strong;
     OneBased<Strategy*, 4> Seats{}; // the strategy of each computer seat; the classic player at start
     // What each seat's last decision weighed, kept when KeepReasoning is set (the window shows it).
     bool KeepReasoning = false;
