@@ -6,39 +6,37 @@ namespace ventora {
 
 namespace {
 
-void append(GameState& s, int value, std::initializer_list<int> slots, int h) {
-    // Filled in place: an option assembled byte by byte elsewhere and then copied as one word stalls the
-    // processor on every capture listed.
+// Filled in place: an option assembled byte by byte elsewhere and then copied as one word stalls the
+// processor on every capture listed.
+void append(GameState& s, int value, int count, int h, int i, int j = 0, int k = 0, int l = 0) {
     TCaptureOption& o = s.CaptureOptions.emplace_back();
     o.Value = static_cast<std::uint8_t>(value);
-    o.Count = static_cast<std::uint8_t>(slots.size());
-    int i = 1;
-    for (int slot : slots) o.TableIdx[i++] = static_cast<std::uint8_t>(slot);
+    o.Count = static_cast<std::uint8_t>(count);
+    o.TableIdx[1] = static_cast<std::uint8_t>(i);
+    o.TableIdx[2] = static_cast<std::uint8_t>(j);
+    o.TableIdx[3] = static_cast<std::uint8_t>(k);
+    o.TableIdx[4] = static_cast<std::uint8_t>(l);
     o.HandIdx = static_cast<std::uint8_t>(h);
 }
 
-// The sums 2..10 that some two, three and four table cards reach, one bit per sum: a hand card whose
-// value no group reaches need not search that group.
+// The values of the single table cards, and the sums 2..10 that some two, three and four table cards
+// reach, one bit per sum: a hand card whose value no group reaches need not search that group. Built card by
+// card, as sets of sums reachable with exactly k cards, in a few shifts per card.
 struct GroupSums {
-    unsigned pairs = 0, triples = 0, quads = 0;
+    unsigned singles = 0, pairs = 0, triples = 0, quads = 0;
 };
 
 GroupSums groupSums(const OneBased<int, MaxTableSlots>& t, int n) {
-    GroupSums g;
-    for (int i = 1; i <= n; ++i)
-        for (int j = i + 1; j <= n; ++j) {
-            const int ij = t[i] + t[j];
-            if (ij > 10) continue;
-            g.pairs |= 1u << ij;
-            for (int k = j + 1; k <= n; ++k) {
-                const int ijk = ij + t[k];
-                if (ijk > 10) continue;
-                g.triples |= 1u << ijk;
-                for (int l = k + 1; l <= n; ++l)
-                    if (ijk + t[l] <= 10) g.quads |= 1u << (ijk + t[l]);
-            }
-        }
-    return g;
+    constexpr unsigned upToTen = (1u << 11) - 1;
+    unsigned singles = 0, pairs = 0, triples = 0, quads = 0;
+    for (int i = 1; i <= n; ++i) {
+        const int v = t[i];
+        quads |= triples << v;
+        triples |= (pairs << v) & upToTen;
+        pairs |= (singles << v) & upToTen;
+        singles |= 1u << v;
+    }
+    return {singles, pairs, triples, quads & upToTen};
 }
 
 } // namespace
@@ -49,8 +47,9 @@ void FindCaptureOptions(GameState& s, int p) {
     s.CaptureOptions.resize(1); // keeps the capacity, so a turn allocates nothing
 
     for (int i = 1; i <= 3; ++i) s.HandValues[i] = i <= s.CardsInHand ? CardValue(s.Hands[p][i]) : 0;
+    // The table is kept without gaps: its cards are the slots up to the first empty one.
     int n = 0;
-    for (int slot = 1; slot <= MaxTableSlots; ++slot) n += s.TableCards[slot] != 0;
+    while (n < MaxTableSlots && s.TableCards[n + 1] != 0) ++n;
     // Only this function writes TableValues, and TableCount only grows between two of its calls, so
     // values past the new count lie within the old one.
     const int old = std::min(std::max(s.TableCount, 0), MaxTableSlots);
@@ -65,18 +64,16 @@ void FindCaptureOptions(GameState& s, int p) {
     for (int h = 1; h <= s.CardsInHand; ++h) {
         const int v = s.HandValues[h];
         const unsigned bit = 1u << v;
-        bool singleFound = false;
-        for (int i = 1; i <= n; ++i)
-            if (t[i] == v) {
-                append(s, v, {i}, h);
-                singleFound = true;
-            }
-        if (singleFound) continue;
+        if (reach.singles & bit) {
+            for (int i = 1; i <= n; ++i)
+                if (t[i] == v) append(s, v, 1, h, i);
+            continue;
+        }
         if (reach.pairs & bit)
             for (int i = 1; i <= n; ++i) {
                 if (t[i] >= v) continue;
                 for (int j = i + 1; j <= n; ++j)
-                    if (t[i] + t[j] == v) append(s, v, {i, j}, h);
+                    if (t[i] + t[j] == v) append(s, v, 2, h, i, j);
             }
         if (reach.triples & bit)
             for (int i = 1; i <= n; ++i) {
@@ -85,7 +82,7 @@ void FindCaptureOptions(GameState& s, int p) {
                     const int ij = t[i] + t[j];
                     if (ij + 1 > v) continue;
                     for (int k = j + 1; k <= n; ++k)
-                        if (ij + t[k] == v) append(s, v, {i, j, k}, h);
+                        if (ij + t[k] == v) append(s, v, 3, h, i, j, k);
                 }
             }
         if (reach.quads & bit)
@@ -98,7 +95,7 @@ void FindCaptureOptions(GameState& s, int p) {
                         const int ijk = ij + t[k];
                         if (ijk + 1 > v) continue;
                         for (int l = k + 1; l <= n; ++l)
-                            if (ijk + t[l] == v) append(s, v, {i, j, k, l}, h);
+                            if (ijk + t[l] == v) append(s, v, 4, h, i, j, k, l);
                     }
                 }
             }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 
 // A card is a number 1..40 (0 means no card): 1..10 coins, 11..20 cups, 21..30 swords, 31..40 clubs,
@@ -12,9 +13,19 @@ using Card = std::uint8_t;
 constexpr int CardsInDeck = 40;
 constexpr Card SevenOfCoins = 7;
 
+namespace detail {
+// Read from a table: the value is asked for on every card of every turn.
+inline constexpr auto CardValues = [] {
+    std::array<std::uint8_t, 256> values{};
+    for (int card = 0; card < 256; ++card)
+        values[card] = static_cast<std::uint8_t>(card % 10 == 0 ? 10 : card % 10);
+    return values;
+}();
+} // namespace detail
+
 // The capturing value 1..10 of a card 1..40: its rank.
 constexpr int CardValue(Card card) {
-    return card % 10 == 0 ? 10 : card % 10;
+    return detail::CardValues[card];
 }
 
 // Suit index 1..4 (coins, cups, swords, clubs) of a card 1..40.

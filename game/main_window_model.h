@@ -31,7 +31,8 @@ struct MainWindowModel {
         N16Points1, N21Points1, English1, Italiano1, Punti21, NumeroGiocatori1, N2Giocatori1, N4Giocatori1,
         Contents1, Info1;
 
-    Rgb ClothColour{0, 128, 0}; // Shape1
+    Rgb ClothColour{0, 128, 0};   // Shape1
+    int DealCaptionsLanguage = 0; // the language the deal's captions were last written in, 0 for none
     Rgb BackgroundColour{128, 128, 64};
 
     OneBased<Control*, MaxTableSlots> TableSlots{};

@@ -15,6 +15,10 @@ namespace {
 void setDealCaptions(Game& g) {
     const int l = g.S.Language;
     MainWindowModel& w = g.Form1;
+    // Only these lines write these captions, and only in the language of the deal: once they are in it,
+    // there is nothing to write.
+    if (w.DealCaptionsLanguage == l) return;
+    w.DealCaptionsLanguage = l;
     w.Label1.caption = Text(TextUltimaPresa, l);
     w.BConta_Punti.caption = Text(TextPunti, l);
     w.Ultima.caption = Text(TextUltimaMano, l);

@@ -49,16 +49,6 @@ void DealHands(GameState& s) {
         for (int pos = 1; pos <= 3; ++pos) s.Hands[p][pos] = DrawCard(s);
 }
 
-int PlayerToMove(const GameState& s) {
-    const bool dealRunning =
-        s.DealStep >= 1 && s.DealStep <= 3 && s.TurnPos >= 1 && s.TurnPos <= s.NumPlayers;
-    return dealRunning ? s.PlayerOrder[s.TurnPos] : 0;
-}
-
-bool IsLastPlayOfHand(const GameState& s) {
-    return s.TurnPos == s.NumPlayers && s.CardsInHand == 1 && s.DealNo == s.DealsPerHand - 1;
-}
-
 PlayRecord ApplyPlay(GameState& s, int p, Move m) {
     const Card c = s.Hands[p][m.HandPos];
     PlayRecord play{p, c, {}, 0, false};

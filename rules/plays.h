@@ -29,10 +29,16 @@ void BeginHand(GameState& s);
 void DealHands(GameState& s);
 
 // The player whose turn it is while a deal is being played, or 0 between deals and hands.
-int PlayerToMove(const GameState& s);
+inline int PlayerToMove(const GameState& s) {
+    const bool dealRunning =
+        s.DealStep >= 1 && s.DealStep <= 3 && s.TurnPos >= 1 && s.TurnPos <= s.NumPlayers;
+    return dealRunning ? s.PlayerOrder[s.TurnPos] : 0;
+}
 
 // True for the very last play of a hand, whose whole-table capture is no sweep.
-bool IsLastPlayOfHand(const GameState& s);
+inline bool IsLastPlayOfHand(const GameState& s) {
+    return s.TurnPos == s.NumPlayers && s.CardsInHand == 1 && s.DealNo == s.DealsPerHand - 1;
+}
 
 // Applies the move of player p, right after FindCaptureOptions(s, p): the card and what it takes go to
 // the side's pile (a whole-table capture, but for the hand's last play, is a sweep), or the card joins

@@ -75,8 +75,7 @@ void Simulator::playHumanTurn() {
     BitBtn1Click(game_);
 }
 
-bool Simulator::checkAfter(const char* what, std::string& fault) {
-    if (!options_.check) return true;
+bool Simulator::consistent(const char* what, std::string& fault) {
     const std::string faults = CheckConsistency(game_.S);
     if (faults.empty()) return true;
     fault = "match " + std::to_string(match_) + ", hand " + std::to_string(game_.S.HandsPlayed + 1) + ", " +

@@ -57,7 +57,10 @@ class Simulator final : public Person, public PlayListener {
     void playHumanTurn();
     bool playHandByHandlers(std::string& fault);
     bool playHandDirectly(std::string& fault);
-    bool checkAfter(const char* what, std::string& fault);
+    bool checkAfter(const char* what, std::string& fault) {
+        return !options_.check || consistent(what, fault);
+    }
+    bool consistent(const char* what, std::string& fault);
     void writeLine();
 
     SimOptions options_;
