@@ -1,12 +1,14 @@
 #include "ui/card_pictures.h"
 
 #include "game/card.h"
+#include "game/control.h"
 #include "ui/card_back.h"
 #include "ui/card_faces.h"
 #include "ui/emblem.h"
 #include "ui/pointing_hand.h"
 
 #include <QCoreApplication>
+#include <QIconEngine>
 #include <QImage>
 #include <QPainter>
 
@@ -45,43 +47,87 @@ QPixmap toPixmap(const QImage& image, qreal dpr) {
     return pixmap;
 }
 
-QList<QPixmap> renderCards(qreal dpr) {
+QPixmap renderCard(int entry, qreal dpr) {
     const QSize size = CardPictures::cardSize();
-    QList<QPixmap> cards;
-    cards.reserve(CardsInDeck + 1);
-    cards.append(toPixmap(
-        renderImage(size, dpr, [&](QPainter& p) { paintCardBack(p, QRectF(QPointF(), size)); }), dpr));
-    for (int card = 1; card <= CardsInDeck; ++card) {
-        const auto paint = [card](QPainter& p) { paintCardFace(p, static_cast<Card>(card)); };
-        cards.append(toPixmap(renderImage(size, dpr, paint), dpr));
-    }
-    return cards;
+    if (entry == CardBack)
+        return toPixmap(
+            renderImage(size, dpr, [&](QPainter& p) { paintCardBack(p, QRectF(QPointF(), size)); }), dpr);
+    const auto paint = [entry](QPainter& p) { paintCardFace(p, static_cast<Card>(entry)); };
+    return toPixmap(renderImage(size, dpr, paint), dpr);
 }
 
-QIcon renderIcon() {
-    QIcon icon;
-    for (const int side : {16, 24, 32, 48, 64, 128, 256}) {
-        const QSize size(side, side);
-        icon.addPixmap(QPixmap::fromImage(
-            renderImage(size, 1.0, [&](QPainter& p) { paintEmblem(p, QRectF(QPointF(), size)); })));
-    }
-    return icon;
+QImage renderEmblem(QSize size, qreal dpr) {
+    return renderImage(size, dpr, [&](QPainter& p) { paintEmblem(p, QRectF(QPointF(), size)); });
 }
+
+// The window icon: the emblem, painted at a size only when that size is asked for (most are never).
+class EmblemIconEngine final : public QIconEngine {
+  public:
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode, QIcon::State) override {
+        painter->drawPixmap(rect, pixmapAt(rect.size()));
+    }
+    QPixmap pixmap(const QSize& size, QIcon::Mode, QIcon::State) override { return pixmapAt(size); }
+    QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override {
+        QList<QSize> sizes;
+        for (const int side : UsualSides) sizes.append(QSize(side, side));
+        return sizes;
+    }
+    QIconEngine* clone() const override { return new EmblemIconEngine(*this); }
+    QString key() const override { return QStringLiteral("ventora-emblem"); }
+
+  private:
+    static constexpr int UsualSides[] = {16, 24, 32, 48, 64, 128, 256};
+
+    QPixmap pixmapAt(QSize size) {
+        if (size.isEmpty()) return {};
+        QPixmap& cached = painted_[{size.width(), size.height()}];
+        if (cached.isNull()) cached = QPixmap::fromImage(renderEmblem(size, 1.0));
+        return cached;
+    }
+
+    std::map<std::pair<int, int>, QPixmap> painted_;
+};
 
 } // namespace
 
-CardPictures::CardPictures(qreal dpr) : dpr_(dpr), cards_(renderCards(dpr)) {
-    const QSize sideways = sidewaysBackSize();
-    sidewaysBack_ = toPixmap(
-        renderImage(sideways, dpr, [&](QPainter& p) { paintSidewaysBack(p, QRectF(QPointF(), sideways)); }),
-        dpr);
-    const QImage hand = renderImage(pointingHandSize(), dpr, [](QPainter& p) { paintPointingHand(p); });
-    hand_ = toPixmap(hand, dpr);
-    greyHand_ = toPixmap(greyedImage(hand), dpr);
-    const QSize emblem = emblemSize();
-    emblem_ = toPixmap(
-        renderImage(emblem, dpr, [&](QPainter& p) { paintEmblem(p, QRectF(QPointF(), emblem)); }), dpr);
-    icon_ = renderIcon();
+CardPictures::CardPictures(qreal dpr) : dpr_(dpr), icon_(new EmblemIconEngine) {
+    cards_.resize(CardsInDeck + 1);
+}
+
+QPixmap CardPictures::card(int entry) const {
+    if (entry < 0 || entry > CardsInDeck) return {};
+    QPixmap& picture = cards_[entry];
+    if (picture.isNull()) picture = renderCard(entry, dpr_);
+    return picture;
+}
+
+const QList<QPixmap>& CardPictures::cardBitmaps() const {
+    for (int entry = 0; entry <= CardsInDeck; ++entry) card(entry);
+    return cards_;
+}
+
+QPixmap CardPictures::sidewaysBack() const {
+    if (sidewaysBack_.isNull()) {
+        const QSize size = sidewaysBackSize();
+        sidewaysBack_ = toPixmap(
+            renderImage(size, dpr_, [&](QPainter& p) { paintSidewaysBack(p, QRectF(QPointF(), size)); }),
+            dpr_);
+    }
+    return sidewaysBack_;
+}
+
+QPixmap CardPictures::pointingHand(bool greyed) const {
+    if (hand_.isNull()) {
+        const QImage hand = renderImage(pointingHandSize(), dpr_, [](QPainter& p) { paintPointingHand(p); });
+        hand_ = toPixmap(hand, dpr_);
+        greyHand_ = toPixmap(greyedImage(hand), dpr_);
+    }
+    return greyed ? greyHand_ : hand_;
+}
+
+QPixmap CardPictures::emblem() const {
+    if (emblem_.isNull()) emblem_ = toPixmap(renderEmblem(emblemSize(), dpr_), dpr_);
+    return emblem_;
 }
 
 const CardPictures& CardPictures::instance(qreal dpr) {

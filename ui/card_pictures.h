@@ -10,10 +10,10 @@
 // its side for the sweep headers, the pointing hand of the turn indicators with its greyed copy, and
 // the emblem with the window icon built from it.
 //
-// The pictures are rendered once per device pixel ratio, at their size of use times that ratio, and
-// carry the ratio, so a QLabel shows them crisp at their logical size on any screen. Where the layout
-// itself is scaled (positions given at 120 ppi on a screen of another DPI), pass the device pixel
-// ratio times that scale. A QGuiApplication must exist; the pictures live until it ends.
+// Each picture is rendered the first time it is asked for, once per device pixel ratio, at its size of
+// use times that ratio, and carries the ratio, so a QLabel shows them crisp at their logical size on any
+// screen. Where the layout itself is scaled (positions given at 120 ppi on a screen of another DPI), pass the
+// device pixel ratio times that scale. A QGuiApplication must exist; the pictures live until it ends.
 namespace ventora {
 
 class CardPictures {
@@ -23,15 +23,18 @@ class CardPictures {
 
     qreal devicePixelRatio() const { return dpr_; }
 
-    // 41 entries: 0 the back, 1..40 the faces of the cards 1..40; cardSize() logical each.
-    const QList<QPixmap>& cardBitmaps() const { return cards_; }
+    // CardBitmaps entry 0 (the back) or 1..40 (the face of that card), cardSize() logical; a null
+    // picture for any other entry.
+    QPixmap card(int entry) const;
+    // All 41 entries, each painted now if it has not been yet.
+    const QList<QPixmap>& cardBitmaps() const;
     // The back lying on its side, sidewaysBackSize() logical.
-    QPixmap sidewaysBack() const { return sidewaysBack_; }
+    QPixmap sidewaysBack() const;
     // The turn indicator's hand, pointing to the right; greyed for a disabled button.
-    QPixmap pointingHand(bool greyed) const { return greyed ? greyHand_ : hand_; }
+    QPixmap pointingHand(bool greyed) const;
     // The emblem, emblemSize() logical.
-    QPixmap emblem() const { return emblem_; }
-    // The emblem at the usual icon sizes, for windows.
+    QPixmap emblem() const;
+    // The emblem at the usual icon sizes, for windows; each size is painted when first asked for.
     QIcon icon() const { return icon_; }
 
     static QSize cardSize() { return {63, 88}; }
@@ -46,11 +49,11 @@ class CardPictures {
     explicit CardPictures(qreal dpr);
 
     qreal dpr_;
-    QList<QPixmap> cards_;
-    QPixmap sidewaysBack_;
-    QPixmap hand_;
-    QPixmap greyHand_;
-    QPixmap emblem_;
+    mutable QList<QPixmap> cards_;
+    mutable QPixmap sidewaysBack_;
+    mutable QPixmap hand_;
+    mutable QPixmap greyHand_;
+    mutable QPixmap emblem_;
     QIcon icon_;
 };
 

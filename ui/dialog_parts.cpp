@@ -117,11 +117,11 @@ QLabel* addPicture(QWidget* parent, const QString& name, QRect designGeometry) {
 }
 
 void showCard(QLabel* picture, int entry) {
-    const QList<QPixmap>& cards = CardPictures::instance(pictureRatio(picture)).cardBitmaps();
-    if (entry < 0 || entry >= cards.size())
+    const QPixmap card = CardPictures::instance(pictureRatio(picture)).card(entry);
+    if (card.isNull())
         picture->clear();
     else
-        picture->setPixmap(cards[entry]);
+        picture->setPixmap(card);
 }
 
 QFrame* addBevel(QWidget* parent, const QString& name, QRect designGeometry, bool raised) {

@@ -22,6 +22,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QStyle>
+#include <QTimer>
 #include <QToolButton>
 #include <QTransform>
 
@@ -83,22 +84,29 @@ QIcon handIcon(const CardPictures& pictures, qreal degrees) {
 
 MainWindow::MainWindow(std::unique_ptr<RandomSource> random) : game_(*this, std::move(random)) {
     setWindowTitle(QStringLiteral("Ventora"));
-    setWindowIcon(CardPictures::instance(devicePixelRatioF() * layoutScale()).icon());
     setFont(designFont("System", 18));
     buildTable();
     buildMenus();
-    // The other windows, created once, in the order of the program's start-up.
-    aboutBox_ = std::make_unique<AboutBox>(this);
-    scoreDialog_ = std::make_unique<ScoreDialog>(game_.BtnBottomDlg, this);
+    // The other windows are each created once, when first shown, so that the table appears without
+    // waiting for them; the history's columns are sized now, as its model expects from the start.
     game_.PunteggioF.ListWidth = ScoreHistoryModel::DesignListWidth;
     FormCreate(game_.PunteggioF);
-    historyWindow_ = std::make_unique<ScoreHistoryWindow>(game_.PunteggioF, this);
     render();
     // Fixed size: the table's size plus whatever the menu bar takes on this platform.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 }
 
 MainWindow::~MainWindow() = default;
+
+void MainWindow::paintEvent(QPaintEvent* event) {
+    QMainWindow::paintEvent(event);
+    // The icon's sizes take longer to paint than the whole table: give the window its icon once the
+    // table is on screen.
+    if (iconGiven_) return;
+    iconGiven_ = true;
+    QTimer::singleShot(0, this,
+                       [this] { setWindowIcon(CardPictures::instance(devicePixelRatioF()).icon()); });
+}
 
 QWidget* MainWindow::place(QWidget* widget, const Control& control, QRect rect, Shows shows) {
     widget->setGeometry(rect);
@@ -276,9 +284,10 @@ void MainWindow::draw(Binding& b) {
     case Shows::Card:
         if (b.shownPicture != c.picture) {
             auto* label = static_cast<QLabel*>(b.widget);
-            const auto& bitmaps = CardPictures::instance(devicePixelRatioF() * layoutScale()).cardBitmaps();
-            if (c.picture >= 0 && c.picture < bitmaps.size())
-                label->setPixmap(bitmaps[c.picture]);
+            const QPixmap picture =
+                CardPictures::instance(devicePixelRatioF() * layoutScale()).card(c.picture);
+            if (!picture.isNull())
+                label->setPixmap(picture);
             else
                 label->clear();
             b.shownPicture = c.picture;
@@ -338,15 +347,18 @@ QAction* MainWindow::actionOf(const MenuItem& item) const {
 
 void MainWindow::showScoreDialog() {
     render();
+    if (!scoreDialog_) scoreDialog_ = std::make_unique<ScoreDialog>(game_.BtnBottomDlg, this);
     scoreDialog_->showModal();
 }
 
 void MainWindow::showScoreHistory() {
     render();
+    if (!historyWindow_) historyWindow_ = std::make_unique<ScoreHistoryWindow>(game_.PunteggioF, this);
     historyWindow_->showModal();
 }
 
 void MainWindow::showAbout() {
+    if (!aboutBox_) aboutBox_ = std::make_unique<AboutBox>(this);
     aboutBox_->exec();
 }
 

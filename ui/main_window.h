@@ -47,6 +47,9 @@ class MainWindow : public QMainWindow, public Person {
     void openHelp() override;
     std::optional<Rgb> pickColour(Rgb current) override;
 
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+
   private:
     // How a widget shows its control: a card picture, a picture of its own, a caption (fixed size, or
     // sized to the text), or only its visibility and enabled state.
@@ -80,6 +83,7 @@ class MainWindow : public QMainWindow, public Person {
     std::unique_ptr<AboutBox> aboutBox_;
     std::unique_ptr<ScoreDialog> scoreDialog_;
     std::unique_ptr<ScoreHistoryWindow> historyWindow_;
+    bool iconGiven_ = false;
 };
 
 } // namespace ventora::ui

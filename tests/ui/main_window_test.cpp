@@ -46,6 +46,14 @@ class MainWindowTest : public QObject {
     }
 
   private slots:
+    void takesItsIconOnceOnScreen() {
+        MainWindow window(std::make_unique<SeededRandom>(5));
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QTRY_VERIFY(!window.windowIcon().isNull());
+        QVERIFY(window.windowIcon().availableSizes().contains(QSize(32, 32)));
+    }
+
     void startsEmptyAndLocksMenusDuringAMatch() {
         MainWindow window(std::make_unique<SeededRandom>(5));
         const MainWindowModel& w = window.game().Form1;
