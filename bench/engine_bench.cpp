@@ -1,6 +1,7 @@
-// Benchmarks of the engine: listing captures, the computer player's decision, and whole hands.
+// Benchmarks of the engine: listing captures, the computer player's decision, whole hands, playouts.
 
 #include "ai/computer_player.h"
+#include "ai/strategy.h"
 #include "game/capture_options.h"
 #include "tools/sim/simulator.h"
 
@@ -73,6 +74,29 @@ void BM_WholeHand(benchmark::State& state) {
         benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_WholeHand)->Arg(2)->Arg(4);
+
+// The rest of a hand from its first turn, played on a copy of the state through the rules alone, the
+// classic player in every seat: what a player that looks ahead does thousands of times a move.
+void BM_PlayoutRestOfHand(benchmark::State& state) {
+    GameState s(std::make_unique<SeededRandom>(1));
+    SetNumPlayers(s, static_cast<int>(state.range(0)));
+    BeginMatch(s);
+    BeginHand(s);
+    DealHands(s);
+    ClassicPolicy classic;
+    const SeatPolicies seats{nullptr, &classic, &classic, &classic, &classic};
+    GameState copy = s;
+    std::uint64_t seed = 1;
+    for (auto _ : state) {
+        copy = s; // reuses the copy's storage: no allocation
+        copy.Random.reseed(++seed);
+        PlayRestOfHand(copy, seats);
+        benchmark::DoNotOptimize(copy.Captured);
+    }
+    state.counters["playouts/s"] =
+        benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_PlayoutRestOfHand)->Arg(2)->Arg(4);
 
 } // namespace
 } // namespace ventora

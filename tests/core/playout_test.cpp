@@ -1,0 +1,158 @@
+#include "ai/strategy.h"
+#include "game/capture_options.h"
+#include "rules/end_of_hand.h"
+#include "rules/playout.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace ventora {
+namespace {
+
+// Checks the state after every play of a playout and keeps what happened.
+struct Watcher final : PlayListener {
+    const GameState* s = nullptr;
+    std::vector<std::string> faults;
+    std::vector<PlayRecord> plays;
+    std::vector<HandScore> hands;
+    std::vector<MatchRecord> results;
+
+    void onPlay(const PlayRecord& play) override {
+        plays.push_back(play);
+        // The play is applied but not closed: only the card counts and piles are checked here.
+        if (s->SeenCount > CardsInDeck) faults.push_back("more cards seen than the deck holds");
+    }
+    void onHandScored(const HandScore& h) override { hands.push_back(h); }
+    void onMatchResult(const MatchRecord& r) override { results.push_back(r); }
+};
+
+GameState newMatch(int players, std::uint64_t seed) {
+    GameState s(std::make_unique<SeededRandom>(seed));
+    SetNumPlayers(s, players);
+    return s;
+}
+
+class Playout : public ::testing::TestWithParam<int> {
+  protected:
+    ClassicPolicy classic;
+    SeatPolicies seats{nullptr, &classic, &classic, &classic, &classic};
+};
+
+TEST_P(Playout, WholeMatchesKeepEveryCardInOnePlaceAndEndAtTheTarget) {
+    for (std::uint64_t seed = 1; seed <= 40; ++seed) {
+        GameState s = newMatch(GetParam(), seed);
+        Watcher w;
+        w.s = &s;
+        BeginMatch(s);
+        for (;;) {
+            BeginHand(s);
+            DealHands(s);
+            for (int p = PlayerToMove(s); p != 0; p = PlayerToMove(s)) {
+                FindCaptureOptions(s, p);
+                const bool more = PlayMove(s, p, classic.Choose(s, p), &w);
+                ASSERT_EQ(CheckConsistency(s), "") << "seed " << seed;
+                if (!more) break;
+            }
+            const HandScore h = EndHand(s, &w);
+            EXPECT_EQ(h.Cards[1] + h.Cards[2], CardsInDeck) << "seed " << seed;
+            if (s.MatchResult == MatchWonBySide1 || s.MatchResult == MatchWonBySide2) break;
+        }
+        EXPECT_TRUE(w.faults.empty());
+        EXPECT_EQ(static_cast<int>(w.plays.size()), 36 * s.HandsPlayed);
+        ASSERT_FALSE(w.results.empty());
+        const MatchRecord& last = w.results.back();
+        EXPECT_EQ(last.Hands, s.HandsPlayed);
+        EXPECT_GE(std::max(last.Totals[1], last.Totals[2]), s.PointsToWin);
+        EXPECT_GT(last.Totals[last.Result], last.Totals[3 - last.Result]);
+    }
+}
+
+TEST_P(Playout, PlayMatchIsTheSameMatchPlayedHandByHand) {
+    for (std::uint64_t seed = 1; seed <= 20; ++seed) {
+        GameState a = newMatch(GetParam(), seed);
+        GameState b = newMatch(GetParam(), seed);
+        Watcher wa, wb;
+        wa.s = &a;
+        wb.s = &b;
+        const int result = PlayMatch(a, seats, &wa);
+        BeginMatch(b);
+        do PlayHand(b, seats, &wb);
+        while (b.MatchResult != MatchWonBySide1 && b.MatchResult != MatchWonBySide2);
+        EXPECT_EQ(result, b.MatchResult);
+        ASSERT_EQ(wa.plays.size(), wb.plays.size());
+        for (std::size_t i = 0; i < wa.plays.size(); ++i) EXPECT_EQ(wa.plays[i].card, wb.plays[i].card);
+        EXPECT_EQ(a.MatchPoints, b.MatchPoints);
+    }
+}
+
+// A searching player plays out copies: a copy must play on by itself and leave the original untouched,
+// and two copies reseeded alike must play the same hand.
+TEST_P(Playout, ACopyPlaysOnWithoutTouchingTheOriginal) {
+    GameState s = newMatch(GetParam(), 77);
+    BeginMatch(s);
+    BeginHand(s);
+    DealHands(s);
+    for (int plays = 0; plays < 7; ++plays) {
+        const int p = PlayerToMove(s);
+        FindCaptureOptions(s, p);
+        ASSERT_TRUE(PlayMove(s, p, classic.Choose(s, p)));
+    }
+    const GameState before = s;
+    GameState first = s, second = s;
+    first.Random.reseed(5);
+    second.Random.reseed(5);
+    PlayRestOfHand(first, seats);
+    PlayRestOfHand(second, seats);
+    EXPECT_EQ(first.Captured, second.Captured);
+    EXPECT_EQ(first.SweepCount, second.SweepCount);
+    EXPECT_EQ(PlayerToMove(first), 0) << "the copy played to the end of the hand";
+
+    EXPECT_EQ(s.Hands, before.Hands);
+    EXPECT_EQ(s.TableCards, before.TableCards);
+    EXPECT_EQ(s.Captured, before.Captured);
+    EXPECT_EQ(s.Drawn, before.Drawn);
+    EXPECT_EQ(s.TurnPos, before.TurnPos);
+    EXPECT_EQ(s.DealNo, before.DealNo);
+    EXPECT_EQ(CheckConsistency(s), "");
+    // The original draws on from where it was: its next deal is the one the copies' reseeding replaced.
+    GameState third = s;
+    PlayRestOfHand(s, seats);
+    PlayRestOfHand(third, seats);
+    EXPECT_EQ(s.Captured, third.Captured);
+}
+
+INSTANTIATE_TEST_SUITE_P(TwoAndFourPlayers, Playout, ::testing::Values(2, 4));
+
+// The sweep rule's one home: a whole-table capture is a sweep, but for the very last play of the hand.
+TEST(ApplyPlay, WholeTableCaptureIsASweepButForTheHandsLastPlay) {
+    struct Case {
+        int dealNo, turnPos, cardsInHand;
+        bool sweep;
+    } cases[] = {{0, 1, 3, true}, {5, 1, 1, true}, {5, 2, 2, true}, {5, 2, 1, false}};
+    for (const Case& c : cases) {
+        GameState s(std::make_unique<SeededRandom>(1));
+        SetNumPlayers(s, 2);
+        s.PlayerOrder = {0, 1, 2};
+        s.DealNo = c.dealNo;
+        s.TurnPos = c.turnPos;
+        s.DealStep = 4 - c.cardsInHand;
+        s.CardsInHand = c.cardsInHand;
+        const int p = s.PlayerOrder[c.turnPos];
+        s.Hands[p][1] = 7;    // seven of coins
+        s.TableCards[1] = 13; // three of cups
+        s.TableCards[2] = 24; // four of swords
+        FindCaptureOptions(s, p);
+        ASSERT_EQ(s.CaptureOptionCount(), 1);
+        const PlayRecord play = ApplyPlay(s, p, Move{1, 1});
+        EXPECT_EQ(play.sweep, c.sweep) << "deal " << c.dealNo << ", turn " << c.turnPos;
+        EXPECT_EQ(s.SweepCount[SideOf(p)], c.sweep ? 1 : 0);
+        EXPECT_EQ(s.LastTakerSide, SideOf(p));
+        EXPECT_TRUE(s.Captured[SideOf(p)][13] && s.Captured[SideOf(p)][24] && s.Captured[SideOf(p)][7]);
+        EXPECT_EQ(play.tookCount, 2);
+    }
+}
+
+} // namespace
+} // namespace ventora
