@@ -4,8 +4,9 @@ namespace ventora {
 
 namespace {
 
-// The card bonus of the score, added condition by condition to the running score, in the order
-// of the rules' table: the last bit of the sum depends on it, and with it which of two captures is played.
+// The card bonus of the score, added condition by condition to the running score, in a fixed order
+// (coin, seven, six, five, seven of coins): the last bit of the sum depends on it, and with it which of two
+// captures is played.
 void addCardBonus(double& score, Card card, int value) {
     if (IsCoin(card)) score += 0.1667;
     if (value == 7) score += 0.175;

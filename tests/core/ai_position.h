@@ -2,6 +2,7 @@
 
 #include "ai/computer_player.h"
 #include "game/capture_options.h"
+#include "position.h"
 
 #include <gtest/gtest.h>
 
@@ -19,34 +20,12 @@ struct AiPosition {
 
     AiPosition(const std::vector<int>& table, const std::vector<int>& hand,
                const std::vector<int>& playedBefore = {}) {
-        s.NumPlayers = 2;
-        s.DealsPerHand = 6;
-        s.PlayerOrder = {0, 1, 2};
-        s.TurnPos = 1;
-        int slot = 1;
-        for (int c : table) {
-            s.TableCards[slot++] = static_cast<Card>(c);
-            expose(c);
-        }
-        int pos = 1;
-        for (int c : hand) {
-            s.Hands[1][pos++] = static_cast<Card>(c);
-            s.Drawn[c] = true;
-        }
-        for (int c : playedBefore) expose(c);
-        s.CardsInHand = static_cast<int>(hand.size());
-        s.DealStep = 4 - s.CardsInHand;
+        LayPosition(s, 2, {1, 2}, table, {hand}, 1, static_cast<int>(hand.size()));
+        for (int c : playedBefore) Expose(s, c);
         FindCaptureOptions(s, 1);
     }
 
     PlayerView view() const { return PlayerView::of(s, 1); }
-
-  private:
-    void expose(int c) {
-        s.Drawn[c] = true;
-        ++s.SeenByValue[CardValue(static_cast<Card>(c))];
-        ++s.SeenCount;
-    }
 };
 
 // Every card of the deck but the given ones, in ascending order: what has been played before the very

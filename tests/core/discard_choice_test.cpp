@@ -113,7 +113,7 @@ TEST(DiscardChoice, TableAtTenOrMore) {
          {1, 11},
          2,
          DiscardRule::SevenSingle},
-        {"5 + king, all four sevens exposed: rule 7 is skipped, the lower is laid",
+        {"5 + king, all four sevens exposed: no seven can be made, the lower is laid",
          {15, 30},
          {22, 39},
          {7, 17, 27, 37},

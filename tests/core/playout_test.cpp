@@ -1,5 +1,6 @@
 #include "ai/strategy.h"
 #include "game/capture_options.h"
+#include "position.h"
 #include "rules/end_of_hand.h"
 #include "rules/playout.h"
 
@@ -10,6 +11,8 @@
 
 namespace ventora {
 namespace {
+
+using testing::LayPosition;
 
 // Checks the state after every play of a playout and keeps what happened.
 struct Watcher final : PlayListener {
@@ -133,16 +136,12 @@ TEST(ApplyPlay, WholeTableCaptureIsASweepButForTheHandsLastPlay) {
     } cases[] = {{0, 1, 3, true}, {5, 1, 1, true}, {5, 2, 2, true}, {5, 2, 1, false}};
     for (const Case& c : cases) {
         GameState s(std::make_unique<SeededRandom>(1));
-        SetNumPlayers(s, 2);
-        s.PlayerOrder = {0, 1, 2};
+        const int p = c.turnPos; // the turn order is 1, 2
+        const std::vector<int> seven{7}, none{};
+        // The seven of coins against the three of cups and the four of swords.
+        LayPosition(s, 2, {1, 2}, {13, 24}, {p == 1 ? seven : none, p == 2 ? seven : none}, c.turnPos,
+                    c.cardsInHand);
         s.DealNo = c.dealNo;
-        s.TurnPos = c.turnPos;
-        s.DealStep = 4 - c.cardsInHand;
-        s.CardsInHand = c.cardsInHand;
-        const int p = s.PlayerOrder[c.turnPos];
-        s.Hands[p][1] = 7;    // seven of coins
-        s.TableCards[1] = 13; // three of cups
-        s.TableCards[2] = 24; // four of swords
         FindCaptureOptions(s, p);
         ASSERT_EQ(s.CaptureOptionCount(), 1);
         const PlayRecord play = ApplyPlay(s, p, Move{1, 1});

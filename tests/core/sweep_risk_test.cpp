@@ -25,7 +25,7 @@ TEST(SweepRisk, Cases) {
         std::vector<int> exposed;
         double expected;
     } cases[] = {
-        {"the rules' example: one five of four exposed, two cards held",
+        {"one five of four exposed, two cards held",
          5,
          3,
          8,

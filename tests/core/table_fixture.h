@@ -3,6 +3,7 @@
 #include "game/capture_options.h"
 #include "game/scripted_person.h"
 #include "play/game.h"
+#include "position.h"
 
 #include <gtest/gtest.h>
 
@@ -27,36 +28,9 @@ struct TableFixture : ::testing::Test {
     // the deck; the table counts as exposed.
     void lay(int numPlayers, std::initializer_list<int> order, std::initializer_list<int> table,
              std::initializer_list<std::initializer_list<int>> hands, int turnPos = 1, int cardsInHand = 3) {
-        SetNumPlayers(s, numPlayers);
-        s.Drawn = {};
-        s.TableCards = {};
-        s.SeenByValue = {};
-        s.SeenCount = 0;
-        s.Captured = {};
-        s.SweepCount = {};
-        s.Hands = {};
-        int i = 1;
-        for (int p : order) s.PlayerOrder[i++] = p;
-        s.TableCount = static_cast<int>(table.size());
-        int slot = 1;
-        for (int c : table) {
-            s.TableCards[slot++] = static_cast<Card>(c);
-            s.Drawn[c] = true;
-            ++s.SeenByValue[CardValue(static_cast<Card>(c))];
-            ++s.SeenCount;
-        }
-        int p = 1;
-        for (auto hand : hands) {
-            int pos = 1;
-            for (int c : hand) {
-                s.Hands[p][pos++] = static_cast<Card>(c);
-                if (c) s.Drawn[c] = true;
-            }
-            ++p;
-        }
-        s.DealStep = 4 - cardsInHand;
-        s.CardsInHand = cardsInHand;
-        s.TurnPos = turnPos;
+        LayPosition(s, numPlayers, std::vector<int>(order), std::vector<int>(table),
+                    std::vector<std::vector<int>>(hands.begin(), hands.end()), turnPos, cardsInHand);
+        const int slot = static_cast<int>(table.size()) + 1;
         BindTableControls(w, numPlayers);
         BindHandImages(w, numPlayers);
         for (int k = 1; k < slot; ++k) w.TableSlots[k]->showPicture(s.TableCards[k]);
@@ -71,10 +45,8 @@ struct TableFixture : ::testing::Test {
 
     // Marks card c as already played and captured by side, so that it is neither in the deck nor unseen.
     void capturedBefore(int side, int c) {
-        s.Drawn[c] = true;
+        Expose(s, c);
         s.Captured[side][c] = true;
-        ++s.SeenByValue[CardValue(static_cast<Card>(c))];
-        ++s.SeenCount;
     }
 
     std::vector<int> table() const {
