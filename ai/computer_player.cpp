@@ -19,12 +19,16 @@ void addCardBonus(double& score, Card card, int value) {
 // ranks ahead, except at the fifth place.
 void rankOptions(const PlayerView& v, OneBased<TMoveCandidate, 5>& mc) {
     mc = {};
+    // Entries past `filled` are empty and every score is positive, so only filled entries need moving
+    // down: the ranking is the same as shifting the whole list.
+    int filled = 0;
     for (int o = 1; o <= v.CaptureOptionCount(); ++o) {
         const double s = OptionScore(v, o);
         if (!(s > mc[5].Score)) continue;
         int i = 1;
         while (!(s >= mc[i].Score)) ++i;
-        for (int j = 5; j > i; --j) mc[j] = mc[j - 1];
+        filled = filled < 5 ? filled + 1 : 5;
+        for (int j = filled; j > i; --j) mc[j] = mc[j - 1];
         mc[i] = {o, s};
     }
 }

@@ -20,50 +20,54 @@ void append(GameState& s, int value, int count, int h, int i, int j = 0, int k =
 }
 
 // The values of the single table cards, and the sums 2..10 that some two, three and four table cards
-// reach, one bit per sum: a hand card whose value no group reaches need not search that group. Built card by
-// card, as sets of sums reachable with exactly k cards, in a few shifts per card.
+// reach, one bit per sum: a hand card whose value no group reaches need not search that group. Built
+// card by card, as the sets of sums reachable with exactly k cards, in a few shifts per card.
+// Sums reach 40 at most, so 64 bits hold them all and no mask is needed until they are read.
 struct GroupSums {
-    unsigned singles = 0, pairs = 0, triples = 0, quads = 0;
-};
+    std::uint64_t singles = 0, pairs = 0, triples = 0, quads = 0;
 
-GroupSums groupSums(const OneBased<int, MaxTableSlots>& t, int n) {
-    constexpr unsigned upToTen = (1u << 11) - 1;
-    unsigned singles = 0, pairs = 0, triples = 0, quads = 0;
-    for (int i = 1; i <= n; ++i) {
-        const int v = t[i];
+    void add(int v) {
         quads |= triples << v;
-        triples |= (pairs << v) & upToTen;
-        pairs |= (singles << v) & upToTen;
-        singles |= 1u << v;
+        triples |= pairs << v;
+        pairs |= singles << v;
+        singles |= std::uint64_t{1} << v;
     }
-    return {singles, pairs, triples, quads & upToTen};
-}
+};
 
 } // namespace
 
-void FindCaptureOptions(GameState& s, int p) {
+// Called on every turn of every playout: the few stale values to clear are cleared in place rather than
+// through a call to memset.
+__attribute__((optimize("no-tree-loop-distribute-patterns"))) void FindCaptureOptions(GameState& s, int p) {
     s.SweepPending = false;
     s.HandKeep.fill(false);
     s.CaptureOptions.resize(1); // keeps the capacity, so a turn allocates nothing
 
-    for (int i = 1; i <= 3; ++i) s.HandValues[i] = i <= s.CardsInHand ? CardValue(s.Hands[p][i]) : 0;
-    // The table is kept without gaps: its cards are the slots up to the first empty one.
-    int n = 0;
-    while (n < MaxTableSlots && s.TableCards[n + 1] != 0) ++n;
-    // Only this function writes TableValues, and TableCount only grows between two of its calls, so
-    // values past the new count lie within the old one.
+    const auto& hand = s.Hands[p];
+    const int held = s.CardsInHand;
+    s.HandValues[1] = held >= 1 ? CardValue(hand[1]) : 0;
+    s.HandValues[2] = held >= 2 ? CardValue(hand[2]) : 0;
+    s.HandValues[3] = held >= 3 ? CardValue(hand[3]) : 0;
+    // The table is kept without gaps: its cards are the slots up to the first empty one. Only this
+    // function writes TableValues, and TableCount only grows between two of its calls, so values past
+    // the new count lie within the old one.
     const int old = std::min(std::max(s.TableCount, 0), MaxTableSlots);
-    s.TableCount = n;
     auto& t = s.TableValues;
-    for (int i = 1; i <= n; ++i) t[i] = CardValue(s.TableCards[i]);
+    GroupSums reach;
+    int n = 0;
+    while (n < MaxTableSlots && s.TableCards[n + 1] != 0) {
+        ++n;
+        t[n] = CardValue(s.TableCards[n]);
+        reach.add(t[n]);
+    }
+    s.TableCount = n;
     for (int i = n + 1; i <= old; ++i) t[i] = 0;
-    const GroupSums reach = groupSums(t, n);
 
     // Values are at least 1, so a partial sum that already reaches v can be cut short; the order in
     // which the options are appended stays that of the full nested loops.
     for (int h = 1; h <= s.CardsInHand; ++h) {
         const int v = s.HandValues[h];
-        const unsigned bit = 1u << v;
+        const std::uint64_t bit = std::uint64_t{1} << v;
         if (reach.singles & bit) {
             for (int i = 1; i <= n; ++i)
                 if (t[i] == v) append(s, v, 1, h, i);

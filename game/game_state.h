@@ -73,7 +73,6 @@ struct GameState {
     int SelectedHandCard = 0;
     int SelectedOption = 0;
     bool CaptureChosen = false;
-    OneBased<bool, MaxTableSlots> TableKeep{};
 
     DeckRandom Random;
 

@@ -67,10 +67,8 @@ PlayRecord ApplyPlay(GameState& s, int p, Move m) {
     s.LastTakerSide = side;
     if (s.SweepPending) ++s.SweepCount[side];
     s.Captured[side][c] = true;
-    for (int slot = 1; slot <= s.TableCount; ++slot) s.TableKeep[slot] = true;
     for (int i = 1; i <= o.Count; ++i) {
         const int slot = o.TableIdx[i];
-        s.TableKeep[slot] = false;
         play.took[i - 1] = s.TableCards[slot];
         s.Captured[side][s.TableCards[slot]] = true;
         s.TableCards[slot] = 0;
