@@ -3,6 +3,7 @@
 #include "ui/click_label.h"
 #include "ui/main_window.h"
 
+#include "keyboard_play.h"
 #include "modal_script.h"
 
 #include <QAction>
@@ -12,39 +13,12 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTest>
-#include <QTimer>
 
 using namespace ventora;
 using namespace ventora::ui;
 
-namespace {
-
-// Presses Return in every modal window that opens, as a player who only uses the keyboard would: OK in
-// the score dialog, Yes (the default) in a question.
-class ReturnInEveryModal : public QObject {
-  public:
-    ReturnInEveryModal() { qApp->installEventFilter(this); }
-    ~ReturnInEveryModal() override { qApp->removeEventFilter(this); }
-    int answered = 0;
-
-  protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        auto* window = qobject_cast<QWidget*>(watched);
-        if (event->type() == QEvent::Show && window && window->isWindow() && window->isModal()) {
-            QTimer::singleShot(0, window, [this, window] {
-                ++answered;
-                QTest::keyClick(window, Qt::Key_Return);
-            });
-        }
-        return false;
-    }
-};
-
-bool humanToChoose(const MainWindowModel& w) {
-    return w.Image19.clickable() && !w.BitBtn1.visible;
-}
-
-} // namespace
+using testing::activate;
+using testing::humanToChoose;
 
 // The main window drawn from the game's screen model; clicks, keys and menu commands turned into the
 // game's handlers.
@@ -83,11 +57,7 @@ class MainWindowTest : public QObject {
         }
     }
 
-    static void showActive(MainWindow& window) {
-        window.show();
-        window.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&window));
-    }
+    static void showActive(MainWindow& window) { QVERIFY(activate(window)); }
 
     // What a choice of the human leaves in the state, to compare a keyboard choice with a mouse one.
     static auto choice(const GameState& s) {
@@ -280,42 +250,15 @@ class MainWindowTest : public QObject {
     void aWholeMatchWithTheKeyboardAlone() {
         MainWindow window(11);
         showActive(window);
-        ReturnInEveryModal answers;
-        const MainWindowModel& w = window.game().Form1;
         const GameState& s = window.game().S;
         QTest::keyClick(&window, Qt::Key_N, Qt::ControlModifier);
         QVERIFY(window.matchNumber());
-        int steps = 0, humanPlays = 0;
-        while (w.InterrompiPartita1.enabled) {
-            QVERIFY2(++steps < 2000, "the match does not end");
-            // What a window manager does when a dialog closes; the offscreen platform has none.
-            if (QApplication::activeWindow() != &window) {
-                window.activateWindow();
-                QVERIFY(QTest::qWaitFor([&] { return QApplication::activeWindow() == &window; }));
-            }
-            if (humanToChoose(w)) {
-                // The rightmost card, clicked twice where it can capture in two ways.
-                const Qt::Key right = Qt::Key(Qt::Key_0 + s.CardsInHand);
-                QTest::keyClick(&window, right);
-                if (s.OptionCount[1] > 1) QTest::keyClick(&window, right);
-                QVERIFY(w.BitBtn1.visible);
-                QTest::keyClick(&window, Qt::Key_Return);
-                ++humanPlays;
-            } else if (w.Inizio_Gioco.visible) {
-                QTest::keyClick(&window, Qt::Key_Enter, Qt::KeypadModifier);
-            } else if (w.BConta_Punti.visible) {
-                QTest::keyClick(&window, Qt::Key_Return);
-            } else {
-                QVERIFY(w.BitBtn2.visible);
-                QTest::keyClick(&window, Qt::Key_Space);
-            }
-            QCOMPARE(CheckConsistency(s), std::string());
-        }
+        const int humanPlays = testing::playMatchWithKeys(window);
+        QVERIFY2(humanPlays >= 0, "the match does not end, or the state is inconsistent");
         QVERIFY(s.MatchResult == 1 || s.MatchResult == 2);
         QVERIFY(std::max(s.MatchPoints[1], s.MatchPoints[2]) >= s.PointsToWin);
         QCOMPARE(humanPlays, 18 * s.HandsPlayed);
-        QVERIFY(answers.answered >= s.HandsPlayed + 1); // every score dialog, and the question at the end
-        QVERIFY(window.actionOf(w.NuovaPartita1)->isEnabled());
+        QVERIFY(window.actionOf(window.game().Form1.NuovaPartita1)->isEnabled());
         QCOMPARE(window.windowTitle(), QStringLiteral("Ventora"));
     }
 
