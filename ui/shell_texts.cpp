@@ -14,8 +14,8 @@ QString shellText(ShellText text, int language) {
     case ShellText::Close:
         return italian ? QStringLiteral("Chiudi") : QStringLiteral("Close");
     case ShellText::StartHint:
-        return italian ? QStringLiteral("Per iniziare una partita scegli File > New Game (Ctrl+N).")
-                       : QStringLiteral("To start a match, choose File > New Game (Ctrl+N).");
+        return italian ? QStringLiteral("Per iniziare una partita:\nFile > New Game (Ctrl+N)")
+                       : QStringLiteral("To start a match:\nFile > New Game (Ctrl+N)");
     case ShellText::ReplayTitle:
         return italian ? QStringLiteral("Rigioca una partita") : QStringLiteral("Replay Match");
     case ShellText::ReplayPrompt:
