@@ -32,4 +32,6 @@ fresh_session() {
     export HOME=$home
     unset DBUS_SESSION_BUS_ADDRESS XDG_CONFIG_HOME XDG_DATA_HOME XDG_CACHE_HOME XDG_STATE_HOME
     unset QT_QPA_PLATFORM
+    # The sanitizer build's leak check cannot run under strace; the other tests run it.
+    export ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0
 }
