@@ -3,6 +3,7 @@
 #include "game/control.h"
 
 #include <array>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -16,7 +17,8 @@ struct HistoryRow {
 };
 
 // The score history window (PunteggioF) as the game fills it: the list's rows and column widths, the
-// random card, and the two texts of the status bar.
+// random card, and the two texts of the status bar. The card has a generator of its own, so that looking
+// at the history never changes the cards still to come.
 struct ScoreHistoryModel {
     static constexpr int DesignListWidth = 152;
 
@@ -25,6 +27,7 @@ struct ScoreHistoryModel {
     std::vector<HistoryRow> Rows;
     int LastRow = -1; // index of the row added last, -1 for none
     Control Carta;
+    std::minstd_rand CardRandom{std::random_device{}()};
     std::string StatusPanel1 = "Primo";
     std::string StatusPanel2 = "Punti";
 };

@@ -3,6 +3,7 @@
 #include "game/text_table.h"
 
 #include <algorithm>
+#include <random>
 #include <string>
 
 namespace ventora {
@@ -60,7 +61,7 @@ void FormActivate(Game& g) {
     ScoreHistoryModel& w = g.PunteggioF;
     w.StatusPanel1 = Text(TextPunteggioDaRaggiungere, g.S.Language);
     w.StatusPanel2 = std::to_string(g.S.PointsToWin);
-    w.Carta.showPicture(g.S.Random.next() + 1);
+    w.Carta.showPicture(std::uniform_int_distribution<int>(1, CardsInDeck)(w.CardRandom));
     // Built afresh at every opening, so an opening without a closing in between cannot list a row twice.
     clearRows(w);
     if (g.S.HandsPlayed == 0) return;

@@ -11,7 +11,8 @@ void FormCreate(ScoreHistoryModel& w);
 
 // Fills the score history each time it opens: the target in the status bar, a random card face, and one
 // row per hand played ("Noi" before "Loro"), an empty row and the totals. The list stays empty before the
-// first hand of a match has been scored. The card is drawn from the deck's own random source.
+// first hand of a match has been scored. The card comes from the window's own generator, never from
+// the deck's.
 void FormActivate(Game& g);
 
 // Empties the list when the window closes; the next opening builds it again from the match state.

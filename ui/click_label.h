@@ -19,12 +19,17 @@ class ClickLabel : public QLabel {
         setCursor(clickable ? Qt::PointingHandCursor : Qt::ArrowCursor);
     }
 
+    // What a left click does: reports it while the card is clickable. The keyboard comes this way too.
+    void click() {
+        if (clickable_) emit clicked();
+    }
+
   signals:
     void clicked();
 
   protected:
     void mousePressEvent(QMouseEvent* event) override {
-        if (clickable_ && event->button() == Qt::LeftButton) emit clicked();
+        if (event->button() == Qt::LeftButton) click();
         QLabel::mousePressEvent(event);
     }
 

@@ -3,13 +3,15 @@
 #include "ui/card_pictures.h"
 #include "ui/dialog_parts.h"
 #include "ui/layout_scale.h"
+#include "ui/shell_texts.h"
 
 #include <QDialogButtonBox>
+#include <QFile>
+#include <QPushButton>
 #include <QTextBrowser>
-#include <QUrl>
 #include <QVBoxLayout>
 
-// The help page lives in a resource of a static library; nothing else refers to it, so it is
+// The help pages live in a resource of a static library; nothing else refers to it, so it is
 // registered by hand before the first page is opened. The call has to be made outside any namespace.
 static void registerHelpResource() {
     static bool registered = false;
@@ -20,18 +22,32 @@ static void registerHelpResource() {
 
 namespace ventora::ui {
 
-HelpViewer::HelpViewer(QWidget* parent) : QDialog(parent) {
+QUrl helpPage(int language) {
+    return QUrl(language == 1 ? QStringLiteral("qrc:/help/ventora_it.html")
+                              : QStringLiteral("qrc:/help/ventora_en.html"));
+}
+
+HelpViewer::HelpViewer(int language, QWidget* parent) : HelpViewer(helpPage(language), language, parent) {}
+
+HelpViewer::HelpViewer(const QUrl& page, int language, QWidget* parent) : QDialog(parent) {
     registerHelpResource();
-    setWindowTitle(QStringLiteral("Ventora Help"));
+    setWindowTitle(shellText(ShellText::HelpTitle, language));
     setWindowIcon(CardPictures::instance(pictureRatio(this)).icon());
-    resize(px(640), px(560));
+    resize(px(720), px(640));
 
     browser_ = new QTextBrowser(this);
     browser_->setObjectName(QStringLiteral("HelpText"));
     browser_->setOpenExternalLinks(false);
-    browser_->setSource(QUrl(QStringLiteral("qrc:/help/ventora_help.html")));
+    // QTextBrowser would only warn on the console and show an empty page.
+    const QString file =
+        page.scheme() == QLatin1String("qrc") ? QLatin1Char(':') + page.path() : page.toLocalFile();
+    if (QFile::exists(file))
+        browser_->setSource(page);
+    else
+        browser_->setPlainText(shellText(ShellText::HelpMissing, language).arg(page.toString()));
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
+    buttons->button(QDialogButtonBox::Close)->setText(shellText(ShellText::Close, language));
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 
     auto* layout = new QVBoxLayout(this);
@@ -39,8 +55,8 @@ HelpViewer::HelpViewer(QWidget* parent) : QDialog(parent) {
     layout->addWidget(buttons);
 }
 
-void showHelp(QWidget* parent) {
-    HelpViewer viewer(parent);
+void showHelp(QWidget* parent, int language) {
+    HelpViewer viewer(language, parent);
     viewer.exec();
 }
 

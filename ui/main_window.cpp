@@ -1,6 +1,7 @@
 #include "ui/main_window.h"
 
 #include "play/human_move.h"
+#include "play/match_number.h"
 #include "play/menu_commands.h"
 #include "play/turns.h"
 #include "scoring/match_end.h"
@@ -8,23 +9,31 @@
 #include "ui/about_box.h"
 #include "ui/card_pictures.h"
 #include "ui/click_label.h"
+#include "ui/colour_picker.h"
 #include "ui/help_viewer.h"
 #include "ui/layout_scale.h"
 #include "ui/question_box.h"
 #include "ui/score_dialog.h"
 #include "ui/score_history_window.h"
+#include "ui/shell_texts.h"
 
 #include <QApplication>
 #include <QColorDialog>
 #include <QFrame>
+#include <QInputDialog>
+#include <QKeySequence>
 #include <QLayout>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPainter>
 #include <QPushButton>
+#include <QShortcut>
 #include <QStyle>
 #include <QTimer>
 #include <QToolButton>
 #include <QTransform>
+
+#include <array>
 
 namespace ventora::ui {
 
@@ -64,6 +73,45 @@ QFrame* raisedFrame(QWidget* parent) {
     return frame;
 }
 
+// The frame around a card that a play takes or that the human has chosen: a broad yellow band edged in
+// black, plain to see on the green cloth and on whatever colour the player gives it. The card it
+// surrounds is drawn over its middle.
+class CardFrame : public QWidget {
+  public:
+    explicit CardFrame(QWidget* parent) : QWidget(parent) { setAttribute(Qt::WA_TransparentForMouseEvents); }
+
+  protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        const int edge = std::max(1, px(1));
+        p.fillRect(rect(), Qt::black);
+        p.fillRect(rect().adjusted(edge, edge, -edge, -edge), QColor(255, 221, 0));
+    }
+};
+
+// The captured values as a sum, sized to the text but never wider than `room`: a text too wide is set in
+// a narrower cut of the font, then in the tight form without blanks, then smaller, so that no digit is
+// ever cut off.
+void fitSum(QLabel* label, const QString& text, int room) {
+    QFont font = label->property("ventoraBaseFont").value<QFont>();
+    room -= 2 * label->margin();
+    QString tight = text;
+    tight.remove(QLatin1Char(' '));
+    const auto fits = [&](const QString& t) { return QFontMetrics(font).horizontalAdvance(t) <= room; };
+    QString shown = text;
+    for (const QString& candidate : {text, tight}) {
+        shown = candidate;
+        int stretch = 100;
+        for (font.setStretch(stretch); !fits(candidate) && stretch > 75; font.setStretch(stretch -= 5)) {
+        }
+        if (fits(candidate)) break;
+    }
+    while (!fits(shown) && font.pixelSize() > 6) font.setPixelSize(font.pixelSize() - 1);
+    label->setFont(font);
+    label->setText(shown);
+    label->resize(QFontMetrics(font).horizontalAdvance(shown) + 2 * label->margin() + 1, label->height());
+}
+
 QLabel* yellowLabel(QWidget* parent) {
     auto* label = new QLabel(parent);
     setBackground(label, Qt::yellow);
@@ -82,11 +130,13 @@ QIcon handIcon(const CardPictures& pictures, qreal degrees) {
 
 } // namespace
 
-MainWindow::MainWindow(std::unique_ptr<RandomSource> random) : game_(*this, std::move(random)) {
+MainWindow::MainWindow(std::optional<std::uint64_t> matchNumberSeed)
+    : game_(*this), matchNumbers_(matchNumberSeed ? *matchNumberSeed : std::random_device{}()) {
     setWindowTitle(QStringLiteral("Ventora"));
     setFont(designFont("System", 18));
     buildTable();
     buildMenus();
+    buildKeys();
     // The other windows are each created once, when first shown, so that the table appears without
     // waiting for them; the history's columns are sized now, as its model expects from the start.
     game_.PunteggioF.ListWidth = ScoreHistoryModel::DesignListWidth;
@@ -134,17 +184,25 @@ void MainWindow::buildTable() {
     cloth_ = new QFrame(table_);
     cloth_->setGeometry(designRect(139, 120, 406, 306));
     applyColours();
+    // Under the cards, which never lie on the cloth while it shows.
+    startHint_ = new QLabel(table_);
+    startHint_->setGeometry(designRect(159, 240, 366, 66));
+    startHint_->setAlignment(Qt::AlignCenter);
+    startHint_->setWordWrap(true);
+    startHint_->setFont(designFont("MS Sans Serif", 18, true));
+    startHint_->setStyleSheet(QStringLiteral("color: white;"));
 
     // Frames first, so that the cards they surround are drawn over them.
     for (int slot = 1; slot <= MaxTableSlots; ++slot) {
         const QPoint at = slotPosition(slot);
-        place(raisedFrame(table_), *w.TableFrames[slot], designRect(at.x() - 5, at.y() - 5, 73, 98),
+        place(new CardFrame(table_), *w.TableFrames[slot], designRect(at.x() - 5, at.y() - 5, 73, 98),
               Shows::Nothing);
     }
     const int handLeft[] = {404, 314, 224};
     Control* humanFrames[] = {&w.Bevel12, &w.Bevel13, &w.Bevel14};
     for (int i = 0; i < 3; ++i)
-        place(raisedFrame(table_), *humanFrames[i], designRect(handLeft[i] - 5, 429, 73, 98), Shows::Nothing);
+        place(new CardFrame(table_), *humanFrames[i], designRect(handLeft[i] - 5, 429, 73, 98),
+              Shows::Nothing);
     place(raisedFrame(table_), w.Bevel1, designRect(528, 20, 137, 71), Shows::Nothing);
 
     for (int slot = 1; slot <= MaxTableSlots; ++slot) {
@@ -163,16 +221,23 @@ void MainWindow::buildTable() {
                  {&w.Image16, 32, 128},  {&w.Image17, 32, 228},  {&w.Image18, 32, 328}};
     for (const auto& h : hands) picture(*h.control, designRect(h.left, h.top, 63, 88));
 
-    const int side1Left[] = {20, 32, 46, 68, 58};
-    const int side2Left[] = {20, 30, 40, 50, 60};
-    for (int i = 1; i <= 5; ++i) {
-        picture(*w.SweepMarkers[1][i], designRect(side1Left[i - 1], 60, 31, 44));
-        picture(*w.SweepMarkers[2][i], designRect(side2Left[i - 1], 432, 31, 44));
-    }
+    // The sideways backs first, so that the sweep markers lie over them; and the markers from left to
+    // right, each over the one to its left, so that every card's index in its top-left corner shows.
     const CardPictures& pictures = CardPictures::instance(devicePixelRatioF() * layoutScale());
     for (auto [control, top] : {std::pair{&w.Image23, 35}, std::pair{&w.Image24, 462}}) {
         picture(*control, designRect(20, top, 61, 38))->setPixmap(pictures.sidewaysBack());
         bindings_.back().shows = Shows::OwnPicture;
+    }
+    const std::array<int, 5> markerLeft[] = {{20, 32, 46, 68, 58}, {20, 30, 40, 50, 60}};
+    const int markerTop[] = {60, 432};
+    for (int side = 1; side <= 2; ++side) {
+        std::array<int, 5> order{1, 2, 3, 4, 5};
+        std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
+            return markerLeft[side - 1][a - 1] < markerLeft[side - 1][b - 1];
+        });
+        for (int i : order)
+            picture(*w.SweepMarkers[side][i],
+                    designRect(markerLeft[side - 1][i - 1], markerTop[side - 1], 31, 44));
     }
 
     place(yellowLabel(table_), w.Label5, designRect(20, 10, 71, 20), Shows::Caption);
@@ -180,9 +245,12 @@ void MainWindow::buildTable() {
     auto* title = new QLabel(table_);
     title->setFont(designFont("MS Sans Serif", 16, true));
     place(title, w.Label1, designRect(542, 30, 116, 26), Shows::Caption);
+    // The sum keeps inside its panel, whose inner right edge lies at 660.
     QLabel* sum = yellowLabel(table_);
     sum->setFont(designFont("MS Sans Serif", 16, true));
-    place(sum, w.Label2, designRect(542, 60, 116, 24), Shows::CaptionSized);
+    sum->setProperty("ventoraBaseFont", sum->font());
+    sum->setMargin(px(2));
+    place(sum, w.Label2, designRect(542, 60, 116, 24), Shows::CaptionFitted);
     QLabel* prompt = yellowLabel(table_);
     prompt->setWordWrap(true);
     prompt->setAlignment(Qt::AlignCenter);
@@ -224,6 +292,8 @@ void MainWindow::buildTable() {
                    {&w.BitBtn2, designRect(491, 471, 71, 41), true, BitBtn2Click}};
     for (const auto& b : buttons) {
         auto* button = new QPushButton(table_);
+        // Return and Space press whichever of the four is shown; none takes the focus from the table.
+        button->setFocusPolicy(Qt::NoFocus);
         button->setFont(designFont("MS Sans Serif", 14, true));
         if (b.okGlyph) button->setIcon(ok);
         connect(button, &QPushButton::clicked, this, [this, h = b.handler] { run(h); });
@@ -244,9 +314,17 @@ void MainWindow::buildMenus() {
     MainWindowModel& w = game_.Form1;
     QMenuBar* bar = menuBar();
     QMenu* file = bar->addMenu(QStringLiteral("&File"));
-    addItem(file, QStringLiteral("&New Game"), w.NuovaPartita1, NuovaPartita1Click);
+    // New Game starts a match of a fresh number; Replay Match, locked with it, one of the player's.
+    QAction* newGame = addItem(file, QStringLiteral("&New Game"), w.NuovaPartita1, nullptr);
+    connect(newGame, &QAction::triggered, this, [this] {
+        startMatch(std::uniform_int_distribution<int>(10000, LastMatchNumber)(matchNumbers_));
+    });
+    newGame->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
+    QAction* replay = addItem(file, QStringLiteral("&Replay Match..."), w.NuovaPartita1, nullptr);
+    connect(replay, &QAction::triggered, this, &MainWindow::replayMatch);
     addItem(file, QStringLiteral("Stop Game"), w.InterrompiPartita1, InterrompiPartita1Click);
-    addItem(file, QStringLiteral("E&xit"), w.Esci1, Esci1Click);
+    addItem(file, QStringLiteral("E&xit"), w.Esci1, Esci1Click)
+        ->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
 
     QMenu* options = bar->addMenu(QStringLiteral("&Option"));
     QMenu* colours = options->addMenu(QStringLiteral("&Colour"));
@@ -268,9 +346,75 @@ void MainWindow::buildMenus() {
     addItem(players, QStringLiteral("&4 Players"), w.N4Giocatori1, N4Giocatori1Click, true);
 
     QMenu* help = bar->addMenu(QStringLiteral("&Help"));
-    addItem(help, QStringLiteral("&Contents ..."), w.Contents1, Contents1Click);
+    addItem(help, QStringLiteral("&Contents ..."), w.Contents1, Contents1Click)
+        ->setShortcut(QKeySequence(Qt::Key_F1));
     help->addSeparator();
     addItem(help, QStringLiteral("&Info..."), w.Info1, Info1Click);
+}
+
+void MainWindow::buildKeys() {
+    // Shortcuts of the window, not key presses of a widget: they work wherever the focus is, and not
+    // while a menu or a dialog has the keyboard.
+    const auto onKeys = [this](std::initializer_list<QKeySequence> keys, auto action) {
+        for (const QKeySequence& key : keys)
+            connect(new QShortcut(key, this), &QShortcut::activated, this, action);
+    };
+    const Qt::Key digits[] = {Qt::Key_1, Qt::Key_2, Qt::Key_3};
+    for (int i = 0; i < 3; ++i)
+        onKeys({QKeySequence(digits[i]), QKeySequence(Qt::KeypadModifier | digits[i])},
+               [this, i] { chooseCardByKey(i + 1); });
+    onKeys({QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter),
+            QKeySequence(Qt::KeypadModifier | Qt::Key_Enter), QKeySequence(Qt::Key_Space)},
+           [this] { pressShownButton(); });
+}
+
+// The human's cards as he sees them from the left: position 3, 2, 1 of his hand, of those shown.
+void MainWindow::chooseCardByKey(int fromLeft) {
+    const MainWindowModel& w = game_.Form1;
+    int seen = 0;
+    for (const Control* card : {&w.Image21, &w.Image20, &w.Image19}) {
+        if (!card->visible) continue;
+        if (++seen == fromLeft) {
+            // The same path as a mouse click, which ignores a card that takes no clicks now.
+            static_cast<ClickLabel*>(widgetOf(*card))->click();
+            return;
+        }
+    }
+}
+
+void MainWindow::pressShownButton() {
+    const MainWindowModel& w = game_.Form1;
+    for (const Control* button : {&w.BitBtn1, &w.BitBtn2, &w.BConta_Punti, &w.Inizio_Gioco}) {
+        if (button->clickable()) {
+            static_cast<QPushButton*>(widgetOf(*button))->click();
+            return;
+        }
+    }
+}
+
+std::optional<int> MainWindow::matchNumber() const {
+    if (!game_.Form1.InterrompiPartita1.enabled) return std::nullopt;
+    return matchNumber_;
+}
+
+void MainWindow::startMatch(int number) {
+    run([this, number](Game& g) {
+        if (StartNumberedMatch(g, number)) matchNumber_ = number;
+    });
+}
+
+void MainWindow::replayMatch() {
+    if (!game_.Form1.NuovaPartita1.enabled) return;
+    const int language = game_.S.Language;
+    QInputDialog dialog(this);
+    dialog.setWindowTitle(shellText(ShellText::ReplayTitle, language));
+    dialog.setLabelText(shellText(ShellText::ReplayPrompt, language));
+    dialog.setInputMode(QInputDialog::IntInput);
+    dialog.setIntRange(FirstMatchNumber, LastMatchNumber);
+    dialog.setIntValue(matchNumber_.value_or(FirstMatchNumber));
+    dialog.setOkButtonText(QStringLiteral("OK"));
+    dialog.setCancelButtonText(shellText(ShellText::Cancel, language));
+    if (dialog.exec() == QDialog::Accepted) startMatch(dialog.intValue());
 }
 
 void MainWindow::applyColours() {
@@ -294,10 +438,12 @@ void MainWindow::draw(Binding& b) {
         }
         break;
     case Shows::Caption:
-    case Shows::CaptionSized:
+    case Shows::CaptionFitted:
         if (auto* label = qobject_cast<QLabel*>(b.widget)) {
-            label->setText(qs(c.caption));
-            if (b.shows == Shows::CaptionSized) label->adjustSize();
+            if (b.shows == Shows::CaptionFitted)
+                fitSum(label, qs(c.caption), px(116));
+            else
+                label->setText(qs(c.caption));
         } else if (auto* button = qobject_cast<QPushButton*>(b.widget)) {
             button->setText(qs(c.caption));
         }
@@ -321,6 +467,11 @@ void MainWindow::render() {
         if (m.action->isCheckable()) m.action->setChecked(m.item->checked);
     }
     applyColours();
+    const std::optional<int> number = matchNumber();
+    setWindowTitle(number ? QStringLiteral("Ventora — %1").arg(*number) : QStringLiteral("Ventora"));
+    // Between matches the cloth is empty: say how to start one.
+    startHint_->setText(shellText(ShellText::StartHint, game_.S.Language));
+    startHint_->setVisible(game_.Form1.NuovaPartita1.enabled);
 }
 
 void MainWindow::run(const std::function<void(Game&)>& handler) {
@@ -364,7 +515,7 @@ void MainWindow::showAbout() {
 
 Answer MainWindow::ask(const std::string& question) {
     render();
-    return askQuestion(this, QStringLiteral("Ventora"), qs(question));
+    return askQuestion(this, QStringLiteral("Ventora"), qs(question), game_.S.Language);
 }
 
 void MainWindow::message(const std::string& text) {
@@ -377,11 +528,13 @@ void MainWindow::closeMainWindow() {
 }
 
 void MainWindow::openHelp() {
-    showHelp(this);
+    showHelp(this, game_.S.Language);
 }
 
 std::optional<Rgb> MainWindow::pickColour(Rgb current) {
-    const QColor chosen = QColorDialog::getColor(qcolor(current), this);
+    // Qt's own dialog, whose custom colours live only as long as the program: the desktop's dialog, or
+    // an added custom colour, would be written to a settings file.
+    const QColor chosen = pickColourOnly(qcolor(current), this);
     if (!chosen.isValid()) return std::nullopt;
     return Rgb{static_cast<std::uint8_t>(chosen.red()), static_cast<std::uint8_t>(chosen.green()),
                static_cast<std::uint8_t>(chosen.blue())};

@@ -6,6 +6,8 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
+#include <random>
 #include <vector>
 
 class QAction;
@@ -19,15 +21,23 @@ class ScoreDialog;
 class ScoreHistoryWindow;
 
 // The main window: the card table seen from above. It owns the game and the other windows, draws the
-// game's screen model onto its widgets after every event, and turns clicks and menu commands back into
-// the game's handlers. It is also the person the game waits for, through Qt's modal dialogs.
+// game's screen model onto its widgets after every event, and turns clicks, keys and menu commands
+// back into the game's handlers. It is also the person the game waits for, through Qt's modal dialogs.
+// Every match it starts has a number, drawn at random for New Game or typed in for Replay Match, that
+// fixes the match's cards; the title shows it while the match runs.
 class MainWindow : public QMainWindow, public Person {
     Q_OBJECT
   public:
-    explicit MainWindow(std::unique_ptr<RandomSource> random = makeClockRandom());
+    // The seed of the generator that numbers new matches; by default, a fresh one every run.
+    explicit MainWindow(std::optional<std::uint64_t> matchNumberSeed = std::nullopt);
     ~MainWindow() override;
 
     Game& game() { return game_; }
+    // The number of the match that runs, if one does.
+    std::optional<int> matchNumber() const;
+    // Starts the match of that number, as File > New Game does; nothing happens while New Game is
+    // disabled.
+    void startMatch(int number);
 
     // Runs one handler of the game and redraws; a fault inside it is reported, never a crash.
     void run(const std::function<void(Game&)>& handler);
@@ -53,7 +63,7 @@ class MainWindow : public QMainWindow, public Person {
   private:
     // How a widget shows its control: a card picture, a picture of its own, a caption (fixed size, or
     // sized to the text), or only its visibility and enabled state.
-    enum class Shows { Card, OwnPicture, Caption, CaptionSized, Nothing };
+    enum class Shows { Card, OwnPicture, Caption, CaptionFitted, Nothing };
     struct Binding {
         const Control* control;
         QWidget* widget;
@@ -67,6 +77,10 @@ class MainWindow : public QMainWindow, public Person {
 
     void buildTable();
     void buildMenus();
+    void buildKeys();
+    void chooseCardByKey(int fromLeft);
+    void pressShownButton();
+    void replayMatch();
     QWidget* place(QWidget* widget, const Control& control, QRect designRect, Shows shows);
     QLabel* picture(const Control& control, QRect designRect, bool clickable = false,
                     void (*handler)(Game&) = nullptr);
@@ -76,8 +90,11 @@ class MainWindow : public QMainWindow, public Person {
     void applyColours();
 
     Game game_;
+    std::mt19937_64 matchNumbers_;
+    std::optional<int> matchNumber_;
     QWidget* table_ = nullptr;
     QWidget* cloth_ = nullptr;
+    QLabel* startHint_ = nullptr;
     std::vector<Binding> bindings_;
     std::vector<MenuBinding> menuBindings_;
     std::unique_ptr<AboutBox> aboutBox_;

@@ -1,5 +1,7 @@
 #include "ui/question_box.h"
 
+#include "ui/shell_texts.h"
+
 #include <QCloseEvent>
 #include <QMessageBox>
 #include <QPushButton>
@@ -11,10 +13,13 @@ namespace {
 // click on its escape button, so both would read as No; this one notes the close event first.
 class QuestionBox : public QMessageBox {
   public:
-    QuestionBox(QWidget* parent, const QString& title, const QString& text)
+    QuestionBox(QWidget* parent, const QString& title, const QString& text, int language)
         : QMessageBox(QMessageBox::Information, title, text, QMessageBox::Yes | QMessageBox::No, parent) {
         setDefaultButton(QMessageBox::Yes);
         setEscapeButton(QMessageBox::No);
+        // Qt's own captions come from its translations, which the program does not load.
+        button(QMessageBox::Yes)->setText(shellText(ShellText::Yes, language));
+        button(QMessageBox::No)->setText(shellText(ShellText::No, language));
     }
 
     bool closedByCloseBox() const { return closedByCloseBox_; }
@@ -31,8 +36,8 @@ class QuestionBox : public QMessageBox {
 
 } // namespace
 
-ventora::Answer askQuestion(QWidget* parent, const QString& title, const QString& text) {
-    QuestionBox box(parent, title, text);
+ventora::Answer askQuestion(QWidget* parent, const QString& title, const QString& text, int language) {
+    QuestionBox box(parent, title, text, language);
     box.exec();
     if (box.closedByCloseBox()) return Answer::Closed;
     return box.clickedButton() == box.button(QMessageBox::Yes) ? Answer::Yes : Answer::No;

@@ -43,15 +43,18 @@ QLabel* addColouredLabel(QWidget* parent, const QString& name, QPoint designPosi
     return label;
 }
 
-QLabel* addStatusPanel(QStatusBar* bar, const QString& name, int designWidth) {
+// A sunken panel of the status bar, placed by hand from the bar's left edge and as tall as the bar. The
+// bar's own layout keeps a few pixels above its widgets that the 20-pixel bar of the layout cannot spare:
+// it would cut off the descenders of the text.
+QLabel* addStatusPanel(QStatusBar* bar, const QString& name, int designLeft, int designWidth) {
     auto* panel = new QLabel(bar);
     panel->setObjectName(name);
     panel->setTextFormat(Qt::PlainText);
     panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    panel->setFixedWidth(px(designWidth));
-    // Added as ordinary widgets, not permanent ones: those would sit at the right edge, whereas the
-    // two panels start at the left. The window never shows temporary messages that could hide them.
-    bar->addWidget(panel);
+    panel->setLineWidth(1);
+    panel->setIndent(px(3));
+    panel->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    panel->setGeometry(px(designLeft), 0, px(designWidth), bar->height());
     return panel;
 }
 
@@ -113,8 +116,8 @@ void ScoreHistoryWindow::buildStatusBar() {
     palette.setColor(QPalette::Window, palette.color(QPalette::Button));
     bar->setPalette(palette);
     bar->setAutoFillBackground(true);
-    statusPanel1_ = addStatusPanel(bar, QStringLiteral("StatusPanel1"), 200);
-    statusPanel2_ = addStatusPanel(bar, QStringLiteral("StatusPanel2"), 50);
+    statusPanel1_ = addStatusPanel(bar, QStringLiteral("StatusPanel1"), 0, 200);
+    statusPanel2_ = addStatusPanel(bar, QStringLiteral("StatusPanel2"), 202, 50);
 }
 
 void ScoreHistoryWindow::fillList() {

@@ -112,22 +112,25 @@ TEST(ScoreHistoryPunti21Click, EachOpeningListsEveryRowOnce) {
     EXPECT_EQ(t.g.PunteggioF.Rows, threeHandRows);
 }
 
-// The card comes from the deck's own generator, one value per opening, as the face r + 1.
-TEST(ScoreHistoryCarta, DrawnFromTheDecksGenerator) {
+// The card has a generator of its own: opening the history takes no value from the deck's, so the
+// cards still to come stay the same however often the player looks.
+TEST(ScoreHistoryCarta, TakesNothingFromTheDecksGenerator) {
     ScriptedPerson person;
-    auto sequence = std::make_unique<SequenceRandom>(std::vector<int>{0, 39, 6});
+    auto sequence = std::make_unique<SequenceRandom>(std::vector<int>{5});
     SequenceRandom* values = sequence.get();
     Game g(person, std::move(sequence));
-    for (int expected : {1, 40, 7}) {
+    for (int opening = 0; opening < 3; ++opening) {
         Punti21Click(g);
-        EXPECT_EQ(g.PunteggioF.Carta.picture, expected);
+        EXPECT_GE(g.PunteggioF.Carta.picture, 1);
+        EXPECT_LE(g.PunteggioF.Carta.picture, CardsInDeck);
         EXPECT_TRUE(g.PunteggioF.Carta.visible);
     }
-    EXPECT_EQ(values->remaining(), 0u);
+    EXPECT_EQ(values->remaining(), 1u);
 }
 
 TEST(ScoreHistoryCarta, EveryFaceAndNeverTheBack) {
     ScoringTable t(99);
+    t.g.PunteggioF.CardRandom.seed(99);
     std::set<int> faces;
     for (int opening = 0; opening < 2000; ++opening) {
         FormActivate(t.g);

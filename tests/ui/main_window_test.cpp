@@ -1,15 +1,27 @@
+#include "play/match_number.h"
+#include "play/menu_commands.h"
 #include "ui/click_label.h"
 #include "ui/main_window.h"
 
+#include "keyboard_play.h"
+#include "modal_script.h"
+
 #include <QAction>
+#include <QInputDialog>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QTest>
 
 using namespace ventora;
 using namespace ventora::ui;
 
-// The main window drawn from the game's screen model, and clicks on it turned into the game's handlers.
+using testing::activate;
+using testing::humanToChoose;
+
+// The main window drawn from the game's screen model; clicks, keys and menu commands turned into the
+// game's handlers.
 class MainWindowTest : public QObject {
     Q_OBJECT
 
@@ -45,9 +57,16 @@ class MainWindowTest : public QObject {
         }
     }
 
+    static void showActive(MainWindow& window) { QVERIFY(activate(window)); }
+
+    // What a choice of the human leaves in the state, to compare a keyboard choice with a mouse one.
+    static auto choice(const GameState& s) {
+        return std::tuple(s.SelectedHandCard, s.SelectedOption, s.CaptureChosen, s.OptionCursor);
+    }
+
   private slots:
     void takesItsIconOnceOnScreen() {
-        MainWindow window(std::make_unique<SeededRandom>(5));
+        MainWindow window(5);
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         QTRY_VERIFY(!window.windowIcon().isNull());
@@ -55,7 +74,7 @@ class MainWindowTest : public QObject {
     }
 
     void startsEmptyAndLocksMenusDuringAMatch() {
-        MainWindow window(std::make_unique<SeededRandom>(5));
+        MainWindow window(5);
         const MainWindowModel& w = window.game().Form1;
         expectMirrors(window);
         QVERIFY(!window.actionOf(w.InterrompiPartita1)->isEnabled());
@@ -65,11 +84,10 @@ class MainWindowTest : public QObject {
         QVERIFY(!window.actionOf(w.NuovaPartita1)->isEnabled());
         QVERIFY(!window.actionOf(w.NumeroGiocatori1)->isEnabled());
         QVERIFY(window.actionOf(w.InterrompiPartita1)->isEnabled());
-        QCOMPARE(window.windowTitle(), QStringLiteral("Ventora"));
     }
 
     void clicksPlayThroughADeal() {
-        MainWindow window(std::make_unique<SeededRandom>(9));
+        MainWindow window(9);
         window.show();
         const MainWindowModel& w = window.game().Form1;
         const GameState& s = window.game().S;
@@ -89,7 +107,7 @@ class MainWindowTest : public QObject {
     }
 
     void disabledCardsIgnoreClicks() {
-        MainWindow window(std::make_unique<SeededRandom>(3));
+        MainWindow window(3);
         window.show();
         const MainWindowModel& w = window.game().Form1;
         window.actionOf(w.NuovaPartita1)->trigger(); // player 1 moves first: the human waits
@@ -97,6 +115,236 @@ class MainWindowTest : public QObject {
         QTest::mouseClick(window.widgetOf(w.Image19), Qt::LeftButton);
         QVERIFY(!w.BitBtn1.visible);
         QCOMPARE(window.game().S.Hands, hands);
+    }
+
+    // The title carries the number of the match while it runs, and only then.
+    void titleShowsTheMatchNumber() {
+        MainWindow window(1);
+        QCOMPARE(window.windowTitle(), QStringLiteral("Ventora"));
+        window.startMatch(48213);
+        QCOMPARE(window.windowTitle(), QStringLiteral("Ventora — 48213"));
+        QCOMPARE(window.matchNumber(), std::optional<int>(48213));
+        testing::ModalScript yes([](QWidget* modal) {
+            auto* box = qobject_cast<QMessageBox*>(modal);
+            if (box) QTest::mouseClick(box->button(QMessageBox::Yes), Qt::LeftButton);
+        });
+        window.actionOf(window.game().Form1.InterrompiPartita1)->trigger();
+        QCOMPARE(window.windowTitle(), QStringLiteral("Ventora"));
+        QCOMPARE(window.matchNumber(), std::nullopt);
+    }
+
+    // File > Replay Match asks for a number and deals that match again, as it was dealt the first time.
+    void replayDealsTheMatchOfTheNumberTyped() {
+        MainWindow first(2), replay(3);
+        first.startMatch(48213);
+        const MainWindowModel& w = replay.game().Form1;
+        QAction* replayItem = nullptr;
+        for (QAction* a : replay.findChildren<QAction*>())
+            if (a->text() == QStringLiteral("&Replay Match...")) replayItem = a;
+        QVERIFY(replayItem);
+        QString prompt;
+        testing::ModalScript type([&](QWidget* modal) {
+            auto* dialog = qobject_cast<QInputDialog*>(modal);
+            if (!dialog) return;
+            prompt = dialog->labelText();
+            auto* spin = dialog->findChild<QSpinBox*>();
+            spin->selectAll();
+            QTest::keyClicks(spin, QStringLiteral("48213"));
+            QTest::keyClick(spin, Qt::Key_Return);
+        });
+        replayItem->trigger();
+        QCOMPARE(prompt, QStringLiteral("Numero della partita da rigiocare:"));
+        QCOMPARE(replay.windowTitle(), QStringLiteral("Ventora — 48213"));
+        QCOMPARE(replay.game().S.TableCards, first.game().S.TableCards);
+        QCOMPARE(replay.game().S.Hands, first.game().S.Hands);
+        QVERIFY(!replayItem->isEnabled());
+        QVERIFY(w.InterrompiPartita1.enabled);
+    }
+
+    void menuShortcutsKeepTheCaptions() {
+        MainWindow window(1);
+        const MainWindowModel& w = window.game().Form1;
+        const struct {
+            const MenuItem* item;
+            const char* caption;
+            QKeySequence key;
+        } items[] = {{&w.NuovaPartita1, "&New Game", QKeySequence(Qt::CTRL | Qt::Key_N)},
+                     {&w.Esci1, "E&xit", QKeySequence(Qt::CTRL | Qt::Key_Q)},
+                     {&w.Contents1, "&Contents ...", QKeySequence(Qt::Key_F1)}};
+        for (const auto& i : items) {
+            QCOMPARE(window.actionOf(*i.item)->text(), QString::fromLatin1(i.caption));
+            QCOMPARE(window.actionOf(*i.item)->shortcut(), i.key);
+        }
+    }
+
+    // F1 opens the help in the language of the game.
+    void helpKeyOpensTheHelpInTheLanguage() {
+        MainWindow window(1);
+        showActive(window);
+        using Handler = void (*)(Game&);
+        for (auto [setLanguage, title] : {std::pair<Handler, const char*>{Italiano1Click, "Guida di Ventora"},
+                                          std::pair<Handler, const char*>{English1Click, "Ventora Help"}}) {
+            window.run(setLanguage);
+            showActive(window);
+            QString shown;
+            testing::ModalScript look([&](QWidget* modal) {
+                shown = modal->windowTitle();
+                modal->close();
+            });
+            QTest::keyClick(&window, Qt::Key_F1);
+            QCOMPARE(shown, QString::fromUtf8(title));
+        }
+    }
+
+    // Keys 1, 2 and 3 choose the human's cards as he sees them from the left, and a key pressed again
+    // goes on through that card's captures: each sequence leaves the same choice as the same clicks.
+    void numberKeysChooseCardsFromTheLeftAsClicksDo_data() {
+        QTest::addColumn<QString>("keys");
+        QTest::newRow("1") << "1";
+        QTest::newRow("2") << "2";
+        QTest::newRow("3") << "3";
+        QTest::newRow("1 1") << "11";
+        QTest::newRow("3 3 3") << "333";
+        QTest::newRow("2 3 2 2") << "2322";
+    }
+
+    void numberKeysChooseCardsFromTheLeftAsClicksDo() {
+        QFETCH(QString, keys);
+        for (int number : {7, 48213, 99999}) {
+            MainWindow byKey(1), byMouse(1);
+            showActive(byKey);
+            byMouse.show();
+            byKey.startMatch(number);
+            byMouse.startMatch(number);
+            const MainWindowModel& w = byKey.game().Form1;
+            // Player 1 leads the first hand; after his move the human chooses from three cards.
+            QTest::keyClick(&byKey, Qt::Key_Space);
+            QTest::mouseClick(byMouse.widgetOf(byMouse.game().Form1.BitBtn2), Qt::LeftButton);
+            QVERIFY(humanToChoose(w));
+            Control MainWindowModel::*fromLeft[] = {&MainWindowModel::Image21, &MainWindowModel::Image20,
+                                                    &MainWindowModel::Image19};
+            for (QChar key : keys) {
+                const int k = key.digitValue();
+                QTest::keyClick(&byKey, Qt::Key(Qt::Key_0 + k));
+                QTest::mouseClick(byMouse.widgetOf(byMouse.game().Form1.*fromLeft[k - 1]), Qt::LeftButton);
+                QCOMPARE(choice(byKey.game().S), choice(byMouse.game().S));
+                QCOMPARE(byKey.game().S.SelectedHandCard, 4 - k);
+            }
+        }
+    }
+
+    // With two cards left, 1 is the left one (hand position 2) and 3 chooses nothing.
+    void numberKeysCountOnlyTheCardsShown() {
+        MainWindow window(1);
+        showActive(window);
+        window.startMatch(31);
+        const GameState& s = window.game().S;
+        QTest::keyClick(&window, Qt::Key_Space);
+        QTest::keyClick(&window, Qt::Key_1);
+        QTest::keyClick(&window, Qt::Key_Return);
+        QTest::keyClick(&window, Qt::Key_Space);
+        QVERIFY(humanToChoose(window.game().Form1));
+        QCOMPARE(s.CardsInHand, 2);
+        QTest::keyClick(&window, Qt::Key_3);
+        QVERIFY(!window.game().Form1.BitBtn1.visible);
+        QTest::keyClick(&window, Qt::Key_1);
+        QCOMPARE(s.SelectedHandCard, 2);
+        QTest::keyClick(&window, Qt::Key_2);
+        QCOMPARE(s.SelectedHandCard, 1);
+    }
+
+    // A whole match with the keyboard alone: Ctrl+N, the number keys, Return, Enter and Space on the
+    // table, Return in every dialog that opens.
+    void aWholeMatchWithTheKeyboardAlone() {
+        MainWindow window(11);
+        showActive(window);
+        const GameState& s = window.game().S;
+        QTest::keyClick(&window, Qt::Key_N, Qt::ControlModifier);
+        QVERIFY(window.matchNumber());
+        const int humanPlays = testing::playMatchWithKeys(window);
+        QVERIFY2(humanPlays >= 0, "the match does not end, or the state is inconsistent");
+        QVERIFY(s.MatchResult == 1 || s.MatchResult == 2);
+        QVERIFY(std::max(s.MatchPoints[1], s.MatchPoints[2]) >= s.PointsToWin);
+        QCOMPARE(humanPlays, 18 * s.HandsPlayed);
+        QVERIFY(window.actionOf(window.game().Form1.NuovaPartita1)->isEnabled());
+        QCOMPARE(window.windowTitle(), QStringLiteral("Ventora"));
+    }
+
+    // Between matches the empty cloth says how to start one, in the language of the game.
+    void emptyClothSaysHowToStart() {
+        MainWindow window(1);
+        window.show();
+        const auto hint = [&] {
+            for (QLabel* label : window.findChildren<QLabel*>())
+                if (label->text().contains(QStringLiteral("New Game")) && label->isVisible())
+                    return label->text();
+            return QString();
+        };
+        QVERIFY(hint().startsWith(QStringLiteral("Per iniziare una partita")));
+        window.run(English1Click);
+        QVERIFY(hint().startsWith(QStringLiteral("To start a match")));
+        window.startMatch(5);
+        QVERIFY(hint().isEmpty());
+    }
+
+    // The last capture always fits its panel, however long the sum.
+    void lastCaptureFitsItsPanel_data() {
+        QTest::addColumn<QString>("sum");
+        for (const char* sum : {"7 = 7", "8 = 6 + 1 + 1", "10 = 7 + 1 + 2", "10 = 8 + 1 + 1", "10=1+2+3+4"})
+            QTest::newRow(sum) << QString::fromLatin1(sum);
+    }
+
+    void lastCaptureFitsItsPanel() {
+        QFETCH(QString, sum);
+        MainWindow window(1);
+        window.show();
+        MainWindowModel& w = window.game().Form1;
+        w.Bevel1.show();
+        w.Label2.show();
+        w.Label2.caption = sum.toStdString();
+        window.render();
+        auto* label = static_cast<QLabel*>(window.widgetOf(w.Label2));
+        const QWidget* panel = window.widgetOf(w.Bevel1);
+        QVERIFY(panel->geometry().contains(label->geometry()));
+        QVERIFY(label->contentsRect().width() >=
+                QFontMetrics(label->font()).horizontalAdvance(label->text()));
+        QString digits = sum;
+        digits.remove(QLatin1Char(' '));
+        QString shown = label->text();
+        QCOMPARE(shown.remove(QLatin1Char(' ')), digits);
+    }
+
+    // Every sweep marker lies over its header and over the marker to its left, so that the corner of
+    // each card, where its index is, can be seen.
+    void sweepMarkersShowTheirCorners() {
+        MainWindow window(1);
+        window.show();
+        MainWindowModel& w = window.game().Form1;
+        w.Image23.show();
+        w.Image24.show();
+        for (int side = 1; side <= 2; ++side)
+            for (int i = 1; i <= 5; ++i) w.SweepMarkers[side][i]->showPicture(10 * i + side);
+        window.render();
+        for (int side = 1; side <= 2; ++side) {
+            for (int i = 1; i <= 5; ++i) {
+                QWidget* marker = window.widgetOf(*w.SweepMarkers[side][i]);
+                const QPoint corner = marker->geometry().topLeft() + QPoint(3, 3);
+                QCOMPARE(marker->parentWidget()->childAt(corner), marker);
+            }
+        }
+    }
+
+    void captureFramesArePlain() {
+        MainWindow window(1);
+        window.show();
+        MainWindowModel& w = window.game().Form1;
+        for (Control* frame : {w.TableFrames[1], w.HandFrames[1]}) {
+            frame->show();
+            window.render();
+            const QImage image = window.widgetOf(*frame)->grab().toImage();
+            const QColor band = image.pixelColor(image.width() / 2, image.height() - 3);
+            QVERIFY(band.red() > 200 && band.green() > 200 && band.blue() < 50);
+        }
     }
 };
 

@@ -61,12 +61,39 @@ class QuestionBoxTest : public QObject {
             yesIsDefault = box->defaultButton() == box->button(QMessageBox::Yes);
             act(box, Act(action));
         });
-        const Answer given = askQuestion(nullptr, QStringLiteral("Ventora"), QStringLiteral("Another play?"));
+        const Answer given =
+            askQuestion(nullptr, QStringLiteral("Ventora"), QStringLiteral("Another play?"), 2);
         QCOMPARE(int(given), answer);
         QCOMPARE(title, QStringLiteral("Ventora"));
         QCOMPARE(text, QStringLiteral("Another play?"));
         QCOMPARE(icon, QMessageBox::Information);
         QVERIFY(yesIsDefault);
+    }
+
+    void buttonsSpeakTheLanguage_data() {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<QString>("yes");
+        QTest::addColumn<QString>("no");
+        QTest::newRow("Italian") << 1 << QStringLiteral("Sì") << QStringLiteral("No");
+        QTest::newRow("English") << 2 << QStringLiteral("Yes") << QStringLiteral("No");
+    }
+
+    void buttonsSpeakTheLanguage() {
+        QFETCH(int, language);
+        QFETCH(QString, yes);
+        QFETCH(QString, no);
+        QString yesText, noText;
+        testing::ModalScript script([&](QWidget* modal) {
+            auto* box = qobject_cast<QMessageBox*>(modal);
+            if (!box) return;
+            yesText = box->button(QMessageBox::Yes)->text();
+            noText = box->button(QMessageBox::No)->text();
+            act(box, Act::ClickYes);
+        });
+        QCOMPARE(int(askQuestion(nullptr, QStringLiteral("Ventora"), QStringLiteral("?"), language)),
+                 int(Answer::Yes));
+        QCOMPARE(yesText, yes);
+        QCOMPARE(noText, no);
     }
 
     void messageShowsItsTextAndCloses() {

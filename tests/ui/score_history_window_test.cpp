@@ -204,6 +204,12 @@ class ScoreHistoryWindowTest : public QObject {
         QCOMPARE(window.findChild<QLabel*>("StatusPanel1")->width(), px(200));
         QCOMPARE(window.findChild<QLabel*>("StatusPanel2")->width(), px(50));
         QCOMPARE(bar->geometry(), designRect(0, 298, 354, 20));
+        // Each panel lies inside the bar and has room for a whole line, descenders included.
+        for (const char* name : {"StatusPanel1", "StatusPanel2"}) {
+            const auto* panel = window.findChild<QLabel*>(name);
+            QVERIFY(bar->rect().contains(panel->geometry()));
+            QVERIFY2(panel->contentsRect().height() >= panel->fontMetrics().height(), name);
+        }
     }
 
     void isAFixedWindowWithTheEmblem() {

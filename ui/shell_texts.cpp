@@ -1,0 +1,33 @@
+#include "ui/shell_texts.h"
+
+namespace ventora::ui {
+
+QString shellText(ShellText text, int language) {
+    const bool italian = language == 1;
+    switch (text) {
+    case ShellText::Yes:
+        return italian ? QStringLiteral("Sì") : QStringLiteral("Yes");
+    case ShellText::No:
+        return QStringLiteral("No");
+    case ShellText::Cancel:
+        return italian ? QStringLiteral("Annulla") : QStringLiteral("Cancel");
+    case ShellText::Close:
+        return italian ? QStringLiteral("Chiudi") : QStringLiteral("Close");
+    case ShellText::StartHint:
+        return italian ? QStringLiteral("Per iniziare una partita:\nFile > New Game (Ctrl+N)")
+                       : QStringLiteral("To start a match:\nFile > New Game (Ctrl+N)");
+    case ShellText::ReplayTitle:
+        return italian ? QStringLiteral("Rigioca una partita") : QStringLiteral("Replay Match");
+    case ShellText::ReplayPrompt:
+        return italian ? QStringLiteral("Numero della partita da rigiocare:")
+                       : QStringLiteral("Number of the match to play again:");
+    case ShellText::HelpTitle:
+        return italian ? QStringLiteral("Guida di Ventora") : QStringLiteral("Ventora Help");
+    case ShellText::HelpMissing:
+        return italian ? QStringLiteral("La pagina della guida non si trova: %1")
+                       : QStringLiteral("The help page could not be found: %1");
+    }
+    return {};
+}
+
+} // namespace ventora::ui

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QString>
+
+namespace ventora::ui {
+
+// The few texts of the window's own that the game's text table does not hold: the answers of the
+// questions, the line on the empty cloth, the replay dialog and the help. Each follows the game's
+// Language (1 Italian, 2 English) at the moment it is shown.
+enum class ShellText {
+    Yes,
+    No,
+    Cancel,
+    Close,
+    StartHint,
+    ReplayTitle,
+    ReplayPrompt,
+    HelpTitle,
+    HelpMissing,
+};
+
+QString shellText(ShellText text, int language);
+
+} // namespace ventora::ui
