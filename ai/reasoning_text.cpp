@@ -212,7 +212,7 @@ void searchedLines(const DecisionRecord& r, int l, std::vector<std::string>& out
         line += m.Hidden ? std::string(t.hiddenCard) : moveWords(m.HandCard, m.Taken, l);
         line += ": " + std::string(t.value) + ReasoningNumber(m.Value, l, true);
         if (m.Samples > 0) line += t.over + std::to_string(m.Samples) + t.samples;
-        if (m.Chosen) line += std::string(", ") + t.chosen;
+        if (m.Chosen) line += std::string(" — ") + t.chosen;
         out.push_back(line);
     }
 }
@@ -238,7 +238,7 @@ void captureLines(const DecisionRecord& r, int l, std::vector<std::string>& out)
                 line += c.RiskWeighed ? t.risk + ReasoningNumber(c.Risk, l) : std::string(t.overTen);
             }
         }
-        out.push_back(line + ": " + verdict(c, t));
+        out.push_back(line + " — " + verdict(c, t));
     }
     if (r.AllRefused) out.push_back(r.FallbackPlayed ? t.fallbackPlayed : t.fallbackDiscard);
     if (!r.KeptBack.empty()) {

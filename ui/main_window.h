@@ -15,6 +15,7 @@ class QMenu;
 namespace ventora::ui {
 
 class AboutBox;
+class ReasoningPanel;
 class ScoreDialog;
 class ScoreHistoryWindow;
 
@@ -46,6 +47,11 @@ class MainWindow : public QMainWindow, public Person {
     void closeMainWindow() override;
     void openHelp() override;
     std::optional<Rgb> pickColour(Rgb current) override;
+    void computerToMove() override;
+
+    // Option > Reasoning...: the panel beside the table, not modal.
+    void showReasoning();
+    ReasoningPanel* reasoningPanel() const { return reasoningPanel_; }
 
   private:
     // How a widget shows its control: a card picture, a picture of its own, a caption (fixed size, or
@@ -64,6 +70,7 @@ class MainWindow : public QMainWindow, public Person {
 
     void buildTable();
     void buildMenus();
+    void buildReasoningMenus(QMenu* options);
     QWidget* place(QWidget* widget, const Control& control, QRect designRect, Shows shows);
     QLabel* picture(const Control& control, QRect designRect, bool clickable = false,
                     void (*handler)(Game&) = nullptr);
@@ -80,6 +87,7 @@ class MainWindow : public QMainWindow, public Person {
     std::unique_ptr<AboutBox> aboutBox_;
     std::unique_ptr<ScoreDialog> scoreDialog_;
     std::unique_ptr<ScoreHistoryWindow> historyWindow_;
+    ReasoningPanel* reasoningPanel_ = nullptr;
 };
 
 } // namespace ventora::ui
