@@ -18,19 +18,19 @@ struct TMoveCandidate {
     double Score = 0.0;
 };
 
-// Why a discard fell on the card it fell on.
+// Why a discard fell on the card it fell on: the step of the discard cascade that settled it.
 enum class DiscardRule {
     None,        // no discard
     OnlyCard,    // a single card could be laid down
-    EqualValues, // rule 1: cards of one value, the first that is not a coin
-    AllRisky,    // rule 2: every candidate risked a sweep, the smallest risk
-    SweepRisk,   // settled after rule 2
-    Sevens,      // settled after rule 4
-    Coins,       // settled after rule 5
-    Sixes,       // settled after rule 6
-    SevenSingle, // settled after rule 7.1
-    SevenPair,   // settled after rule 7.2
-    Lowest,      // rule 8: the lowest card left
+    EqualValues, // cards of one value: the first that is not a coin
+    AllRisky,    // every candidate risked a sweep by the next player: the smallest risk
+    SweepRisk,   // one card left after those that risked a sweep were ruled out
+    Sevens,      // settled once the sevens were kept back
+    Coins,       // settled once the coins were kept back
+    Sixes,       // settled once the sixes were kept back
+    SevenSingle, // settled once, while a seven may still come, cards making seven with a table card were kept
+    SevenPair,   // settled once cards making seven with two table cards were kept back, likewise
+    Lowest,      // no step settled it: the lowest card left
 };
 
 // What the computer player weighed for one move, for tests and for showing a player why.

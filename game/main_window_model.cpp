@@ -18,6 +18,7 @@ MainWindowModel::MainWindowModel() {
     for (Control* c : {&Image19, &Image20, &Image21}) c->enabled = false;
     for (Control& c : ExtraSlots) c.hide();
     for (Control& c : ExtraFrames) c.hide();
+    Hint1.enabled = false;
 
     Label1.caption = "Ultima Presa";
     Label4.caption = "Seleziona Carta";
@@ -33,6 +34,7 @@ MainWindowModel::MainWindowModel() {
     N11Points1.checked = true;
     Italiano1.checked = true;
     N2Giocatori1.checked = true;
+    Classic1.checked = true;
 
     BindTableControls(*this, 2);
     BindHandImages(*this, 2);
@@ -67,6 +69,12 @@ void BindTableControls(MainWindowModel& w, int numPlayers) {
     }
     for (int side = 1; side <= 2; ++side)
         for (int i = 1; i <= 5; ++i) w.SweepMarkers[side][i]->hide();
+    HideHint(w);
+}
+
+void HideHint(MainWindowModel& w) {
+    for (Control& c : w.HintHandFrames) c.hide();
+    for (Control& c : w.HintTableFrames) c.hide();
 }
 
 void BindHandImages(MainWindowModel& w, int numPlayers) {

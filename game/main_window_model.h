@@ -30,6 +30,10 @@ struct MainWindowModel {
     MenuItem NuovaPartita1, InterrompiPartita1, Esci1, Interno, Esterno, PuntiPartita1, N11Points1,
         N16Points1, N21Points1, English1, Italiano1, Punti21, NumeroGiocatori1, N2Giocatori1, N4Giocatori1,
         Contents1, Info1;
+    // Option > Reasoning..., Hint (during the human's turn only), and Computer player > Classic / Strong.
+    MenuItem Reasoning1, Hint1, Classic1, Strong1;
+    // The computer player is chosen between matches, like the number of players: one lock for both.
+    MenuItem& ComputerPlayer1 = NumeroGiocatori1;
 
     Rgb ClothColour{0, 128, 0};   // Shape1
     int DealCaptionsLanguage = 0; // the language the deal's captions were last written in, 0 for none
@@ -41,10 +45,18 @@ struct MainWindowModel {
     OneBased<OneBased<Control*, 5>, 2> SweepMarkers{};
     OneBased<Control*, 3> TurnIndicators{};
     OneBased<OneBased<Control*, 3>, 4> HandImages{};
+
+    // The hint's frames, of a look of their own, around the human's card and the table slots it would
+    // take: apart from the frames of his own choice, so that the hint never stands for a choice.
+    OneBased<Control, 3> HintHandFrames{};
+    OneBased<Control, MaxTableSlots> HintTableFrames{};
 };
 
+// Hides the hint's frames.
+void HideHint(MainWindowModel& w);
+
 // Binds TableSlots, TableFrames, HandFrames, SweepMarkers and TurnIndicators (by NumPlayers) and hides
-// every table picture, table frame, hand frame, sweep marker and turn indicator.
+// every table picture, table frame, hand frame, sweep marker and turn indicator, and the hint.
 void BindTableControls(MainWindowModel& w, int numPlayers);
 
 // Binds HandImages for the number of players.

@@ -23,6 +23,9 @@ class Person {
     virtual void closeMainWindow() = 0;
     virtual void openHelp() = 0;
     virtual std::optional<Rgb> pickColour(Rgb current) = 0; // nothing when cancelled
+    // A computer seat is about to decide, which may take a moment: the screen model shows everything
+    // before it, so a window paints it now rather than after the decision.
+    virtual void computerToMove() {}
 };
 
 } // namespace ventora

@@ -21,6 +21,8 @@ void ComputerMove(Game& g, int p) {
     GameState& s = g.S;
     ComputerReasoning* why = g.KeepReasoning ? &g.LastReasoning[p] : nullptr;
     const ComputerChoice choice = g.Seats[p]->Decide(PlayerView::of(s, p), why);
+    // Recorded before the play, while the table still holds what the choice was about.
+    if (why) g.Reasoning = RecordDecision(p, false, PlayerView::of(s, p), choice, *why);
     s.HandKeep = choice.HandKeep;
     if (choice.kind == ComputerChoice::Kind::Discard)
         layDownShown(g, p, choice.HandPos);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ai/decision_record.h"
 #include "ai/strategy.h"
 #include "ai/strong_player.h"
 #include "game/game_state.h"
@@ -33,10 +34,14 @@ struct Game {
 
     ClassicStrategy classic;
     StrongStrategy strong;
-    OneBased<Strategy*, 4> Seats{}; // the strategy of each computer seat; the classic player at start
+    // The strategy of each computer seat; the classic player at start. The human's entry is the player
+    // that the hint asks.
+    OneBased<Strategy*, 4> Seats{};
     // What each seat's last decision weighed, kept when KeepReasoning is set (the window shows it).
     bool KeepReasoning = false;
     OneBased<ComputerReasoning, 4> LastReasoning{};
+    // What the reasoning panel tells: the last computer play (when KeepReasoning is set), or the hint.
+    DecisionRecord Reasoning;
 };
 
 } // namespace ventora

@@ -30,6 +30,7 @@ void StartHumanTurn(Game& g) {
     w.Image19.enabled = s.CardsInHand >= 1;
     w.Image20.enabled = s.CardsInHand >= 2;
     w.Image21.enabled = s.CardsInHand == 3;
+    w.Hint1.enabled = true;
 }
 
 void HandCardClick(Game& g, int b) {
@@ -81,6 +82,8 @@ void BitBtn1Click(Game& g) {
         return;
     w.BitBtn1.hide();
     w.BitBtn2.show();
+    w.Hint1.enabled = false;
+    HideHint(w);
     const int human = s.HumanPlayer();
     if (s.CaptureChosen) {
         ExecuteCapture(g, human, s.SelectedOption, s.SelectedHandCard);

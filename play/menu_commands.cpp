@@ -23,6 +23,7 @@ void InterrompiPartita1Click(Game& g) {
     w.InterrompiPartita1.enabled = false;
     w.NuovaPartita1.enabled = true;
     w.PuntiPartita1.enabled = true;
+    w.Hint1.enabled = false;
     // Ultima too: a match stopped in its last deal must not go on announcing it.
     for (Control* c : {&w.Inizio_Gioco, &w.BConta_Punti, &w.BitBtn2, &w.BitBtn1, &w.Bevel1, &w.Label1,
                        &w.Label2, &w.Label4, &w.Label5, &w.Label6, &w.Image23, &w.Image24, &w.Ultima})
@@ -62,6 +63,14 @@ void setLanguage(Game& g, int language) {
     g.Form1.English1.checked = language == English;
 }
 
+void setComputerPlayer(Game& g, Strategy& chosen) {
+    MainWindowModel& w = g.Form1;
+    if (!w.ComputerPlayer1.enabled) return;
+    g.Seats.fill(&chosen);
+    w.Classic1.checked = &chosen == &g.classic;
+    w.Strong1.checked = &chosen == &g.strong;
+}
+
 void setPlayers(Game& g, int players) {
     MainWindowModel& w = g.Form1;
     if (!w.NumeroGiocatori1.enabled) return;
@@ -92,6 +101,12 @@ void N2Giocatori1Click(Game& g) {
 }
 void N4Giocatori1Click(Game& g) {
     setPlayers(g, 4);
+}
+void Classic1Click(Game& g) {
+    setComputerPlayer(g, g.classic);
+}
+void Strong1Click(Game& g) {
+    setComputerPlayer(g, g.strong);
 }
 void Contents1Click(Game& g) {
     g.person.openHelp();

@@ -38,6 +38,7 @@ void startComputerTurn(Game& g, int p) {
     g.Form1.TurnIndicators[p]->show();
     g.Form1.BitBtn2.show();
     FindCaptureOptions(g.S, p);
+    g.person.computerToMove();
     ComputerMove(g, p);
 }
 

@@ -1,5 +1,6 @@
 #include "ui/main_window.h"
 
+#include "play/hint.h"
 #include "play/human_move.h"
 #include "play/match_number.h"
 #include "play/menu_commands.h"
@@ -13,6 +14,7 @@
 #include "ui/help_viewer.h"
 #include "ui/layout_scale.h"
 #include "ui/question_box.h"
+#include "ui/reasoning_panel.h"
 #include "ui/score_dialog.h"
 #include "ui/score_history_window.h"
 #include "ui/shell_texts.h"
@@ -112,6 +114,12 @@ void fitSum(QLabel* label, const QString& text, int room) {
     label->resize(QFontMetrics(font).horizontalAdvance(shown) + 2 * label->margin() + 1, label->height());
 }
 
+// The left edge of the human's hand position i + 1 (design pixels): positions 1, 2, 3 right to left.
+int handLeftOf(int i) {
+    static const int left[] = {404, 314, 224};
+    return left[i];
+}
+
 QLabel* yellowLabel(QWidget* parent) {
     auto* label = new QLabel(parent);
     setBackground(label, Qt::yellow);
@@ -134,6 +142,9 @@ MainWindow::MainWindow(std::optional<std::uint64_t> matchNumberSeed)
     : game_(*this), matchNumbers_(matchNumberSeed ? *matchNumberSeed : std::random_device{}()) {
     setWindowTitle(QStringLiteral("Ventora"));
     setFont(designFont("System", 18));
+    // The reasoning panel tells what the computer seats weighed.
+    game_.KeepReasoning = true;
+    reasoningPanel_ = new ReasoningPanel(this);
     buildTable();
     buildMenus();
     buildKeys();
@@ -192,7 +203,16 @@ void MainWindow::buildTable() {
     startHint_->setFont(designFont("MS Sans Serif", 18, true));
     startHint_->setStyleSheet(QStringLiteral("color: white;"));
 
-    // Frames first, so that the cards they surround are drawn over them.
+    // Frames first, so that the cards they surround are drawn over them; the hint's frames under the
+    // frames of a choice, and a little outside them, so that both show.
+    for (int slot = 1; slot <= MaxTableSlots; ++slot) {
+        const QPoint at = slotPosition(slot);
+        place(new HintFrame(table_), w.HintTableFrames[slot], designRect(at.x() - 7, at.y() - 7, 77, 102),
+              Shows::Nothing);
+    }
+    for (int i = 0; i < 3; ++i)
+        place(new HintFrame(table_), w.HintHandFrames[i + 1], designRect(handLeftOf(i) - 7, 427, 77, 102),
+              Shows::Nothing);
     for (int slot = 1; slot <= MaxTableSlots; ++slot) {
         const QPoint at = slotPosition(slot);
         place(new CardFrame(table_), *w.TableFrames[slot], designRect(at.x() - 5, at.y() - 5, 73, 98),
@@ -339,6 +359,7 @@ void MainWindow::buildMenus() {
     addItem(language, QStringLiteral("&English"), w.English1, English1Click, true);
     addItem(language, QStringLiteral("&Italiano"), w.Italiano1, Italiano1Click, true);
     addItem(options, QStringLiteral("&Game score ..."), w.Punti21, Punti21Click);
+    buildReasoningMenus(options);
 
     QMenu* players = bar->addMenu(QStringLiteral("&Number_Of_Players"));
     menuBindings_.push_back({&w.NumeroGiocatori1, players->menuAction()});
@@ -417,6 +438,42 @@ void MainWindow::replayMatch() {
     if (dialog.exec() == QDialog::Accepted) startMatch(dialog.intValue());
 }
 
+void MainWindow::buildReasoningMenus(QMenu* options) {
+    MainWindowModel& w = game_.Form1;
+    options->addSeparator();
+    QAction* reasoning = addItem(options, QStringLiteral("&Reasoning..."), w.Reasoning1, nullptr);
+    reasoning->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
+    connect(reasoning, &QAction::triggered, this, &MainWindow::showReasoning);
+    QAction* hint = addItem(options, QStringLiteral("&Hint"), w.Hint1, nullptr);
+    hint->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_H), QKeySequence(Qt::Key_H)});
+    connect(hint, &QAction::triggered, this, [this] {
+        run(Hint1Click);
+        if (game_.Reasoning.ForHuman) showReasoning();
+    });
+    QMenu* computer = options->addMenu(QStringLiteral("Computer &player"));
+    menuBindings_.push_back({&w.ComputerPlayer1, computer->menuAction()});
+    addItem(computer, QStringLiteral("&Classic"), w.Classic1, Classic1Click, true);
+    addItem(computer, QStringLiteral("&Strong"), w.Strong1, Strong1Click, true);
+}
+
+void MainWindow::showReasoning() {
+    reasoningPanel_->tell(game_.Reasoning, game_.S.Language);
+    if (!reasoningPanel_->isVisible()) {
+        // Beside the table, at its top, the first time; where the player put it after that.
+        if (!reasoningPanel_->property("placed").toBool())
+            reasoningPanel_->move(frameGeometry().topRight() + QPoint(px(8), 0));
+        reasoningPanel_->setProperty("placed", true);
+        reasoningPanel_->show();
+    }
+    reasoningPanel_->raise();
+}
+
+void MainWindow::computerToMove() {
+    // The decision may take a moment: the human's play is painted first, not after it.
+    render();
+    repaint();
+}
+
 void MainWindow::applyColours() {
     setBackground(table_, qcolor(game_.Form1.BackgroundColour));
     setBackground(cloth_, qcolor(game_.Form1.ClothColour));
@@ -472,6 +529,7 @@ void MainWindow::render() {
     // Between matches the cloth is empty: say how to start one.
     startHint_->setText(shellText(ShellText::StartHint, game_.S.Language));
     startHint_->setVisible(game_.Form1.NuovaPartita1.enabled);
+    reasoningPanel_->tell(game_.Reasoning, game_.S.Language);
 }
 
 void MainWindow::run(const std::function<void(Game&)>& handler) {

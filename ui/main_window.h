@@ -17,6 +17,7 @@ class QMenu;
 namespace ventora::ui {
 
 class AboutBox;
+class ReasoningPanel;
 class ScoreDialog;
 class ScoreHistoryWindow;
 
@@ -56,6 +57,11 @@ class MainWindow : public QMainWindow, public Person {
     void closeMainWindow() override;
     void openHelp() override;
     std::optional<Rgb> pickColour(Rgb current) override;
+    void computerToMove() override;
+
+    // Option > Reasoning...: the panel beside the table, not modal.
+    void showReasoning();
+    ReasoningPanel* reasoningPanel() const { return reasoningPanel_; }
 
   protected:
     void paintEvent(QPaintEvent* event) override;
@@ -81,6 +87,7 @@ class MainWindow : public QMainWindow, public Person {
     void chooseCardByKey(int fromLeft);
     void pressShownButton();
     void replayMatch();
+    void buildReasoningMenus(QMenu* options);
     QWidget* place(QWidget* widget, const Control& control, QRect designRect, Shows shows);
     QLabel* picture(const Control& control, QRect designRect, bool clickable = false,
                     void (*handler)(Game&) = nullptr);
@@ -101,6 +108,7 @@ class MainWindow : public QMainWindow, public Person {
     std::unique_ptr<ScoreDialog> scoreDialog_;
     std::unique_ptr<ScoreHistoryWindow> historyWindow_;
     bool iconGiven_ = false;
+    ReasoningPanel* reasoningPanel_ = nullptr;
 };
 
 } // namespace ventora::ui
