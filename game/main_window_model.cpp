@@ -2,6 +2,33 @@
 
 namespace ventora {
 
+void CaptureText(std::string& text, int playedValue, const int* takenValues, int count) {
+    // Written into a buffer and assigned once, so the caption keeps its storage from play to play.
+    const bool tight = count == 4;
+    char buffer[32];
+    char* out = buffer;
+    auto put = [&out](const char* piece) {
+        while (*piece) *out++ = *piece++;
+    };
+    auto putValue = [&out](int value) { // a card value, 1..10
+        if (value >= 10) *out++ = '1';
+        *out++ = static_cast<char>('0' + value % 10);
+    };
+    putValue(playedValue);
+    put(tight ? "=" : " = ");
+    for (int i = 0; i < count; ++i) {
+        if (i > 0) put(tight ? "+" : " + ");
+        putValue(takenValues[i]);
+    }
+    text.assign(buffer, out);
+}
+
+std::string CaptureText(const CaptureSum& sum) {
+    std::string text;
+    CaptureText(text, sum.Played, sum.Taken.data(), sum.Count);
+    return text;
+}
+
 MainWindowModel::MainWindowModel() {
     for (Control* c :
          {&Bevel1,       &Bevel2,       &Bevel3,       &Bevel4,      &Bevel5,  &Bevel6,  &Bevel7,
@@ -73,6 +100,8 @@ void BindTableControls(MainWindowModel& w, int numPlayers) {
 }
 
 void HideHint(MainWindowModel& w) {
+    if (!w.HintShown) return;
+    w.HintShown = false;
     for (Control& c : w.HintHandFrames) c.hide();
     for (Control& c : w.HintTableFrames) c.hide();
 }

@@ -4,8 +4,21 @@
 #include "game/game_state.h"
 
 #include <array>
+#include <string>
 
 namespace ventora {
+
+// The last capture as values, which the last-capture panel (Label2) shows as a sum, "7 = 3 + 4": the
+// window writes the text when it paints, so that a play costs no text.
+struct CaptureSum {
+    int Played = 0;             // the value of the card played
+    int Count = 0;              // how many table cards it took
+    std::array<int, 4> Taken{}; // their values, in the order of their slots
+};
+
+// The sum as the panel shows it: "7 = 3 + 4" for one to three cards, "10=1+2+3+4" for four.
+void CaptureText(std::string& text, int playedValue, const int* takenValues, int count);
+std::string CaptureText(const CaptureSum& sum);
 
 // The main window as the game sees it: one Control per control of the layout that the game touches,
 // named as the layout names it, the menu items, the two colours, and the control arrays through which
@@ -35,6 +48,7 @@ struct MainWindowModel {
     // The computer player is chosen between matches, like the number of players: one lock for both.
     MenuItem& ComputerPlayer1 = NumeroGiocatori1;
 
+    CaptureSum LastCapture;       // shown by Label2
     Rgb ClothColour{0, 128, 0};   // Shape1
     int DealCaptionsLanguage = 0; // the language the deal's captions were last written in, 0 for none
     Rgb BackgroundColour{128, 128, 64};
@@ -50,6 +64,9 @@ struct MainWindowModel {
     // take: apart from the frames of his own choice, so that the hint never stands for a choice.
     OneBased<Control, 3> HintHandFrames{};
     OneBased<Control, MaxTableSlots> HintTableFrames{};
+    // Some hint frame may be shown, so hiding them is worth the walk; true at first, as controls start
+    // visible.
+    bool HintShown = true;
 };
 
 // Hides the hint's frames.

@@ -5,27 +5,6 @@
 
 namespace ventora {
 
-void CaptureText(std::string& text, int playedValue, const int* takenValues, int count) {
-    // Written into a buffer and assigned once, so the caption keeps its storage from play to play.
-    const bool tight = count == 4;
-    char buffer[32];
-    char* out = buffer;
-    auto put = [&out](const char* piece) {
-        while (*piece) *out++ = *piece++;
-    };
-    auto putValue = [&out](int value) { // a card value, 1..10
-        if (value >= 10) *out++ = '1';
-        *out++ = static_cast<char>('0' + value % 10);
-    };
-    putValue(playedValue);
-    put(tight ? "=" : " = ");
-    for (int i = 0; i < count; ++i) {
-        if (i > 0) put(tight ? "+" : " + ");
-        putValue(takenValues[i]);
-    }
-    text.assign(buffer, out);
-}
-
 void ExecuteCapture(Game& g, int p, int k, int h) {
     GameState& s = g.S;
     MainWindowModel& w = g.Form1;
@@ -46,12 +25,12 @@ void ExecuteCapture(Game& g, int p, int k, int h) {
         const int marker = s.SweepCount[side] <= 5 ? s.SweepCount[side] : 5;
         w.SweepMarkers[side][marker]->showPicture(play.card);
     }
-    int taken[4] = {};
-    for (int i = 1; i <= o.Count; ++i) taken[i - 1] = s.TableValues[o.TableIdx[i]];
+    w.LastCapture.Played = CardValue(play.card);
+    w.LastCapture.Count = o.Count;
+    for (int i = 1; i <= o.Count; ++i) w.LastCapture.Taken[i - 1] = s.TableValues[o.TableIdx[i]];
     w.Bevel1.show();
     w.Label1.show();
     w.Label2.show();
-    CaptureText(w.Label2.caption, CardValue(play.card), taken, o.Count);
 }
 
 void LayDown(Game& g, int p, int h) {

@@ -5,15 +5,12 @@
 namespace ventora {
 
 // Applies capture option k with the card at hand position h of player p (ApplyPlay) and shows it: a sweep
-// is marked, and the capture is written as a sum in the last-capture panel. A computer player's card is
+// is marked, and the capture is kept for the last-capture panel. A computer player's card is
 // turned up and the captured cards framed.
 void ExecuteCapture(Game& g, int p, int k, int h);
 
 // Lays the card at hand position h of player p on the table, in the first free slot (ApplyPlay).
 void LayDown(Game& g, int p, int h);
-
-// Writes the last-capture text into text: "7 = 3 + 4" for one to three cards, "10=1+2+3+4" for four.
-void CaptureText(std::string& text, int playedValue, const int* takenValues, int count);
 
 // Closes a play of player p (ClosePlay), redraws his hand and the table, and passes the turn.
 void FinishPlay(Game& g, int p);

@@ -15,6 +15,7 @@ void Hint1Click(Game& g) {
     const ComputerChoice choice = g.Seats[human]->Decide(view, &why);
     g.Reasoning = RecordDecision(human, true, view, choice, why);
     HideHint(w);
+    w.HintShown = true;
     w.HintHandFrames[choice.HandPos].show();
     if (choice.kind == ComputerChoice::Kind::Capture) {
         const TCaptureOption& o = s.CaptureOptions[choice.OptionIdx];

@@ -498,7 +498,7 @@ void MainWindow::draw(Binding& b) {
     case Shows::CaptionFitted:
         if (auto* label = qobject_cast<QLabel*>(b.widget)) {
             if (b.shows == Shows::CaptionFitted)
-                fitSum(label, qs(c.caption), px(116));
+                fitSum(label, qs(CaptureText(game_.Form1.LastCapture)), px(116));
             else
                 label->setText(qs(c.caption));
         } else if (auto* button = qobject_cast<QPushButton*>(b.widget)) {

@@ -27,7 +27,7 @@ TEST_F(ComputerTurn, CaptureStaysOnScreenUntilOk) {
     EXPECT_EQ(framedSlots(), std::vector<int>{1});
     EXPECT_EQ(w.TableSlots[1]->picture, 7) << "the captured card stays on the table until OK";
     EXPECT_TRUE(w.TableSlots[1]->visible);
-    EXPECT_EQ(w.Label2.caption, "7 = 7");
+    EXPECT_EQ(CaptureText(w.LastCapture), "7 = 7");
     EXPECT_TRUE(s.Captured[1][7]);
     expectConsistent();
 

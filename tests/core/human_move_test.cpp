@@ -133,7 +133,7 @@ TEST_F(HumanMove, CapturedSlotsCloseUpInOrder) {
     EXPECT_FALSE(w.TableSlots[5]->visible);
     EXPECT_FALSE(w.TableSlots[6]->visible);
     EXPECT_TRUE(framedSlots().empty());
-    EXPECT_EQ(w.Label2.caption, "6 = 2 + 4");
+    EXPECT_EQ(CaptureText(w.LastCapture), "6 = 2 + 4");
     EXPECT_TRUE(w.Bevel1.visible);
     EXPECT_TRUE(w.BConta_Punti.visible) << "that was the last play";
     expectConsistent();
@@ -157,7 +157,7 @@ TEST_F(HumanMove, HumanDiscardLeavesTheLastCapturePanel) {
     w.Bevel1.show();
     w.Label1.show();
     w.Label2.show();
-    w.Label2.caption = "5 = 5";
+    w.LastCapture = {5, 1, {5}};
     Image19Click(g);
     BitBtn1Click(g);
     EXPECT_TRUE(w.Bevel1.visible);

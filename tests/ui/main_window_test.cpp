@@ -301,7 +301,11 @@ class MainWindowTest : public QObject {
         MainWindowModel& w = window.game().Form1;
         w.Bevel1.show();
         w.Label2.show();
-        w.Label2.caption = sum.toStdString();
+        // The values of the sum: the played card's, then the taken cards'.
+        const QStringList values =
+            QString(sum).replace(QLatin1Char('='), QLatin1Char('+')).split(QLatin1Char('+'));
+        w.LastCapture = {values[0].trimmed().toInt(), int(values.size()) - 1, {}};
+        for (int i = 1; i < values.size(); ++i) w.LastCapture.Taken[i - 1] = values[i].trimmed().toInt();
         window.render();
         auto* label = static_cast<QLabel*>(window.widgetOf(w.Label2));
         const QWidget* panel = window.widgetOf(w.Bevel1);
