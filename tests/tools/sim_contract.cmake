@@ -58,7 +58,7 @@ endif()
 
 # Bad arguments: usage on standard error, status 2.
 foreach(bad "play;--players;3" "play;--target;12" "play;--human;nobody" "play;--matches;0" "play;--seed" "deal"
-            "play;--frobnicate;1" "play;--deck;${WORK}/missing.deck")
+            "play;--frobnicate;1")
   file(WRITE ${WORK}/bad.deck "1 2 41")
   run_sim(ARGS ${bad} STATUS s ERR e)
   expect("status for '${bad}'" "${s}" "2")

@@ -26,7 +26,7 @@ std::uint64_t humanSeed(const SimOptions& o) {
 
 } // namespace
 
-Simulator::Simulator(const SimOptions& options, std::unique_ptr<RandomSource> deck, std::FILE* log)
+Simulator::Simulator(const SimOptions& options, std::unique_ptr<RandomSource> deck, LogWriter* log)
     : options_(options), log_(log), game_(*this, std::move(deck)), humanRandom_(humanSeed(options)) {
     if (log_) game_.listener = this;
 }
@@ -174,7 +174,7 @@ void Simulator::onPlay(const PlayRecord& play) {
 
 void Simulator::writeLine() {
     line_ += '\n';
-    std::fwrite(line_.data(), 1, line_.size(), log_);
+    log_->write(line_);
 }
 
 void printSummary(const SimSummary& sum, std::FILE* out) {
