@@ -3,10 +3,12 @@
 // window is closed. Nothing is read from the command line and nothing is saved.
 
 #include "ui/main_window.h"
+#include "ui/session_bus.h"
 
 #include <QApplication>
 
 int main(int argc, char** argv) {
+    ventora::ui::keepFromStartingASessionBus();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Ventora"));
     QApplication::setApplicationDisplayName(QStringLiteral("Ventora"));
