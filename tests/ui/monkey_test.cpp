@@ -101,6 +101,9 @@ std::string fingerprint(const Game& g, const std::vector<NamedControl>& controls
     put(s.TableCards);
     put(s.MatchPoints);
     put(s.Captured[1]);
+    put(s.Captured[2]);
+    put(s.Drawn);
+    put(s.SeenByValue);
     put(s.SweepCount);
     put(s.OptionCursor);
     f << s.NumPlayers << s.PointsToWin << s.Language << '/' << s.HandsPlayed << '/' << s.MatchResult << '/'
@@ -150,15 +153,16 @@ class MonkeyTest : public QObject {
     }
 
     // A fresh program: a new window and game, set to the run's number of players as a user would.
-    void startProgram() {
+    // False if the window never became active, so that keys would go nowhere.
+    bool startProgram() {
         window_ = std::make_unique<MainWindow>(std::make_unique<SeededRandom>(random_()));
         window_->show();
         window_->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(window_.get()));
         controls_ = allControls(window_->game().Form1);
         if (players_ == 4) window_->actionOf(window_->game().Form1.N4Giocatori1)->trigger();
         ++windows_;
         note("a fresh program");
+        return QTest::qWaitForWindowActive(window_.get());
     }
 
     // Answers whatever modal window is up, at random; runs inside that window's own event loop.
@@ -208,8 +212,13 @@ class MonkeyTest : public QObject {
         closePopups();
         QWidget* widget = window_->widgetOf(control);
         if (!widget) return;
-        const bool right = chance(5);
-        QTest::mouseClick(widget, right ? Qt::RightButton : Qt::LeftButton);
+        const int how = below(20);
+        if (how == 0)
+            QTest::mouseClick(widget, Qt::RightButton);
+        else if (how == 1)
+            QTest::mouseDClick(widget, Qt::LeftButton);
+        else
+            QTest::mouseClick(widget, Qt::LeftButton);
     }
 
     void pressKey() {
@@ -237,6 +246,13 @@ class MonkeyTest : public QObject {
             {Qt::Key_N, Qt::AltModifier},
             {Qt::Key_H, Qt::AltModifier},
             {Qt::Key_N, Qt::ControlModifier},
+            {Qt::Key_Q, Qt::ControlModifier},
+            {Qt::Key_S, Qt::ControlModifier},
+            {Qt::Key_R, Qt::ControlModifier},
+            {Qt::Key_P, {}},
+            {Qt::Key_R, {}},
+            {Qt::Key_F5, {}},
+            {Qt::Key_Delete, {}},
             {Qt::Key_Alt, {}}};
         const auto& [key, modifiers] = pick(keys);
         QWidget* target = QApplication::activePopupWidget();
@@ -364,7 +380,7 @@ class MonkeyTest : public QObject {
         trail_.clear();
         windows_ = 0;
         dialogs_.clear();
-        startProgram();
+        QVERIFY(startProgram());
         const int wanted = chosenEvents();
         long long atCount[5] = {}, event = 0;
         for (; atCount[players] < wanted && event < 10LL * wanted; ++event) {
@@ -374,7 +390,7 @@ class MonkeyTest : public QObject {
             QCoreApplication::sendPostedEvents(window_.get(), QEvent::MetaCall);
             if (!problem_.empty()) QFAIL(qPrintable(report(problem_, event)));
             if (!window_->isVisible()) {
-                startProgram();
+                QVERIFY2(startProgram(), qPrintable(report("a fresh window never became active", event)));
                 continue;
             }
             if (const std::string failed = check(before, refused); !failed.empty())
