@@ -11,8 +11,10 @@
 #include <cstring>
 #include <fcntl.h>
 #include <fstream>
+#include <iterator>
 #include <spawn.h>
 #include <sstream>
+#include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <thread>
@@ -76,6 +78,9 @@ class SimCommand : public ::testing::Test {
         std::signal(SIGPIPE, SIG_IGN); // a pipe to a program that has ended must not end the test
     }
     void TearDown() override {
+        // A program that a failed test left running is ended, not left behind.
+        for (pid_t pid : running_)
+            if (::kill(pid, SIGKILL) == 0) ::waitpid(pid, nullptr, 0);
         if (!dir_.empty()) std::system(("rm -rf '" + dir_ + "'").c_str());
     }
 
@@ -129,13 +134,16 @@ class SimCommand : public ::testing::Test {
         posix_spawn_file_actions_destroy(&files);
         posix_spawnattr_destroy(&attributes);
         EXPECT_EQ(error, 0) << "cannot start " << sim_ << ": " << std::strerror(error);
-        return error == 0 ? pid : -1;
+        if (error != 0) return -1;
+        running_.push_back(pid);
+        return pid;
     }
 
     Outcome finish(pid_t pid) {
         Outcome o;
         int waitStatus = 0;
         if (pid > 0 && ::waitpid(pid, &waitStatus, 0) == pid) o.status = shellStatus(waitStatus);
+        std::erase(running_, pid);
         o.out = readFile(path("stdout"));
         o.err = readFile(path("stderr"));
         return o;
@@ -146,6 +154,7 @@ class SimCommand : public ::testing::Test {
     }
 
     std::string dir_, sim_;
+    std::vector<pid_t> running_;
 };
 
 // Lost output is an error that names the output and the system's reason, with status 4.
@@ -312,7 +321,7 @@ TEST_F(SimCommand, BadDeckValuesAreShownShortAndEscaped) {
 // asked for, and the program ends without waiting for the rest.
 TEST_F(SimCommand, DeckIsReadAsTheGameDraws) {
     int pipeFds[2];
-    ASSERT_EQ(::pipe(pipeFds), 0);
+    ASSERT_EQ(::pipe2(pipeFds, O_CLOEXEC), 0);
     const pid_t pid =
         start({"play", "--deck", "/dev/stdin", "--matches", "2", "--human", "random", "--seed", "4"},
               Stdout::Captured, pipeFds[0]);
@@ -375,7 +384,27 @@ TEST_F(SimCommand, SeedBesideDeckSeedsTheRandomHuman) {
     EXPECT_NE(logOf("6"), first);
 }
 
-// Stopped by a signal, the program ends by it (status 128 + the signal) and its log ends with a whole line.
+// Whole lines only: every line of a log is one object.
+void expectWholeLines(const std::string& log) {
+    ASSERT_FALSE(log.empty());
+    EXPECT_EQ(log.back(), '\n');
+    std::istringstream lines(log);
+    std::string line;
+    for (long long count = 1; std::getline(lines, line); ++count)
+        ASSERT_TRUE(line.size() > 2 && line.front() == '{' && line.back() == '}')
+            << "line " << count << ": " << line;
+}
+
+// True while the process sleeps (its state in /proc is S), as it does when it waits for input.
+bool sleeping(pid_t pid) {
+    std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+    std::string text((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
+    const std::size_t afterName = text.rfind(") ");
+    return afterName != std::string::npos && text.compare(afterName + 2, 1, "S") == 0;
+}
+
+// Stopped by a signal, the program ends by it (status 128 + the signal) and its log ends with a whole
+// line: in the middle of a run, and while it waits for more of a deck on a pipe that has gone quiet.
 TEST_F(SimCommand, StoppedRunsLeaveWholeLines) {
     const struct {
         int signal;
@@ -396,18 +425,29 @@ TEST_F(SimCommand, StoppedRunsLeaveWholeLines) {
         ::kill(pid, c.signal);
         const Outcome o = finish(pid);
         EXPECT_EQ(o.status, 128 + c.signal) << o.err;
-        const std::string log = readFile(logPath);
-        ASSERT_FALSE(log.empty());
-        EXPECT_EQ(log.back(), '\n');
-        std::istringstream lines(log);
-        std::string line;
-        long long count = 0;
-        while (std::getline(lines, line)) {
-            ++count;
-            ASSERT_TRUE(line.size() > 2 && line.front() == '{' && line.back() == '}')
-                << "line " << count << ": " << line;
-        }
+        expectWholeLines(readFile(logPath));
     }
+
+    int pipeFds[2];
+    ASSERT_EQ(::pipe2(pipeFds, O_CLOEXEC), 0);
+    const std::string someCards = deckText(300); // a hand or two, not a match
+    ASSERT_EQ(::write(pipeFds[1], someCards.data(), someCards.size()), ssize_t(someCards.size()));
+    const pid_t pid =
+        start({"play", "--deck", "/dev/stdin", "--log", "quiet.log"}, Stdout::Captured, pipeFds[0]);
+    ASSERT_GT(pid, 0);
+    // Wait until it has read every card there is and sleeps waiting for more.
+    for (int unread = 1; unread > 0 || !sleeping(pid);) {
+        int waitStatus = 0;
+        ASSERT_EQ(::waitpid(pid, &waitStatus, WNOHANG), 0) << "ended before being stopped";
+        ASSERT_EQ(::ioctl(pipeFds[0], FIONREAD, &unread), 0);
+        ::usleep(2000);
+    }
+    ::kill(pid, SIGINT);
+    const Outcome o = finish(pid);
+    ::close(pipeFds[0]);
+    ::close(pipeFds[1]);
+    EXPECT_EQ(o.status, 128 + SIGINT) << o.err;
+    expectWholeLines(readFile(path("quiet.log")));
 }
 
 } // namespace

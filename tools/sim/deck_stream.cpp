@@ -56,6 +56,7 @@ bool DeckStream::fill() {
     bufferOffset_ += static_cast<long long>(end_);
     pos_ = end_ = 0;
     for (;;) {
+        if (onInterrupt_) onInterrupt_();
         const ssize_t got = ::read(fd_, buffer_.data(), buffer_.size());
         if (got >= 0) {
             end_ = static_cast<std::size_t>(got);

@@ -4,6 +4,7 @@
 #include "game/random_source.h"
 
 #include <array>
+#include <functional>
 #include <stdexcept>
 #include <string>
 
@@ -35,6 +36,9 @@ class DeckStream final : public RandomSource {
     int next() override;
 
     int fd() const { return fd_; }
+    // Called before every read and when a signal interrupts one, so that a program waiting for a deck
+    // on a pipe that has gone quiet can still be stopped.
+    void onInterrupt(std::function<void()> check) { onInterrupt_ = std::move(check); }
     // How many bytes of a bad value its message shows at most.
     static constexpr std::size_t ExcerptLength = 32;
 
@@ -52,6 +56,7 @@ class DeckStream final : public RandomSource {
     std::size_t pos_ = 0, end_ = 0;
     long long bufferOffset_ = 0; // file offset of buffer_[0]
     long long values_ = 0;       // values read so far
+    std::function<void()> onInterrupt_;
 };
 
 // Shows raw bytes as printable text: printable ASCII as it is, a backslash and a quote escaped, every

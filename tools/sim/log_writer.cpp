@@ -111,7 +111,8 @@ void LogWriter::stopOnSignals() {
         struct sigaction action {};
         action.sa_handler = noteStopSignal;
         sigemptyset(&action.sa_mask);
-        action.sa_flags = SA_RESTART;
+        // No SA_RESTART: a read that waits for a deck on a quiet pipe returns, and the stop is seen.
+        action.sa_flags = 0;
         ::sigaction(signal, &action, nullptr);
     }
 }

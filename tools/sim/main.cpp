@@ -52,6 +52,18 @@ std::string summaryText(const SimSummary& summary) {
     return result;
 }
 
+// After a stop signal: the log's whole lines are written out, then the program ends by the signal.
+void endIfStopped(LogWriter& log) {
+    const int signal = LogWriter::stopSignal();
+    if (!signal) return;
+    try {
+        log.close();
+    } catch (const OutputError& e) {
+        std::fprintf(stderr, "ventora-sim: %s\n", e.what());
+    }
+    LogWriter::endBySignal(signal);
+}
+
 bool sameFile(const struct stat& a, const struct stat& b) {
     return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
 }
@@ -78,11 +90,11 @@ int main(int argc, char** argv) {
     if (options->help) return writeStdout(SimUsage) ? Done : OutputFailed;
 
     std::unique_ptr<RandomSource> deck;
-    int deckFd = -1;
+    DeckStream* deckStream = nullptr;
     if (options->deckFile) {
         try {
             auto stream = std::make_unique<DeckStream>(*options->deckFile);
-            deckFd = stream->fd();
+            deckStream = stream.get();
             deck = std::move(stream);
         } catch (const DeckError& e) {
             return complain(e.what());
@@ -97,7 +109,8 @@ int main(int argc, char** argv) {
     const bool logToStdout = options->logFile && *options->logFile == "-";
     if (options->logFile) {
         if (options->deckFile) {
-            const std::string clash = logOverwritesDeck(*options->logFile, *options->deckFile, deckFd);
+            const std::string clash =
+                logOverwritesDeck(*options->logFile, *options->deckFile, deckStream->fd());
             if (!clash.empty()) return complain(clash);
         }
         try {
@@ -107,6 +120,7 @@ int main(int argc, char** argv) {
             return complain(e.what());
         }
         LogWriter::stopOnSignals();
+        if (deckStream) deckStream->onInterrupt([&log] { endIfStopped(*log); });
     }
 
     int status = Done;
@@ -139,7 +153,7 @@ int main(int argc, char** argv) {
             if (status == Done) status = OutputFailed;
         }
     }
-    if (const int signal = LogWriter::stopSignal()) LogWriter::endBySignal(signal);
+    if (log) endIfStopped(*log);
     if (status == Done && !logToStdout && !writeStdout(summaryText(simulator.summary())))
         status = OutputFailed;
     return status;
