@@ -267,7 +267,8 @@ class MonkeyTest : public QObject {
         const MainWindowModel& w = window_->game().Form1;
         const MenuItem& otherPlayers = players_ == 4 ? w.N2Giocatori1 : w.N4Giocatori1;
         const MenuItem& ownPlayers = players_ == 4 ? w.N4Giocatori1 : w.N2Giocatori1;
-        // Weighted: stopping and starting matches often, ending the program and the other count rarely.
+        // Weighted: New Game often, so that a decided or stopped match is followed by another; Stop Game
+        // now and then; the program's end and the other number of players rarely.
         const int wild = calm_ ? 0 : 1;
         const std::vector<std::pair<const MenuItem*, int>> items = {
             {&w.NuovaPartita1, 20}, {&w.InterrompiPartita1, 6 * wild},
