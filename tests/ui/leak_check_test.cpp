@@ -9,8 +9,7 @@
 #include "modal_script.h"
 
 #include <QAction>
-#include <QDialog>
-#include <QDialogButtonBox>
+#include <QApplication>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>

@@ -262,8 +262,34 @@ class MonkeyTest : public QObject {
         QTest::keyClick(target, Qt::Key(key), modifiers);
     }
 
+    // Every command of the menu bar, whatever the model knows of it, so that new items are tried too.
+    std::vector<QAction*> menuCommands() const {
+        std::vector<QAction*> commands;
+        const QList<QAction*> bar = window_->menuBar()->actions();
+        std::vector<QAction*> pending(bar.begin(), bar.end());
+        while (!pending.empty()) {
+            QAction* a = pending.back();
+            pending.pop_back();
+            if (QMenu* menu = a->menu()) {
+                const QList<QAction*> items = menu->actions();
+                pending.insert(pending.end(), items.begin(), items.end());
+            } else if (!a->isSeparator()) {
+                commands.push_back(a);
+            }
+        }
+        return commands;
+    }
+
     void chooseMenuCommand() {
         closePopups();
+        if (chance(10) && !calm_) {
+            QAction* action = pick(menuCommands());
+            // Ending the program stays rare, as in the weighted choice below.
+            if (action == window_->actionOf(window_->game().Form1.Esci1) && chance(90)) return;
+            note("menu " + action->text().toStdString() + (action->isEnabled() ? "" : " (disabled)"));
+            action->trigger();
+            return;
+        }
         const MainWindowModel& w = window_->game().Form1;
         const MenuItem& otherPlayers = players_ == 4 ? w.N2Giocatori1 : w.N4Giocatori1;
         const MenuItem& ownPlayers = players_ == 4 ? w.N4Giocatori1 : w.N2Giocatori1;
