@@ -2,6 +2,9 @@
 
 #include "game/text_table.h"
 #include "play/match_start.h"
+#include "play/turns.h"
+
+#include <utility>
 
 namespace ventora {
 
@@ -31,6 +34,15 @@ void InterrompiPartita1Click(Game& g) {
     BindTableControls(w, g.S.NumPlayers);
     for (int p = 1; p <= g.S.NumPlayers; ++p)
         for (int i = 1; i <= 3; ++i) w.HandImages[p][i]->hide();
+    // The stopped deal is over: its hands go back to the deck, so that no seat keeps cards, or loses
+    // its turn, when the number of players changes before the next match.
+    GameState& s = g.S;
+    if (PlayerToMove(s) != 0) {
+        for (int p = 1; p <= 4; ++p)
+            for (int i = 1; i <= 3; ++i)
+                if (const Card c = std::exchange(s.Hands[p][i], 0)) s.Drawn[c] = false;
+        s.DealStep = 0;
+    }
 }
 
 void Esci1Click(Game& g) {

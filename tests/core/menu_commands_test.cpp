@@ -52,15 +52,23 @@ TEST_F(MenuCommands, StopGameAsksFirst) {
     for (int i = 1; i <= 3; ++i) EXPECT_FALSE(w.TurnIndicators[i]->visible);
 }
 
-TEST_F(MenuCommands, StoppedFourPlayerMatchLeavesNothingBehind) {
-    N4Giocatori1Click(g);
-    NuovaPartita1Click(g);
-    InterrompiPartita1Click(g); // Yes
-    N2Giocatori1Click(g);
-    NuovaPartita1Click(g);
-    EXPECT_EQ(CheckConsistency(s), "");
-    for (int p = 3; p <= 4; ++p)
-        for (int i = 1; i <= 3; ++i) EXPECT_EQ(s.Hands[p][i], 0) << "player " << p;
+// A match stopped in the middle of a deal, then the other number of players: nothing of the stopped deal
+// is left in a seat, before or after the next New Game.
+TEST_F(MenuCommands, StoppedMatchLeavesNothingBehind) {
+    for (auto [from, to] : {std::pair{4, 2}, std::pair{2, 4}}) {
+        SCOPED_TRACE(std::to_string(from) + " players, then " + std::to_string(to));
+        (from == 4 ? N4Giocatori1Click : N2Giocatori1Click)(g);
+        NuovaPartita1Click(g);
+        InterrompiPartita1Click(g); // Yes
+        EXPECT_EQ(CheckConsistency(s), "");
+        (to == 4 ? N4Giocatori1Click : N2Giocatori1Click)(g);
+        EXPECT_EQ(CheckConsistency(s), "");
+        NuovaPartita1Click(g);
+        EXPECT_EQ(CheckConsistency(s), "");
+        for (int p = to + 1; p <= 4; ++p)
+            for (int i = 1; i <= 3; ++i) EXPECT_EQ(s.Hands[p][i], 0) << "player " << p;
+        InterrompiPartita1Click(g); // Yes
+    }
 }
 
 TEST_F(MenuCommands, SettingsBetweenMatches) {

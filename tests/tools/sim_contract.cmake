@@ -1,4 +1,5 @@
-# Runs ventora-sim as a user would and checks its exit statuses and output. Expects SIM and WORK.
+# Runs ventora-sim as a user would and checks that its logs repeat with their seed. Expects SIM and WORK.
+# Its statuses and messages are checked in sim_command_test.cpp.
 file(MAKE_DIRECTORY ${WORK})
 
 function(run_sim)
@@ -46,26 +47,3 @@ run_sim(ARGS play --matches 1 --seed 1 --log - STATUS s OUT o)
 expect("status of --log -" "${s}" "0")
 string(FIND "${o}" "hands per second" summary)
 expect("summary with --log -" "${summary}" "-1")
-
-# A deck file that runs out: status 3 and the message.
-file(WRITE ${WORK}/short.deck "1 2 3 4 5 6 7 8 9 10\n11 12 13")
-run_sim(ARGS play --deck ${WORK}/short.deck STATUS s ERR e)
-expect("status with a short deck file" "${s}" "3")
-string(FIND "${e}" "deck file used up" used_up)
-if(used_up LESS 0)
-  message(FATAL_ERROR "no 'deck file used up' message: ${e}")
-endif()
-
-# Bad arguments: usage on standard error, status 2.
-foreach(bad "play;--players;3" "play;--target;12" "play;--human;nobody" "play;--matches;0" "play;--seed" "deal"
-            "play;--frobnicate;1" "play;--deck;${WORK}/missing.deck")
-  file(WRITE ${WORK}/bad.deck "1 2 41")
-  run_sim(ARGS ${bad} STATUS s ERR e)
-  expect("status for '${bad}'" "${s}" "2")
-  string(FIND "${e}" "usage: ventora-sim play" usage)
-  if(usage LESS 0)
-    message(FATAL_ERROR "no usage message for '${bad}': ${e}")
-  endif()
-endforeach()
-run_sim(ARGS play --deck ${WORK}/bad.deck STATUS s)
-expect("status for a deck file with 41" "${s}" "2")

@@ -11,9 +11,11 @@ namespace {
 
 std::vector<std::string> runLogged(const SimOptions& options) {
     std::FILE* log = std::tmpfile();
-    Simulator simulator(options, std::make_unique<SeededRandom>(*options.seed), log);
+    LogWriter writer(fileno(log), "the test's log");
+    Simulator simulator(options, std::make_unique<SeededRandom>(*options.seed), &writer);
     std::string fault;
     EXPECT_EQ(simulator.run(fault), 0) << fault;
+    writer.flush();
     std::rewind(log);
     std::vector<std::string> lines;
     char buffer[1024];

@@ -1,45 +1,84 @@
 // ventora-sim: plays whole matches without a window, for testing the game at scale and measuring it.
+//
+// Exit status: 0 done; 1 a consistency fault or an internal error; 2 bad arguments, or a deck file
+// that cannot be read or holds something other than cards; 3 the deck file was used up; 4 the log or
+// the summary could not be written. Stopped by SIGINT or SIGTERM, it ends by that signal after a
+// whole line.
 
+#include "tools/sim/deck_stream.h"
+#include "tools/sim/log_writer.h"
 #include "tools/sim/simulator.h"
 
 #include <cstdio>
-#include <fstream>
-#include <iostream>
+#include <cstdlib>
+#include <memory>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace ventora;
 using namespace ventora::sim;
 
 namespace {
 
-// Reads the cards of a deck file (integers 1..40) as the generator values 0..39 that give them.
-bool readDeck(const std::string& path, std::vector<int>& values, std::string& error) {
-    std::ifstream in(path);
-    if (!in) {
-        error = "cannot read the deck file " + path;
-        return false;
-    }
-    std::string word;
-    while (in >> word) {
-        int card = 0;
-        try {
-            std::size_t used = 0;
-            card = std::stoi(word, &used);
-            if (used != word.size()) card = 0;
-        } catch (const std::exception&) {
-            card = 0;
-        }
-        if (card < 1 || card > 40) {
-            error = "the deck file holds '" + word + "', not a card 1..40";
-            return false;
-        }
-        values.push_back(card - 1);
-    }
-    return true;
+enum Status { Done = 0, Fault = 1, BadArguments = 2, DeckUsedUp = 3, OutputFailed = 4 };
+
+int complain(const std::string& message, bool withUsage = false) {
+    std::fprintf(stderr, "ventora-sim: %s\n%s", message.c_str(), withUsage ? SimUsage : "");
+    return BadArguments;
 }
 
-int usage(const std::string& error) {
-    std::fprintf(stderr, "ventora-sim: %s\n%s", error.c_str(), SimUsage);
-    return 2;
+// Writes text to standard output, checked; returns false (after saying why) when it could not.
+bool writeStdout(const std::string& text) {
+    try {
+        LogWriter out(STDOUT_FILENO, "standard output");
+        out.write(text);
+        out.flush();
+        return true;
+    } catch (const OutputError& e) {
+        std::fprintf(stderr, "ventora-sim: %s\n", e.what());
+        return false;
+    }
+}
+
+std::string summaryText(const SimSummary& summary) {
+    char* text = nullptr;
+    std::size_t size = 0;
+    std::FILE* out = open_memstream(&text, &size);
+    if (!out) throw std::bad_alloc();
+    printSummary(summary, out);
+    std::fclose(out);
+    std::string result(text, size);
+    std::free(text);
+    return result;
+}
+
+// After a stop signal: the log's whole lines are written out, then the program ends by the signal.
+void endIfStopped(LogWriter& log) {
+    const int signal = LogWriter::stopSignal();
+    if (!signal) return;
+    try {
+        log.close();
+    } catch (const OutputError& e) {
+        std::fprintf(stderr, "ventora-sim: %s\n", e.what());
+    }
+    LogWriter::endBySignal(signal);
+}
+
+bool sameFile(const struct stat& a, const struct stat& b) {
+    return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+}
+
+// The log is written from scratch, so it must never be the deck it reads: refused by path, and by
+// device and inode for a link or another path to the same file, standard output included.
+std::string logOverwritesDeck(const std::string& logFile, const std::string& deckFile, int deckFd) {
+    struct stat deck {
+    }, log{};
+    if (::fstat(deckFd, &deck) != 0) return {};
+    const bool exists =
+        logFile == "-" ? ::fstat(STDOUT_FILENO, &log) == 0 : ::stat(logFile.c_str(), &log) == 0;
+    if (logFile != deckFile && !(exists && sameFile(deck, log))) return {};
+    const std::string where = logFile == "-" ? "standard output" : "the log file " + logFile;
+    return where + " is the deck file " + deckFile + ": the log would overwrite it";
 }
 
 } // namespace
@@ -47,40 +86,75 @@ int usage(const std::string& error) {
 int main(int argc, char** argv) {
     std::string error;
     const auto options = parseSimOptions(std::vector<std::string>(argv + 1, argv + argc), error);
-    if (!options) return usage(error);
+    if (!options) return complain(error, true);
+    if (options->help) return writeStdout(SimUsage) ? Done : OutputFailed;
 
     std::unique_ptr<RandomSource> deck;
+    DeckStream* deckStream = nullptr;
     if (options->deckFile) {
-        std::vector<int> values;
-        if (!readDeck(*options->deckFile, values, error)) return usage(error);
-        deck = std::make_unique<SequenceRandom>(std::move(values));
+        try {
+            auto stream = std::make_unique<DeckStream>(*options->deckFile);
+            deckStream = stream.get();
+            deck = std::move(stream);
+        } catch (const DeckError& e) {
+            return complain(e.what());
+        }
     } else if (options->seed) {
         deck = std::make_unique<SeededRandom>(*options->seed);
     } else {
         deck = makeClockRandom();
     }
 
-    std::FILE* log = nullptr;
+    std::unique_ptr<LogWriter> log;
     const bool logToStdout = options->logFile && *options->logFile == "-";
-    if (logToStdout)
-        log = stdout;
-    else if (options->logFile && !(log = std::fopen(options->logFile->c_str(), "w")))
-        return usage("cannot write the log file " + *options->logFile);
+    if (options->logFile) {
+        if (options->deckFile) {
+            const std::string clash =
+                logOverwritesDeck(*options->logFile, *options->deckFile, deckStream->fd());
+            if (!clash.empty()) return complain(clash);
+        }
+        try {
+            log = logToStdout ? std::make_unique<LogWriter>(STDOUT_FILENO, "standard output")
+                              : std::make_unique<LogWriter>(LogWriter::create(*options->logFile));
+        } catch (const OutputError& e) {
+            return complain(e.what());
+        }
+        LogWriter::stopOnSignals();
+        if (deckStream) deckStream->onInterrupt([&log] { endIfStopped(*log); });
+    }
 
-    int status = 0;
-    Simulator simulator(*options, std::move(deck), log);
+    int status = Done;
+    Simulator simulator(*options, std::move(deck), log.get());
     try {
         std::string fault;
-        status = simulator.run(fault);
-        if (status != 0) std::fprintf(stderr, "ventora-sim: consistency fault: %s\n", fault.c_str());
+        if (simulator.run(fault) != 0) {
+            std::fprintf(stderr, "ventora-sim: consistency fault: %s\n", fault.c_str());
+            status = Fault;
+        }
     } catch (const SequenceUsedUp&) {
-        std::fprintf(stderr, "deck file used up\n");
-        status = 3;
+        std::fprintf(stderr, "ventora-sim: deck file used up\n");
+        status = DeckUsedUp;
+    } catch (const DeckError& e) {
+        std::fprintf(stderr, "ventora-sim: %s\n", e.what());
+        status = BadArguments;
+    } catch (const OutputError& e) {
+        std::fprintf(stderr, "ventora-sim: %s\n", e.what());
+        status = OutputFailed;
     } catch (const std::exception& e) {
         std::fprintf(stderr, "ventora-sim: %s\n", e.what());
-        status = 1;
+        status = Fault;
     }
-    if (log && log != stdout) std::fclose(log);
-    if (status == 0 && !logToStdout) printSummary(simulator.summary(), stdout);
+    // The lines written before a fault are kept: they show how it came about.
+    if (log) {
+        try {
+            log->close();
+        } catch (const OutputError& e) {
+            std::fprintf(stderr, "ventora-sim: %s\n", e.what());
+            if (status == Done) status = OutputFailed;
+        }
+    }
+    if (log) endIfStopped(*log);
+    if (status == Done && !logToStdout && !writeStdout(summaryText(simulator.summary())))
+        status = OutputFailed;
     return status;
 }

@@ -1,12 +1,15 @@
 #include "tools/sim/sim_options.h"
 
 #include <charconv>
+#include <set>
+#include <string_view>
 
 namespace ventora::sim {
 
 const char* const SimUsage =
     "usage: ventora-sim play [--players 2|4] [--target 11|16|21] [--matches N] [--seed S] [--deck FILE]\n"
-    "                        [--human ai|first|random] [--log FILE|-] [--check] [--direct]\n";
+    "                        [--human ai|first|random] [--log FILE|-] [--check] [--direct]\n"
+    "       ventora-sim --help\n";
 
 namespace {
 
@@ -16,53 +19,124 @@ template <typename T> bool parseNumber(const std::string& text, T& out) {
     return ec == std::errc() && ptr == end;
 }
 
+bool oneOf(int value, std::initializer_list<int> allowed) {
+    for (int a : allowed)
+        if (value == a) return true;
+    return false;
+}
+
+bool setHuman(SimOptions& o, const std::string& v) {
+    if (v == "ai")
+        o.human = HumanPolicy::Ai;
+    else if (v == "first")
+        o.human = HumanPolicy::First;
+    else if (v == "random")
+        o.human = HumanPolicy::Random;
+    else
+        return false;
+    return true;
+}
+
+// The options without a value: one line each.
+struct Flag {
+    std::string_view name;
+    bool SimOptions::*field;
+};
+const Flag Flags[] = {
+    {"--check", &SimOptions::check},
+    {"--direct", &SimOptions::direct},
+};
+
+// The options with a value: each sets its field and says whether the value was good.
+struct Valued {
+    std::string_view name;
+    bool (*set)(SimOptions&, const std::string&);
+};
+const Valued ValuedOptions[] = {
+    {"--players",
+     [](SimOptions& o, const std::string& v) {
+         return parseNumber(v, o.players) && oneOf(o.players, {2, 4});
+     }},
+    {"--target",
+     [](SimOptions& o, const std::string& v) {
+         return parseNumber(v, o.target) && oneOf(o.target, {11, 16, 21});
+     }},
+    {"--matches",
+     [](SimOptions& o, const std::string& v) { return parseNumber(v, o.matches) && o.matches >= 1; }},
+    {"--seed", [](SimOptions& o, const std::string& v) { return parseNumber(v, o.seed.emplace()); }},
+    {"--deck",
+     [](SimOptions& o, const std::string& v) {
+         o.deckFile = v;
+         return true;
+     }},
+    {"--human", setHuman},
+    {"--log",
+     [](SimOptions& o, const std::string& v) {
+         o.logFile = v;
+         return true;
+     }},
+};
+
+bool isOption(const std::string& a) {
+    return a.rfind("--", 0) == 0;
+}
+
 } // namespace
 
 std::optional<SimOptions> parseSimOptions(const std::vector<std::string>& args, std::string& error) {
     SimOptions o;
+    for (const std::string& a : args) {
+        if (a == "--help" || a == "-h") {
+            o.help = true;
+            return o;
+        }
+    }
     if (args.empty() || args[0] != "play") {
-        error = "the only command is 'play'";
+        error = args.empty() || isOption(args[0])
+                    ? "the command 'play' is missing"
+                    : "unknown command '" + args[0] + "' (the only one is 'play')";
         return std::nullopt;
     }
+    std::set<std::string> given;
     for (std::size_t i = 1; i < args.size(); ++i) {
         const std::string& a = args[i];
-        if (a == "--check" || a == "--direct") {
-            (a == "--check" ? o.check : o.direct) = true;
+        const std::size_t equals = a.find('=');
+        const std::string name = isOption(a) ? a.substr(0, equals) : a;
+        const bool inlineValue = isOption(a) && equals != std::string::npos;
+        const Flag* flag = nullptr;
+        const Valued* valued = nullptr;
+        for (const Flag& f : Flags)
+            if (f.name == name) flag = &f;
+        for (const Valued& v : ValuedOptions)
+            if (v.name == name) valued = &v;
+        if (!flag && !valued) {
+            error = "unknown argument '" + a + "'";
+            return std::nullopt;
+        }
+        if (!given.insert(name).second) {
+            error = name + " is given twice";
+            return std::nullopt;
+        }
+        if (flag) {
+            if (inlineValue) {
+                error = name + " takes no value";
+                return std::nullopt;
+            }
+            o.*(flag->field) = true;
             continue;
         }
-        if (i + 1 >= args.size()) {
-            error = a.rfind("--", 0) == 0 ? a + " needs a value" : "unknown argument " + a;
+        std::string value;
+        if (inlineValue) {
+            value = a.substr(equals + 1);
+        } else if (i + 1 < args.size()) {
+            value = args[++i];
+        }
+        if (value.empty() || isOption(value)) {
+            error = name + " needs a value" + (value.empty() ? "" : ", not the option '" + value + "'");
             return std::nullopt;
         }
-        const std::string& v = args[++i];
-        bool ok = true;
-        if (a == "--players")
-            ok = parseNumber(v, o.players) && (o.players == 2 || o.players == 4);
-        else if (a == "--target")
-            ok = parseNumber(v, o.target) && (o.target == 11 || o.target == 16 || o.target == 21);
-        else if (a == "--matches")
-            ok = parseNumber(v, o.matches) && o.matches >= 1;
-        else if (a == "--seed")
-            ok = parseNumber(v, o.seed.emplace());
-        else if (a == "--deck")
-            o.deckFile = v;
-        else if (a == "--log")
-            o.logFile = v;
-        else if (a == "--human") {
-            if (v == "ai")
-                o.human = HumanPolicy::Ai;
-            else if (v == "first")
-                o.human = HumanPolicy::First;
-            else if (v == "random")
-                o.human = HumanPolicy::Random;
-            else
-                ok = false;
-        } else {
-            error = "unknown argument " + a;
-            return std::nullopt;
-        }
-        if (!ok) {
-            error = "bad value '" + v + "' for " + a;
+        if (!valued->set(o, value)) {
+            error = "bad value '" + value + "' for " + name;
             return std::nullopt;
         }
     }

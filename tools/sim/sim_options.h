@@ -20,9 +20,13 @@ struct SimOptions {
     std::optional<std::string> logFile; // "-" for standard output
     bool check = false;
     bool direct = false; // through the rules and the playout alone, no handlers and no screen
+    bool help = false; // --help: print the usage and do nothing else
 };
 
-// Parses the arguments after the program name; on an error returns nothing and sets error.
+// Parses the arguments after the program name. Options take their value as the next argument or after
+// '=' (--players=4); a value may not start with "--", so that a forgotten value never swallows the next
+// option. An option given twice, an unknown argument or a bad value is an error: returns nothing and
+// sets error. --help anywhere asks for the usage alone.
 std::optional<SimOptions> parseSimOptions(const std::vector<std::string>& args, std::string& error);
 
 extern const char* const SimUsage;

@@ -37,7 +37,7 @@ Move ClickedMove(const GameState& s, int b, int n) {
     return Move{b, 0}; // not reached: the nth option exists
 }
 
-Simulator::Simulator(const SimOptions& options, std::unique_ptr<RandomSource> deck, std::FILE* log)
+Simulator::Simulator(const SimOptions& options, std::unique_ptr<RandomSource> deck, LogWriter* log)
     : options_(options), log_(log), game_(*this, std::move(deck)), humanRandom_(humanSeed(options)) {
     game_.listener = this;
 }
@@ -216,7 +216,7 @@ void Simulator::onPlay(const PlayRecord& play) {
 
 void Simulator::writeLine() {
     line_ += '\n';
-    std::fwrite(line_.data(), 1, line_.size(), log_);
+    log_->write(line_);
 }
 
 void printSummary(const SimSummary& sum, std::FILE* out) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "play/game.h"
+#include "tools/sim/log_writer.h"
 #include "tools/sim/sim_options.h"
 
 #include <cstdio>
@@ -24,7 +25,7 @@ struct SimSummary {
 // lines; the two ways write the same log.
 class Simulator final : public Person, public PlayListener {
   public:
-    Simulator(const SimOptions& options, std::unique_ptr<RandomSource> deck, std::FILE* log);
+    Simulator(const SimOptions& options, std::unique_ptr<RandomSource> deck, LogWriter* log);
 
     // Plays until options.matches matches are decided. Returns 0, or 1 after a consistency fault (with
     // fault describing it). A fixed deck that runs out throws SequenceUsedUp.
@@ -64,7 +65,7 @@ class Simulator final : public Person, public PlayListener {
     void writeLine();
 
     SimOptions options_;
-    std::FILE* log_;
+    LogWriter* log_;
     Game game_;
     ClassicPolicy classic_;
     std::mt19937_64 humanRandom_;
