@@ -73,6 +73,8 @@ class DeckRandom {
     explicit DeckRandom(std::unique_ptr<RandomSource> source);
 
     int next() { return shared_ ? shared_->next() : gen_.next(); }
+    // The generator itself when the values come from a seed, so that a deal can keep it in a register.
+    SplitMix40* seeded() { return shared_ ? nullptr : &gen_; }
     void reseed(std::uint64_t seed) {
         shared_.reset();
         gen_.state = seed;

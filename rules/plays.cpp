@@ -45,8 +45,32 @@ void DealHands(GameState& s) {
     s.TurnPos = 1;
     s.DealStep = 1;
     s.CardsInHand = 3;
+    SplitMix40* seeded = s.Random.seeded();
+    if (!seeded) {
+        for (int p = 1; p <= s.NumPlayers; ++p)
+            for (int pos = 1; pos <= 3; ++pos) s.Hands[p][pos] = DrawCard(s);
+        return;
+    }
+    // The same draws as DrawCard, with the generator held in a local for the whole deal: a deal takes
+    // a hundred values and more, and this is every playout's deal.
+    SplitMix40 gen = *seeded;
     for (int p = 1; p <= s.NumPlayers; ++p)
-        for (int pos = 1; pos <= 3; ++pos) s.Hands[p][pos] = DrawCard(s);
+        for (int pos = 1; pos <= 3; ++pos) {
+            Card c = 0;
+            for (int attempt = 0; attempt < 64 && c == 0; ++attempt) {
+                const Card candidate = static_cast<Card>(gen.next() + 1);
+                if (!s.Drawn[candidate]) c = candidate;
+            }
+            if (c != 0) {
+                s.Drawn[c] = true;
+            } else {
+                *seeded = gen;
+                c = detail::DrawCardSlowly(s);
+                gen = *seeded;
+            }
+            s.Hands[p][pos] = c;
+        }
+    *seeded = gen;
 }
 
 PlayRecord ApplyPlay(GameState& s, int p, Move m) {

@@ -122,13 +122,14 @@ bool Simulator::playHandDirectly(std::string& fault) {
         const int p = PlayerToMove(s);
         FindCaptureOptions(s, p);
         Move m;
-        if (p == s.HumanPlayer()) {
+        if (p == s.HumanPlayer() && options_.human != HumanPolicy::Ai) {
             const auto [position, clicks] = humanClicks();
             m = ClickedMove(s, position, clicks);
         } else {
-            m = classic_.Choose(s, p);
+            m = classic_.Choose(s, p); // the clicks of the ai policy pick exactly its choice
         }
-        more = PlayMove(s, p, m, this);
+        // Only a log wants each play; the hands and matches are counted from the end of the hand.
+        more = PlayMove(s, p, m, log_ ? this : nullptr);
         ++summary_.plays;
         if (!checkAfter("play", fault)) return false;
     }
