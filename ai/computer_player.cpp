@@ -6,13 +6,31 @@ namespace {
 
 // The card bonus of the score, added condition by condition to the running score, in a fixed order
 // (coin, seven, six, five, seven of coins): the last bit of the sum depends on it, and with it which of two
-// captures is played.
-void addCardBonus(double& score, Card card, int value) {
-    if (IsCoin(card)) score += 0.1667;
-    if (value == 7) score += 0.175;
-    if (value == 6) score += 0.05;
-    if (value == 5) score += 0.025;
-    if (card == SevenOfCoins) score += 1.0;
+// captures is played. Each card's amounts are listed once, in that order, so that scoring an option adds
+// exactly them, one at a time, without testing every condition again.
+struct CardBonus {
+    int count = 0;
+    double amount[3] = {};
+};
+
+constexpr auto CardBonuses = [] {
+    std::array<CardBonus, CardsInDeck + 1> bonuses{};
+    for (int c = 1; c <= CardsInDeck; ++c) {
+        const Card card = static_cast<Card>(c);
+        const int value = CardValue(card);
+        CardBonus& b = bonuses[c];
+        if (IsCoin(card)) b.amount[b.count++] = 0.1667;
+        if (value == 7) b.amount[b.count++] = 0.175;
+        if (value == 6) b.amount[b.count++] = 0.05;
+        if (value == 5) b.amount[b.count++] = 0.025;
+        if (card == SevenOfCoins) b.amount[b.count++] = 1.0;
+    }
+    return bonuses;
+}();
+
+void addCardBonus(double& score, Card card) {
+    const CardBonus& b = CardBonuses[card];
+    for (int k = 0; k < b.count; ++k) score += b.amount[k];
 }
 
 // The ranking: the five best options, best first; between equal scores the later option
@@ -91,9 +109,8 @@ double OptionScore(const PlayerView& v, int k) {
     double score = 0.0;
     if (o.Count == v.TableCount) score += 1.5;
     score += 0.0476 * (o.Count + 1);
-    for (int i = 1; i <= o.Count; ++i)
-        addCardBonus(score, v.TableCards[o.TableIdx[i]], v.TableValues[o.TableIdx[i]]);
-    addCardBonus(score, v.Hand[o.HandIdx], v.HandValues[o.HandIdx]);
+    for (int i = 1; i <= o.Count; ++i) addCardBonus(score, v.TableCards[o.TableIdx[i]]);
+    addCardBonus(score, v.Hand[o.HandIdx]);
     return score;
 }
 
