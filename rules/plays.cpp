@@ -102,15 +102,15 @@ PlayRecord ApplyPlay(GameState& s, int p, Move m) {
     return play;
 }
 
-void ClosePlay(GameState& s, int p) {
+void ClosePlay(GameState& s, int p, int firstGap) {
     --s.CardsInHand;
     for (int i = 1; i <= s.CardsInHand; ++i)
         if (s.Hands[p][i] == 0) {
             s.Hands[p][i] = s.Hands[p][i + 1];
             s.Hands[p][i + 1] = 0;
         }
-    int filled = 0;
-    for (int slot = 1; slot <= s.TableCount; ++slot)
+    int filled = firstGap - 1;
+    for (int slot = firstGap; slot <= s.TableCount; ++slot)
         if (s.TableCards[slot] != 0) s.TableCards[++filled] = s.TableCards[slot];
     for (int slot = filled + 1; slot <= s.TableCount; ++slot) s.TableCards[slot] = 0;
 }

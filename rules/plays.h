@@ -46,8 +46,10 @@ inline bool IsLastPlayOfHand(const GameState& s) {
 // gaps until ClosePlay, so that a screen can still show what was taken.
 PlayRecord ApplyPlay(GameState& s, int p, Move m);
 
-// Closes a play of player p: closes the gaps in his hand and on the table (slots 1..TableCount).
-void ClosePlay(GameState& s, int p);
+// Closes a play of player p: closes the gaps in his hand and on the table (slots 1..TableCount). A caller
+// that knows the play may say where the table's first gap can be (the first slot it took; past the
+// table for a card laid down), so that the slots before it are not walked.
+void ClosePlay(GameState& s, int p, int firstGap = 1);
 
 // What follows a closed play.
 enum class NextStep { Turn, Deal, HandOver };
