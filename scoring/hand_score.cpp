@@ -2,7 +2,9 @@
 
 #include "game/text_table.h"
 
+#include <charconv>
 #include <string>
+#include <string_view>
 
 namespace ventora {
 
@@ -13,6 +15,15 @@ void GiveRestToLastTaker(Game& g) {
 }
 
 namespace {
+
+// caption = prefix followed by n, written into the caption's own storage: after the first hand no
+// caption allocates again.
+void setCaption(std::string& caption, std::string_view prefix, int n) {
+    char digits[12];
+    const auto end = std::to_chars(digits, digits + sizeof digits, n).ptr;
+    caption.assign(prefix);
+    caption.append(digits, end);
+}
 
 // Each coin appears once, in its rank's column of the row of the side that holds it.
 void showCoins(ScoreDialogModel& d, const HandScore& h) {
@@ -42,21 +53,21 @@ void showPrimieraCards(ScoreDialogModel& d, int first, const Primiera& p) {
 void ShowHandScore(ScoreDialogModel& d, const HandScore& h, int language) {
     d.Label8.caption = Text(TextPunteggio, language);
     d.Label7.caption = Text(TextUltimaManoTotale, language);
-    d.Label5.caption = Text(TextCarteLoro, language) + std::to_string(h.Cards[1]);
-    d.Label6.caption = Text(TextCarteNostre, language) + std::to_string(h.Cards[2]);
+    setCaption(d.Label5.caption, Text(TextCarteLoro, language), h.Cards[1]);
+    setCaption(d.Label6.caption, Text(TextCarteNostre, language), h.Cards[2]);
     showCoins(d, h);
     d.Bevel6.visible = h.SevenOfCoinsSide == 1;
     d.Bevel7.visible = h.SevenOfCoinsSide == 2;
-    d.Label11.caption = "Scope loro     = " + std::to_string(h.Sweeps[1]);
-    d.Label12.caption = "Scope nostre = " + std::to_string(h.Sweeps[2]);
+    setCaption(d.Label11.caption, "Scope loro     = ", h.Sweeps[1]);
+    setCaption(d.Label12.caption, "Scope nostre = ", h.Sweeps[2]);
     showPrimieraCards(d, 1, h.PrimieraOf[1]);
     showPrimieraCards(d, 5, h.PrimieraOf[2]);
-    d.Label2.caption = "Punti=" + std::to_string(h.PrimieraOf[1].Total);
-    d.Label1.caption = "Punti=" + std::to_string(h.PrimieraOf[2].Total);
-    d.Label13.caption = std::to_string(h.Points[1]);
-    d.Label15.caption = std::to_string(h.Points[2]);
-    d.Label14.caption = std::to_string(h.Totals[1]);
-    d.Label16.caption = std::to_string(h.Totals[2]);
+    setCaption(d.Label2.caption, "Punti=", h.PrimieraOf[1].Total);
+    setCaption(d.Label1.caption, "Punti=", h.PrimieraOf[2].Total);
+    setCaption(d.Label13.caption, "", h.Points[1]);
+    setCaption(d.Label15.caption, "", h.Points[2]);
+    setCaption(d.Label14.caption, "", h.Totals[1]);
+    setCaption(d.Label16.caption, "", h.Totals[2]);
 }
 
 HandScore ScoreHand(Game& g) {
