@@ -3,6 +3,8 @@
 #include "play/turns.h"
 #include "rules/plays.h"
 
+#include <algorithm>
+
 namespace ventora {
 
 void ExecuteCapture(Game& g, int p, int k, int h) {
@@ -25,6 +27,7 @@ void ExecuteCapture(Game& g, int p, int k, int h) {
         const int marker = s.SweepCount[side] <= 5 ? s.SweepCount[side] : 5;
         w.SweepMarkers[side][marker]->showPicture(play.card);
     }
+    g.PlayFirstSlot = o.TableIdx[1];
     w.LastCapture.Played = CardValue(play.card);
     w.LastCapture.Count = o.Count;
     for (int i = 1; i <= o.Count; ++i) w.LastCapture.Taken[i - 1] = s.TableValues[o.TableIdx[i]];
@@ -36,12 +39,16 @@ void ExecuteCapture(Game& g, int p, int k, int h) {
 void LayDown(Game& g, int p, int h) {
     const PlayRecord play = ApplyPlay(g.S, p, Move{h, 0});
     if (g.listener) g.listener->onPlay(play);
+    g.PlayFirstSlot = g.S.TableCount;
 }
 
 void FinishPlay(Game& g, int p) {
     GameState& s = g.S;
     MainWindowModel& w = g.Form1;
-    ClosePlay(s, p);
+    // Slots before the first one the play changed keep their cards and pictures.
+    const int first = std::clamp(g.PlayFirstSlot, 1, s.TableCount + 1);
+    g.PlayFirstSlot = 1;
+    ClosePlay(s, p, first);
     for (int i = 1; i <= 3; ++i) {
         if (i <= s.CardsInHand)
             w.HandImages[p][i]->showPicture(p == s.HumanPlayer() ? s.Hands[p][i] : CardBack);
@@ -50,13 +57,13 @@ void FinishPlay(Game& g, int p) {
     }
     // The play touched only slots 1..TableCount (the table of this turn, and a discard's new slot);
     // every slot past it is already empty, hidden and unframed.
-    for (int slot = 1; slot <= s.TableCount; ++slot) {
+    for (int slot = first; slot <= s.TableCount; ++slot) {
         if (s.TableCards[slot] != 0)
             w.TableSlots[slot]->showPicture(s.TableCards[slot]);
         else
             w.TableSlots[slot]->hide();
-        w.TableFrames[slot]->hide();
     }
+    for (int slot = 1; slot <= s.TableCount; ++slot) w.TableFrames[slot]->hide();
     for (int i = 1; i <= 3; ++i) w.HandFrames[i]->hide();
     AdvanceTurn(g);
 }

@@ -31,6 +31,7 @@ struct Game {
     ScoreHistoryModel PunteggioF;
     Person& person;
     PlayListener* listener = nullptr;
+    int PlayFirstSlot = 1; // the first table slot the play on screen changed, for closing it
 
     ClassicStrategy classic;
     StrongStrategy strong;
