@@ -1,10 +1,156 @@
 #include "ai/strong_player.h"
 
+#include "ai/deal_reading.h"
+#include "ai/world_sampler.h"
+#include "rules/end_of_hand.h"
+#include "rules/primiera.h"
+
+#include <algorithm>
+#include <charconv>
+#include <memory>
+
 namespace ventora {
 
-// Interim: decides as the classic player until the search lands.
+std::vector<Move> LegalMoves(const PlayerView& v) {
+    std::vector<Move> moves;
+    for (int k = 1; k <= v.CaptureOptionCount(); ++k) moves.push_back(Move{v.CaptureOptions[k].HandIdx, k});
+    for (int h = 1; h <= v.CardsInHand; ++h) {
+        bool captures = false;
+        for (int k = 1; k <= v.CaptureOptionCount() && !captures; ++k)
+            captures = v.CaptureOptions[k].HandIdx == h;
+        if (!captures) moves.push_back(Move{h, 0});
+    }
+    return moves;
+}
+
+namespace {
+
+bool parseInt(const std::string& text, int& out) {
+    const char* end = text.data() + text.size();
+    auto [ptr, ec] = std::from_chars(text.data(), end, out);
+    return ec == std::errc() && ptr == end;
+}
+
+// The points of a played-out hand for each side, the rest of the table given to the last taker.
+OneBased<int, 2> handPoints(GameState& s) {
+    GiveRestToLastTaker(s);
+    OneBased<int, 2> cards{}, coins{}, prim{}, points{};
+    for (int side = 1; side <= 2; ++side) {
+        cards[side] = CapturedCount(s, side, 1, CardsInDeck);
+        coins[side] = CapturedCount(s, side, 1, 10);
+        prim[side] = PrimieraOf(s, side).Total;
+        points[side] = s.SweepCount[side] + (s.Captured[side][SevenOfCoins] ? 1 : 0);
+    }
+    points[1] += (cards[1] > cards[2]) + (coins[1] > coins[2]) + (prim[1] > prim[2]);
+    points[2] += (cards[2] > cards[1]) + (coins[2] > coins[1]) + (prim[2] > prim[1]);
+    return points;
+}
+
+ComputerChoice choiceOf(const PlayerView& v, Move m) {
+    ComputerChoice c;
+    c.kind = m.captures() ? ComputerChoice::Kind::Capture : ComputerChoice::Kind::Discard;
+    c.OptionIdx = m.OptionIdx;
+    c.HandPos = m.HandPos;
+    (void)v;
+    return c;
+}
+
+} // namespace
+
+std::optional<StrongSettings> StrongSettings::parse(const std::string& text, std::string& error) {
+    StrongSettings s;
+    std::size_t start = 0;
+    while (start < text.size()) {
+        std::size_t end = text.find(',', start);
+        if (end == std::string::npos) end = text.size();
+        const std::string item = text.substr(start, end - start);
+        start = end + 1;
+        const std::size_t eq = item.find('=');
+        const std::string key = item.substr(0, eq),
+                          value = eq == std::string::npos ? "" : item.substr(eq + 1);
+        bool ok = true;
+        if (key == "rollouts")
+            ok = parseInt(value, s.Rollouts) && s.Rollouts >= 1;
+        else if (key == "worlds")
+            ok = parseInt(value, s.MinWorlds) && s.MinWorlds >= 1;
+        else if (key == "attempts")
+            ok = parseInt(value, s.ReadAttempts) && s.ReadAttempts >= 1;
+        else if (key == "value" && (value == "match" || value == "margin"))
+            s.MatchValue = value == "match";
+        else if (key == "read" && (value == "on" || value == "off"))
+            s.ReadPlays = value == "on";
+        else
+            ok = false;
+        if (!ok) {
+            error = "bad strong player setting '" + item + "'";
+            return std::nullopt;
+        }
+    }
+    return s;
+}
+
 ComputerChoice StrongStrategy::Decide(const PlayerView& v, ComputerReasoning* why) {
-    return ChooseComputerMove(v, why);
+    if (why) *why = ComputerReasoning{};
+    const std::vector<Move> moves = LegalMoves(v);
+    const int n = static_cast<int>(moves.size());
+    if (n <= 1) {
+        const Move m = n == 1 ? moves[0] : Move{1, 0};
+        if (why) why->Searched.push_back({m.HandPos, m.OptionIdx, 0.0, 0});
+        return choiceOf(v, m);
+    }
+    if (settings_.MatchValue &&
+        (!odds_ || oddsPlayers_ != v.NumPlayers || odds_->pointsToWin() != v.PointsToWin)) {
+        odds_ = MatchOdds::of(v.NumPlayers, v.PointsToWin);
+        oddsPlayers_ = v.NumPlayers;
+    }
+
+    const int side = SideOf(v.Player), otherSide = 3 - side;
+    SearchRandom r{MixHash(seed_, KnownPositionHash(v))};
+    WorldSampler sampler(v);
+    unsigned readSeats = 0;
+    if (settings_.ReadPlays)
+        for (int q = 1; q <= v.NumPlayers; ++q)
+            if (SideOf(q) != side) readSeats |= 1u << q;
+    DealReading reading(v, readSeats);
+
+    const int worlds = std::max(settings_.MinWorlds, settings_.Rollouts / n);
+    const long maxTries =
+        reading.readsAnything() ? static_cast<long>(worlds) * settings_.ReadAttempts : worlds;
+    std::vector<double> total(n, 0.0);
+    int played = 0;
+    ClassicPolicy classic;
+    const SeatPolicies seats{nullptr, &classic, &classic, &classic, &classic};
+    GameState world(std::make_unique<SeededRandom>(0)), out(std::make_unique<SeededRandom>(0));
+    for (long tries = 0; played < worlds; ++tries) {
+        sampler.sample(r, world);
+        // Once the reading has rejected too many worlds, the opponents do not play as it assumes.
+        if (tries < maxTries && reading.readsAnything() && !reading.fits(world)) continue;
+        for (int i = 0; i < n; ++i) {
+            out = world;
+            if (PlayMove(out, v.Player, moves[i])) PlayRestOfHand(out, seats);
+            const OneBased<int, 2> pts = handPoints(out);
+            total[i] += settings_.MatchValue ? odds_->winAfterHand(v.MatchPoints[side] + pts[side],
+                                                                   v.MatchPoints[otherSide] + pts[otherSide])
+                                             : pts[side] - pts[otherSide];
+        }
+        ++played;
+    }
+
+    int best = 0;
+    for (int i = 1; i < n; ++i)
+        if (total[i] > total[best]) best = i;
+    if (why) {
+        for (int i = 0; i < n; ++i)
+            why->Searched.push_back({moves[i].HandPos, moves[i].OptionIdx, total[i] / played, played});
+        std::stable_sort(why->Searched.begin(), why->Searched.end(),
+                         [](const auto& a, const auto& b) { return a.Value > b.Value; });
+        // The move played heads the list even when another found the same value.
+        const auto chosen = std::find_if(why->Searched.begin(), why->Searched.end(), [&](const auto& m) {
+            return m.HandPos == moves[best].HandPos && m.OptionIdx == moves[best].OptionIdx;
+        });
+        std::rotate(why->Searched.begin(), chosen, chosen + 1);
+    }
+    return choiceOf(v, moves[best]);
 }
 
 } // namespace ventora

@@ -1,21 +1,50 @@
 #pragma once
 
+#include "ai/match_odds.h"
 #include "ai/strategy.h"
 
 #include <cstdint>
+#include <optional>
+#include <string>
 
 namespace ventora {
 
-// A computer player that looks ahead: it samples the cards it cannot see into the other hands and the
-// deck, consistently with what its seat knows, plays every legal move out through the screenless
-// playout, and chooses the move with the best expected result for its side. Deterministic for a seed.
+// How hard the strong player looks, and with which ideas; the defaults are the ones it plays with.
+struct StrongSettings {
+    int Rollouts = 2400;    // playouts a decision may make, shared among its moves
+    int MinWorlds = 32;     // worlds sampled however many moves there are
+    bool MatchValue = true; // value a playout by the chance of winning the match, not by the hand's margin
+    bool ReadPlays =
+        true; // sample only worlds in which the opponents' plays of the deal fit the classic player
+    int ReadAttempts = 8; // worlds tried per world wanted before the reading gives up on a seat
+
+    // Parses "rollouts=N,worlds=N,value=match|margin,read=on|off,attempts=N" (any of them, any order).
+    static std::optional<StrongSettings> parse(const std::string& text, std::string& error);
+};
+
+// A computer player that looks ahead. It samples the cards it cannot see into the other hands and the
+// deck, consistently with what its seat knows (and, reading the opponents as classic players, with what
+// their plays of the deal reveal), plays every legal move out to the end of the hand in each sampled world
+// with the classic player in every seat (the same worlds for every move), and chooses the move with the
+// best mean value for its side: the chance of winning the match once the hand is scored. Sees only its
+// seat's view; deterministic for a seed, the seed of each decision made from the position it knows.
 class StrongStrategy final : public Strategy {
   public:
-    explicit StrongStrategy(std::uint64_t seed = 1) : seed_(seed) {}
+    explicit StrongStrategy(std::uint64_t seed = 1, StrongSettings settings = {})
+        : seed_(seed), settings_(settings) {}
     ComputerChoice Decide(const PlayerView& v, ComputerReasoning* why) override;
+
+    const StrongSettings& settings() const { return settings_; }
 
   private:
     std::uint64_t seed_;
+    StrongSettings settings_;
+    std::optional<MatchOdds> odds_;
+    int oddsPlayers_ = 0;
 };
+
+// Every move the rules let the player of the view make: each capture option, and each card that can
+// capture nothing laid down (a card that can capture must capture, for the human as for the computer).
+std::vector<Move> LegalMoves(const PlayerView& v);
 
 } // namespace ventora

@@ -1,12 +1,16 @@
 #include "tools/sim/sim_options.h"
 
+#include "ai/strong_player.h"
+
 #include <charconv>
 
 namespace ventora::sim {
 
 const char* const SimUsage =
     "usage: ventora-sim play [--players 2|4] [--target 11|16|21] [--matches N] [--seed S] [--deck FILE]\n"
-    "                        [--human ai|first|random] [--log FILE|-] [--check] [--direct]\n";
+    "                        [--human ai|first|random|strong] [--computer classic|strong]\n"
+    "                        [--partner classic|strong] [--strong SETTINGS] [--log FILE|-] [--check] "
+    "[--direct]\n";
 
 namespace {
 
@@ -55,8 +59,22 @@ std::optional<SimOptions> parseSimOptions(const std::vector<std::string>& args, 
                 o.human = HumanPolicy::First;
             else if (v == "random")
                 o.human = HumanPolicy::Random;
+            else if (v == "strong")
+                o.human = HumanPolicy::Strong;
             else
                 ok = false;
+        } else if (a == "--computer" || a == "--partner") {
+            ComputerPolicy& policy = a == "--computer" ? o.computer : o.partner.emplace();
+            if (v == "classic")
+                policy = ComputerPolicy::Classic;
+            else if (v == "strong")
+                policy = ComputerPolicy::Strong;
+            else
+                ok = false;
+        } else if (a == "--strong") {
+            std::string why;
+            ok = StrongSettings::parse(v, why).has_value();
+            o.strongSettings = v;
         } else {
             error = "unknown argument " + a;
             return std::nullopt;
