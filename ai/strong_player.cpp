@@ -25,6 +25,8 @@ std::vector<Move> LegalMoves(const PlayerView& v) {
 
 namespace {
 
+constexpr int HalfHandPlays = (CardsInDeck - 4) / 2;
+
 bool parseInt(const std::string& text, int& out) {
     const char* end = text.data() + text.size();
     auto [ptr, ec] = std::from_chars(text.data(), end, out);
@@ -113,7 +115,10 @@ ComputerChoice StrongStrategy::Decide(const PlayerView& v, ComputerReasoning* wh
             if (SideOf(q) != side) readSeats |= 1u << q;
     DealReading reading(v, readSeats);
 
-    const int worlds = std::max(settings_.MinWorlds, settings_.Rollouts / n);
+    // The budget counts playouts of half a hand; shorter ones near the end of the hand buy more worlds.
+    const int playsLeft = std::max(1, CardsInDeck - 4 - v.DealNo * 3 * v.NumPlayers - v.DealPlayCount);
+    const int worlds = std::clamp(settings_.Rollouts * HalfHandPlays / (n * playsLeft), settings_.MinWorlds,
+                                  std::max(settings_.MinWorlds, 4 * settings_.Rollouts / n));
     const long maxTries =
         reading.readsAnything() ? static_cast<long>(worlds) * settings_.ReadAttempts : worlds;
     std::vector<double> total(n, 0.0);
