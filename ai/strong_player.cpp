@@ -2,12 +2,14 @@
 
 #include "ai/deal_reading.h"
 #include "ai/world_sampler.h"
+#include "game/capture_options.h"
 #include "rules/end_of_hand.h"
 #include "rules/primiera.h"
 
 #include <algorithm>
 #include <charconv>
 #include <memory>
+#include <unordered_map>
 
 namespace ventora {
 
@@ -77,6 +79,10 @@ std::optional<StrongSettings> StrongSettings::parse(const std::string& text, std
             ok = parseInt(value, s.MinWorlds) && s.MinWorlds >= 1;
         else if (key == "attempts")
             ok = parseInt(value, s.ReadAttempts) && s.ReadAttempts >= 1;
+        else if (key == "depth")
+            ok = parseInt(value, s.Depth) && (s.Depth == 1 || s.Depth == 2);
+        else if (key == "group")
+            ok = parseInt(value, s.MinGroup) && s.MinGroup >= 1;
         else if (key == "value" && (value == "match" || value == "margin"))
             s.MatchValue = value == "match";
         else if (key == "read" && (value == "on" || value == "off"))
@@ -115,16 +121,34 @@ ComputerChoice StrongStrategy::Decide(const PlayerView& v, ComputerReasoning* wh
             if (SideOf(q) != side) readSeats |= 1u << q;
     DealReading reading(v, readSeats);
 
-    // The budget counts playouts of half a hand; shorter ones near the end of the hand buy more worlds.
+    // The budget counts playouts of half a hand; shorter ones near the end of the hand buy more worlds,
+    // and choosing the next move again costs a playout for each of them.
     const int playsLeft = std::max(1, CardsInDeck - 4 - v.DealNo * 3 * v.NumPlayers - v.DealPlayCount);
-    const int worlds = std::clamp(settings_.Rollouts * HalfHandPlays / (n * playsLeft), settings_.MinWorlds,
-                                  std::max(settings_.MinWorlds, 4 * settings_.Rollouts / n));
+    const int nextBranching = settings_.Depth == 2 ? v.CardsInHand : 1;
+    const int worlds = std::clamp(settings_.Rollouts * HalfHandPlays / (n * playsLeft * nextBranching),
+                                  settings_.MinWorlds, std::max(settings_.MinWorlds, settings_.Rollouts / n));
     const long maxTries =
         reading.readsAnything() ? static_cast<long>(worlds) * settings_.ReadAttempts : worlds;
     std::vector<double> total(n, 0.0);
     int played = 0;
     ClassicPolicy classic;
     const SeatPolicies seats{nullptr, &classic, &classic, &classic, &classic};
+    auto value = [&](GameState& done) {
+        const OneBased<int, 2> pts = handPoints(done);
+        return settings_.MatchValue ? odds_->winAfterHand(v.MatchPoints[side] + pts[side],
+                                                          v.MatchPoints[otherSide] + pts[otherSide])
+                                    : pts[side] - pts[otherSide];
+    };
+
+    // With depth 2, the worlds in which a move led to the same plays by the others up to the seat's next
+    // turn of this deal form one situation it will see; its next move is chosen there, for all of them.
+    struct Situation {
+        int move = 0;
+        std::vector<GameState> worlds;
+    };
+    std::vector<Situation> situations;
+    std::unordered_map<std::uint64_t, int> situationOf;
+
     GameState world(std::make_unique<SeededRandom>(0)), out(std::make_unique<SeededRandom>(0));
     for (long tries = 0; played < worlds; ++tries) {
         sampler.sample(r, world);
@@ -132,13 +156,60 @@ ComputerChoice StrongStrategy::Decide(const PlayerView& v, ComputerReasoning* wh
         if (tries < maxTries && reading.readsAnything() && !reading.fits(world)) continue;
         for (int i = 0; i < n; ++i) {
             out = world;
-            if (PlayMove(out, v.Player, moves[i])) PlayRestOfHand(out, seats);
-            const OneBased<int, 2> pts = handPoints(out);
-            total[i] += settings_.MatchValue ? odds_->winAfterHand(v.MatchPoints[side] + pts[side],
-                                                                   v.MatchPoints[otherSide] + pts[otherSide])
-                                             : pts[side] - pts[otherSide];
+            bool more = PlayMove(out, v.Player, moves[i]);
+            if (more && nextBranching > 1) {
+                for (int q = PlayerToMove(out); more && q != v.Player && out.DealNo == v.DealNo;
+                     q = PlayerToMove(out)) {
+                    FindCaptureOptions(out, q);
+                    more = PlayMove(out, q, classic.Choose(out, q));
+                }
+                if (more && out.DealNo == v.DealNo) {
+                    std::uint64_t key = MixHash(0, static_cast<std::uint64_t>(i));
+                    for (int k = v.DealPlayCount; k < out.DealPlayCount; ++k) {
+                        const DealPlay& d = out.DealPlays[k];
+                        key = MixHash(
+                            key, d.Player | d.CardNo << 4 | d.TookCount << 12 | d.TookSlots[0] << 16 |
+                                     d.TookSlots[1] << 24 |
+                                     static_cast<std::uint64_t>(d.TookSlots[2] | d.TookSlots[3] << 8) << 32);
+                    }
+                    auto [at, fresh] = situationOf.try_emplace(key, static_cast<int>(situations.size()));
+                    if (fresh) situations.push_back(Situation{i, {}});
+                    situations[at->second].worlds.push_back(out);
+                    continue;
+                }
+            }
+            if (more) PlayRestOfHand(out, seats);
+            total[i] += value(out);
         }
         ++played;
+    }
+
+    for (Situation& sit : situations) {
+        GameState& first = sit.worlds.front();
+        FindCaptureOptions(first, v.Player);
+        const std::vector<Move> next = LegalMoves(PlayerView::of(first, v.Player));
+        double best = 0.0;
+        if (next.size() <= 1 || static_cast<int>(sit.worlds.size()) < settings_.MinGroup) {
+            // Too few worlds to choose on without fooling itself: it will play as the classic player does.
+            for (const GameState& w : sit.worlds) {
+                out = w;
+                PlayRestOfHand(out, seats);
+                best += value(out);
+            }
+        } else {
+            best = -1e300;
+            for (const Move& m : next) {
+                double sum = 0.0;
+                for (const GameState& w : sit.worlds) {
+                    out = w;
+                    FindCaptureOptions(out, v.Player);
+                    if (PlayMove(out, v.Player, m)) PlayRestOfHand(out, seats);
+                    sum += value(out);
+                }
+                best = std::max(best, sum);
+            }
+        }
+        total[sit.move] += best;
     }
 
     int best = 0;

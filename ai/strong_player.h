@@ -11,14 +11,17 @@ namespace ventora {
 
 // How hard the strong player looks, and with which ideas; the defaults are the ones it plays with.
 struct StrongSettings {
-    int Rollouts = 2400;    // playouts a decision may make, shared among its moves
+    int Rollouts = 7200;    // playouts of half a hand a decision may make, shared among its moves
     int MinWorlds = 32;     // worlds sampled however many moves there are
     bool MatchValue = true; // value a playout by the chance of winning the match, not by the hand's margin
     bool ReadPlays =
         true; // sample only worlds in which the opponents' plays of the deal fit the classic player
     int ReadAttempts = 8; // worlds tried per world wanted before the reading gives up on a seat
+    int Depth = 2;        // 2: its own next move of the deal chosen again for each thing it may see by then
+    int MinGroup = 6;     // fewer worlds than this behind what it sees: that next move is the classic one
 
-    // Parses "rollouts=N,worlds=N,value=match|margin,read=on|off,attempts=N" (any of them, any order).
+    // Parses "rollouts=N,worlds=N,value=match|margin,read=on|off,attempts=N,depth=1|2,group=N" (any of
+    // them, in any order).
     static std::optional<StrongSettings> parse(const std::string& text, std::string& error);
 };
 

@@ -294,7 +294,7 @@ TEST(DealReading, ACaptureLeftUntakenRulesOutTheHandThatHadIt) {
     FindCaptureOptions(s, 2);
     DealReading reading(PlayerView::of(s, 2), 1u << 1);
     EXPECT_FALSE(reading.fits(s));
-    s.Hands[1] = {0, 24, 25}; // a four and a five: nothing to take, the king may well go down
+    s.Hands[1] = {0, 30, 40}; // two more kings: of three equal cards the first, no coin, goes down
     EXPECT_TRUE(reading.fits(s));
 }
 
