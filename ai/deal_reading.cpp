@@ -47,11 +47,11 @@ DealReading::DealReading(const PlayerView& v, unsigned readSeats)
     plays_.assign(ahead.rbegin(), ahead.rend());
 }
 
-bool DealReading::fits(const GameState& world) {
+bool DealReading::fits(const OneBased<OneBased<Card, 3>, 4>& handsNow) {
     // Each read seat's hand is rebuilt backwards: before a play, the played card sat at its position.
-    OneBased<OneBased<Card, 3>, 4> hands = world.Hands;
+    OneBased<OneBased<Card, 3>, 4> hands = handsNow;
     OneBased<int, 4> held{};
-    for (int q = 1; q <= world.NumPlayers; ++q)
+    for (int q = 1; q <= probe_.NumPlayers; ++q)
         for (int i = 1; i <= 3; ++i) held[q] += hands[q][i] != 0;
     for (const Before& b : plays_) {
         const DealPlay& d = dealPlays_[b.PlayIdx];

@@ -18,8 +18,9 @@ class DealReading {
 
     bool readsAnything() const { return !plays_.empty(); }
 
-    // True when every read seat, holding what world gives it, would have made each of its plays.
-    bool fits(const GameState& world);
+    // True when every read seat, holding what hands gives it, would have made each of its plays.
+    bool fits(const OneBased<OneBased<Card, 3>, 4>& hands);
+    bool fits(const GameState& world) { return fits(world.Hands); }
 
   private:
     struct Before {

@@ -81,6 +81,8 @@ std::optional<StrongSettings> StrongSettings::parse(const std::string& text, std
             ok = parseInt(value, s.ReadAttempts) && s.ReadAttempts >= 1;
         else if (key == "depth")
             ok = parseInt(value, s.Depth) && (s.Depth == 1 || s.Depth == 2);
+        else if (key == "key" && (value == "plays" || value == "table"))
+            s.ByTable = value == "table";
         else if (key == "group")
             ok = parseInt(value, s.MinGroup) && s.MinGroup >= 1;
         else if (key == "value" && (value == "match" || value == "margin"))
@@ -151,9 +153,10 @@ ComputerChoice StrongStrategy::Decide(const PlayerView& v, ComputerReasoning* wh
 
     GameState world(std::make_unique<SeededRandom>(0)), out(std::make_unique<SeededRandom>(0));
     for (long tries = 0; played < worlds; ++tries) {
-        sampler.sample(r, world);
+        sampler.drawHands(r);
         // Once the reading has rejected too many worlds, the opponents do not play as it assumes.
-        if (tries < maxTries && reading.readsAnything() && !reading.fits(world)) continue;
+        if (tries < maxTries && reading.readsAnything() && !reading.fits(sampler.hands())) continue;
+        sampler.lay(r, world);
         for (int i = 0; i < n; ++i) {
             out = world;
             bool more = PlayMove(out, v.Player, moves[i]);
@@ -165,12 +168,19 @@ ComputerChoice StrongStrategy::Decide(const PlayerView& v, ComputerReasoning* wh
                 }
                 if (more && out.DealNo == v.DealNo) {
                     std::uint64_t key = MixHash(0, static_cast<std::uint64_t>(i));
-                    for (int k = v.DealPlayCount; k < out.DealPlayCount; ++k) {
-                        const DealPlay& d = out.DealPlays[k];
-                        key = MixHash(
-                            key, d.Player | d.CardNo << 4 | d.TookCount << 12 | d.TookSlots[0] << 16 |
-                                     d.TookSlots[1] << 24 |
-                                     static_cast<std::uint64_t>(d.TookSlots[2] | d.TookSlots[3] << 8) << 32);
+                    if (settings_.ByTable) {
+                        // The table alone fixes the moves it will have; what it saw beyond that is let go.
+                        for (int t = 1; t <= MaxTableSlots && out.TableCards[t] != 0; ++t)
+                            key = MixHash(key, out.TableCards[t]);
+                    } else {
+                        for (int k = v.DealPlayCount; k < out.DealPlayCount; ++k) {
+                            const DealPlay& d = out.DealPlays[k];
+                            key = MixHash(key,
+                                          d.Player | d.CardNo << 4 | d.TookCount << 12 |
+                                              d.TookSlots[0] << 16 | d.TookSlots[1] << 24 |
+                                              static_cast<std::uint64_t>(d.TookSlots[2] | d.TookSlots[3] << 8)
+                                                  << 32);
+                        }
                     }
                     auto [at, fresh] = situationOf.try_emplace(key, static_cast<int>(situations.size()));
                     if (fresh) situations.push_back(Situation{i, {}});

@@ -14,23 +14,26 @@ struct StrongSettings {
     int Rollouts = 7200;    // playouts of half a hand a decision may make, shared among its moves
     int MinWorlds = 32;     // worlds sampled however many moves there are
     bool MatchValue = true; // value a playout by the chance of winning the match, not by the hand's margin
-    bool ReadPlays =
-        true; // sample only worlds in which the opponents' plays of the deal fit the classic player
-    int ReadAttempts = 8; // worlds tried per world wanted before the reading gives up on a seat
-    int Depth = 2;        // 2: its own next move of the deal chosen again for each thing it may see by then
-    int MinGroup = 6;     // fewer worlds than this behind what it sees: that next move is the classic one
+    bool ReadPlays = true;  // keep only worlds that fit the opponents' plays of the deal
+    int ReadAttempts = 24;  // worlds tried per world wanted before the reading gives up on a seat
+    int Depth = 2;          // 2: its own next move of the deal chosen again for each thing it may see by then
+    bool ByTable = false;   // worlds alike when the table is, not only when every play was
+    int MinGroup = 6;       // fewer worlds than this behind what it sees: that next move is the classic one
 
-    // Parses "rollouts=N,worlds=N,value=match|margin,read=on|off,attempts=N,depth=1|2,group=N" (any of
-    // them, in any order).
+    // Parses
+    // "rollouts=N,worlds=N,value=match|margin,read=on|off,attempts=N,depth=1|2,group=N,key=plays|table" (any
+    // of them, in any order).
     static std::optional<StrongSettings> parse(const std::string& text, std::string& error);
 };
 
 // A computer player that looks ahead. It samples the cards it cannot see into the other hands and the
 // deck, consistently with what its seat knows (and, reading the opponents as classic players, with what
-// their plays of the deal reveal), plays every legal move out to the end of the hand in each sampled world
-// with the classic player in every seat (the same worlds for every move), and chooses the move with the
-// best mean value for its side: the chance of winning the match once the hand is scored. Sees only its
-// seat's view; deterministic for a seed, the seed of each decision made from the position it knows.
+// their plays of the deal reveal), and plays every legal move out to the end of the hand in each sampled
+// world (the same worlds for every move) with the classic player in every seat. Its own next move of the
+// deal is chosen again: the worlds in which the others answered a move alike are what it will see then,
+// and it takes the best move for them together, never one per world. It chooses the move with the best
+// mean value for its side: the chance of winning the match once the hand is scored. Sees only its seat's
+// view; deterministic for a seed, the seed of each decision made from the position it knows.
 class StrongStrategy final : public Strategy {
   public:
     explicit StrongStrategy(std::uint64_t seed = 1, StrongSettings settings = {})

@@ -73,8 +73,8 @@ WorldSampler::WorldSampler(const PlayerView& v)
     FindCaptureOptions(w, v.Player);
 }
 
-void WorldSampler::sample(SearchRandom& r, GameState& w) {
-    w = known_;
+void WorldSampler::drawHands(SearchRandom& r) {
+    hands_ = known_.Hands;
     shuffled_ = unseen_;
     int next = 0;
     for (int q = 1; q <= known_.NumPlayers; ++q) {
@@ -83,11 +83,17 @@ void WorldSampler::sample(SearchRandom& r, GameState& w) {
             // A partial Fisher-Yates shuffle: only the cards dealt to hands need drawing.
             const int j = next + r.below(unseenCount_ - next);
             std::swap(shuffled_[next], shuffled_[j]);
-            const Card c = shuffled_[next++];
-            w.Hands[q][i] = c;
-            w.Drawn[c] = true;
+            hands_[q][i] = shuffled_[next++];
         }
     }
+}
+
+void WorldSampler::lay(SearchRandom& r, GameState& w) const {
+    w = known_;
+    w.Hands = hands_;
+    for (int q = 1; q <= known_.NumPlayers; ++q)
+        for (int i = 1; i <= 3; ++i)
+            if (hands_[q][i]) w.Drawn[hands_[q][i]] = true;
     w.Random.reseed(r.next());
 }
 

@@ -47,12 +47,22 @@ class WorldSampler {
 
     // Lays a new world into w: the known position with the unseen cards shuffled by r into the other
     // hands and the deck, the deck's generator reseeded from r. The player's options are listed.
-    void sample(SearchRandom& r, GameState& w);
+    void sample(SearchRandom& r, GameState& w) {
+        drawHands(r);
+        lay(r, w);
+    }
+
+    // The same in two steps, so that a world can be judged by its hands before it is laid out: deals the
+    // other hands (kept in hands(), the player's own as it is), then lays the world of those hands.
+    void drawHands(SearchRandom& r);
+    const OneBased<OneBased<Card, 3>, 4>& hands() const { return hands_; }
+    void lay(SearchRandom& r, GameState& w) const;
 
   private:
     GameState known_;
     std::array<Card, CardsInDeck> unseen_{};
     std::array<Card, CardsInDeck> shuffled_{};
+    OneBased<OneBased<Card, 3>, 4> hands_{};
     int unseenCount_ = 0;
     OneBased<int, 4> handSize_{};
     int player_;

@@ -147,6 +147,7 @@ TEST(WorldSampler, EveryWorldFitsWhatTheSeatKnows) {
         SearchRandom r{spot.seed};
         GameState w(std::make_unique<SeededRandom>(0));
         std::set<std::vector<Card>> otherHands;
+        std::size_t heldByOthers = 0;
         for (int k = 0; k < 20; ++k) {
             sampler.sample(r, w);
             SCOPED_TRACE(::testing::Message() << "seed " << spot.seed << ", world " << k);
@@ -170,11 +171,17 @@ TEST(WorldSampler, EveryWorldFitsWhatTheSeatKnows) {
                 }
                 EXPECT_EQ(held, heldReally) << "player " << q;
             }
-            for (int c = 1; c <= CardsInDeck; ++c)
-                if (!w.Drawn[c]) EXPECT_TRUE(hidden.count(static_cast<Card>(c))) << "deck card " << c;
+            for (int c = 1; c <= CardsInDeck; ++c) {
+                if (!w.Drawn[c]) {
+                    EXPECT_TRUE(hidden.count(static_cast<Card>(c))) << "deck card " << c;
+                }
+            }
             otherHands.insert(dealt);
+            heldByOthers = dealt.size();
         }
-        if (sampler.unseenCount() > 4) EXPECT_GT(otherHands.size(), 1u) << "the worlds must vary";
+        if (heldByOthers > 0 && sampler.unseenCount() > static_cast<int>(heldByOthers) + 2) {
+            EXPECT_GT(otherHands.size(), 1u) << "the worlds must vary";
+        }
     }
 }
 
@@ -308,7 +315,9 @@ TEST(MatchOdds, APointIsWorthWhatTheScoreMakesIt) {
         for (int other = 0; other < 11; ++other) {
             SCOPED_TRACE(::testing::Message() << own << " to " << other);
             EXPECT_NEAR(odds.winAfterHand(own, other) + odds.winAfterHand(other, own), 1.0, 1e-9);
-            if (own + 1 < 11) EXPECT_GT(odds.winAfterHand(own + 1, other), odds.winAfterHand(own, other));
+            if (own + 1 < 11) {
+                EXPECT_GT(odds.winAfterHand(own + 1, other), odds.winAfterHand(own, other));
+            }
         }
     EXPECT_GT(odds.winAfterHand(10, 9) - odds.winAfterHand(9, 9),
               odds.winAfterHand(1, 0) - odds.winAfterHand(0, 0))
@@ -325,15 +334,20 @@ TEST(MatchOdds, TheHandPointsAreADistribution) {
 
 TEST(StrongSettings, ParsesWhatItKnowsAndRefusesTheRest) {
     std::string error;
-    const auto s = StrongSettings::parse("rollouts=500,value=margin,read=off,worlds=9,attempts=3", error);
-    ASSERT_TRUE(s);
+    const auto s = StrongSettings::parse(
+        "rollouts=500,value=margin,read=off,worlds=9,attempts=3,depth=1,group=4,key=table", error);
+    ASSERT_TRUE(s) << error;
+    EXPECT_EQ(s->Depth, 1);
+    EXPECT_EQ(s->MinGroup, 4);
+    EXPECT_TRUE(s->ByTable);
     EXPECT_EQ(s->Rollouts, 500);
     EXPECT_EQ(s->MinWorlds, 9);
     EXPECT_EQ(s->ReadAttempts, 3);
     EXPECT_FALSE(s->MatchValue);
     EXPECT_FALSE(s->ReadPlays);
     EXPECT_TRUE(StrongSettings::parse("", error));
-    for (const char* bad : {"rollouts=0", "value=points", "read=maybe", "speed=9", "rollouts=5x"})
+    for (const char* bad :
+         {"rollouts=0", "value=points", "read=maybe", "speed=9", "rollouts=5x", "depth=3", "key=cards"})
         EXPECT_FALSE(StrongSettings::parse(bad, error)) << bad;
 }
 

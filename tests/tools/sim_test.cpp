@@ -131,9 +131,9 @@ TEST(SimOptions, ChoosesThePlayerOfEachSeat) {
     EXPECT_EQ(o->computer, ComputerPolicy::Classic);
     EXPECT_EQ(o->partner, ComputerPolicy::Strong);
     EXPECT_EQ(o->strongSettings, "rollouts=100,read=off");
-    for (const std::vector<std::string> bad : {std::vector<std::string>{"play", "--computer", "clever"},
-                                               {"play", "--partner", "ai"},
-                                               {"play", "--strong", "rollouts=none"}})
+    for (const std::vector<std::string>& bad : {std::vector<std::string>{"play", "--computer", "clever"},
+                                                {"play", "--partner", "ai"},
+                                                {"play", "--strong", "rollouts=none"}})
         EXPECT_FALSE(parseSimOptions(bad, error)) << bad[1] << " " << bad[2];
 }
 
