@@ -50,13 +50,158 @@ OneBased<int, 2> handPoints(GameState& s) {
     return points;
 }
 
-ComputerChoice choiceOf(const PlayerView& v, Move m) {
+ComputerChoice choiceOf(Move m) {
     ComputerChoice c;
     c.kind = m.captures() ? ComputerChoice::Kind::Capture : ComputerChoice::Kind::Discard;
     c.OptionIdx = m.OptionIdx;
     c.HandPos = m.HandPos;
-    (void)v;
     return c;
+}
+
+// One decision's search: the worlds, what each move came to in them, and (with depth 2) the situations
+// in which the seat will choose its next move of the deal.
+class Search {
+  public:
+    Search(const PlayerView& v, const StrongSettings& settings, const MatchOdds* odds,
+           std::vector<Move> moves)
+        : v_(v), settings_(settings), odds_(odds), moves_(std::move(moves)), total_(moves_.size(), 0.0),
+          side_(SideOf(v.Player)), world_(std::make_unique<SeededRandom>(0)),
+          out_(std::make_unique<SeededRandom>(0)) {}
+
+    // Plays every move out in worlds sampled by r, then settles the situations; returns the worlds used.
+    int run(SearchRandom& r, int worlds, bool depth2) {
+        WorldSampler sampler(v_);
+        unsigned readSeats = 0;
+        if (settings_.ReadPlays)
+            for (int q = 1; q <= v_.NumPlayers; ++q)
+                if (SideOf(q) != side_) readSeats |= 1u << q;
+        DealReading reading(v_, readSeats);
+        const long maxTries =
+            reading.readsAnything() ? static_cast<long>(worlds) * settings_.ReadAttempts : worlds;
+        int played = 0;
+        for (long tries = 0; played < worlds; ++tries) {
+            sampler.drawHands(r);
+            // Once the reading has rejected too many worlds, the opponents do not play as it assumes.
+            if (tries < maxTries && reading.readsAnything() && !reading.fits(sampler.hands())) continue;
+            sampler.lay(r, world_);
+            for (int i = 0; i < static_cast<int>(moves_.size()); ++i) playOut(i, depth2);
+            ++played;
+        }
+        for (Situation& sit : situations_) total_[sit.move] += settle(sit);
+        return played;
+    }
+
+    const std::vector<double>& totals() const { return total_; }
+
+  private:
+    // The worlds in which a move led to the same plays by the others up to the seat's next turn of this
+    // deal: one situation it will see, where it chooses its next move for all of them together.
+    struct Situation {
+        int move = 0;
+        std::vector<GameState> worlds;
+    };
+
+    double value(GameState& done) const {
+        const OneBased<int, 2> pts = handPoints(done);
+        const int other = 3 - side_;
+        return odds_ ? odds_->winAfterHand(v_.MatchPoints[side_] + pts[side_],
+                                           v_.MatchPoints[other] + pts[other])
+                     : pts[side_] - pts[other];
+    }
+
+    void playOut(int i, bool depth2) {
+        GameState& out = out_;
+        out = world_;
+        bool more = PlayMove(out, v_.Player, moves_[i]);
+        if (more && depth2) {
+            for (int q = PlayerToMove(out); more && q != v_.Player && out.DealNo == v_.DealNo;
+                 q = PlayerToMove(out)) {
+                FindCaptureOptions(out, q);
+                more = PlayMove(out, q, classic_.Choose(out, q));
+            }
+            if (more && out.DealNo == v_.DealNo) {
+                auto [at, fresh] =
+                    situationOf_.try_emplace(situationKey(i, out), static_cast<int>(situations_.size()));
+                if (fresh) situations_.push_back(Situation{i, {}});
+                situations_[at->second].worlds.push_back(out);
+                return;
+            }
+        }
+        if (more) PlayRestOfHand(out, seats_);
+        total_[i] += value(out);
+    }
+
+    std::uint64_t situationKey(int i, const GameState& out) const {
+        std::uint64_t key = MixHash(0, static_cast<std::uint64_t>(i));
+        if (settings_.ByTable) {
+            // The table alone fixes the moves it will have; what it saw beyond that is let go.
+            for (int t = 1; t <= MaxTableSlots && out.TableCards[t] != 0; ++t)
+                key = MixHash(key, out.TableCards[t]);
+            return key;
+        }
+        for (int k = v_.DealPlayCount; k < out.DealPlayCount; ++k) {
+            const DealPlay& d = out.DealPlays[k];
+            key = MixHash(key, d.Player | d.CardNo << 4 | d.TookCount << 12 | d.TookSlots[0] << 16 |
+                                   d.TookSlots[1] << 24 |
+                                   static_cast<std::uint64_t>(d.TookSlots[2] | d.TookSlots[3] << 8) << 32);
+        }
+        return key;
+    }
+
+    // The sum over the situation's worlds of its best next move's value.
+    double settle(Situation& sit) {
+        GameState& first = sit.worlds.front();
+        FindCaptureOptions(first, v_.Player);
+        const std::vector<Move> next = LegalMoves(PlayerView::of(first, v_.Player));
+        GameState& out = out_;
+        if (next.size() <= 1 || static_cast<int>(sit.worlds.size()) < settings_.MinGroup) {
+            // Too few worlds to choose on without fooling itself: it will play as the classic player does.
+            double sum = 0.0;
+            for (const GameState& w : sit.worlds) {
+                out = w;
+                PlayRestOfHand(out, seats_);
+                sum += value(out);
+            }
+            return sum;
+        }
+        double best = -1e300;
+        for (const Move& m : next) {
+            double sum = 0.0;
+            for (const GameState& w : sit.worlds) {
+                out = w;
+                FindCaptureOptions(out, v_.Player);
+                if (PlayMove(out, v_.Player, m)) PlayRestOfHand(out, seats_);
+                sum += value(out);
+            }
+            best = std::max(best, sum);
+        }
+        return best;
+    }
+
+    const PlayerView& v_;
+    const StrongSettings& settings_;
+    ClassicPolicy classic_;
+    const SeatPolicies seats_{nullptr, &classic_, &classic_, &classic_, &classic_};
+    const MatchOdds* odds_;
+    std::vector<Move> moves_;
+    std::vector<double> total_;
+    int side_;
+    GameState world_, out_;
+    std::vector<Situation> situations_;
+    std::unordered_map<std::uint64_t, int> situationOf_;
+};
+
+void fillReasoning(ComputerReasoning& why, const std::vector<Move>& moves, const std::vector<double>& total,
+                   int played, int best) {
+    for (std::size_t i = 0; i < moves.size(); ++i)
+        why.Searched.push_back({moves[i].HandPos, moves[i].OptionIdx, total[i] / played, played});
+    std::stable_sort(why.Searched.begin(), why.Searched.end(),
+                     [](const auto& a, const auto& b) { return a.Value > b.Value; });
+    // The move played heads the list even when another found the same value.
+    const auto chosen = std::find_if(why.Searched.begin(), why.Searched.end(), [&](const auto& m) {
+        return m.HandPos == moves[best].HandPos && m.OptionIdx == moves[best].OptionIdx;
+    });
+    std::rotate(why.Searched.begin(), chosen, chosen + 1);
 }
 
 } // namespace
@@ -101,12 +246,12 @@ std::optional<StrongSettings> StrongSettings::parse(const std::string& text, std
 
 ComputerChoice StrongStrategy::Decide(const PlayerView& v, ComputerReasoning* why) {
     if (why) *why = ComputerReasoning{};
-    const std::vector<Move> moves = LegalMoves(v);
+    std::vector<Move> moves = LegalMoves(v);
     const int n = static_cast<int>(moves.size());
     if (n <= 1) {
         const Move m = n == 1 ? moves[0] : Move{1, 0};
         if (why) why->Searched.push_back({m.HandPos, m.OptionIdx, 0.0, 0});
-        return choiceOf(v, m);
+        return choiceOf(m);
     }
     if (settings_.MatchValue &&
         (!odds_ || oddsPlayers_ != v.NumPlayers || odds_->pointsToWin() != v.PointsToWin)) {
@@ -114,129 +259,22 @@ ComputerChoice StrongStrategy::Decide(const PlayerView& v, ComputerReasoning* wh
         oddsPlayers_ = v.NumPlayers;
     }
 
-    const int side = SideOf(v.Player), otherSide = 3 - side;
-    SearchRandom r{MixHash(seed_, KnownPositionHash(v))};
-    WorldSampler sampler(v);
-    unsigned readSeats = 0;
-    if (settings_.ReadPlays)
-        for (int q = 1; q <= v.NumPlayers; ++q)
-            if (SideOf(q) != side) readSeats |= 1u << q;
-    DealReading reading(v, readSeats);
-
     // The budget counts playouts of half a hand; shorter ones near the end of the hand buy more worlds,
     // and choosing the next move again costs a playout for each of them.
     const int playsLeft = std::max(1, CardsInDeck - 4 - v.DealNo * 3 * v.NumPlayers - v.DealPlayCount);
     const int nextBranching = settings_.Depth == 2 ? v.CardsInHand : 1;
     const int worlds = std::clamp(settings_.Rollouts * HalfHandPlays / (n * playsLeft * nextBranching),
                                   settings_.MinWorlds, std::max(settings_.MinWorlds, settings_.Rollouts / n));
-    const long maxTries =
-        reading.readsAnything() ? static_cast<long>(worlds) * settings_.ReadAttempts : worlds;
-    std::vector<double> total(n, 0.0);
-    int played = 0;
-    ClassicPolicy classic;
-    const SeatPolicies seats{nullptr, &classic, &classic, &classic, &classic};
-    auto value = [&](GameState& done) {
-        const OneBased<int, 2> pts = handPoints(done);
-        return settings_.MatchValue ? odds_->winAfterHand(v.MatchPoints[side] + pts[side],
-                                                          v.MatchPoints[otherSide] + pts[otherSide])
-                                    : pts[side] - pts[otherSide];
-    };
 
-    // With depth 2, the worlds in which a move led to the same plays by the others up to the seat's next
-    // turn of this deal form one situation it will see; its next move is chosen there, for all of them.
-    struct Situation {
-        int move = 0;
-        std::vector<GameState> worlds;
-    };
-    std::vector<Situation> situations;
-    std::unordered_map<std::uint64_t, int> situationOf;
-
-    GameState world(std::make_unique<SeededRandom>(0)), out(std::make_unique<SeededRandom>(0));
-    for (long tries = 0; played < worlds; ++tries) {
-        sampler.drawHands(r);
-        // Once the reading has rejected too many worlds, the opponents do not play as it assumes.
-        if (tries < maxTries && reading.readsAnything() && !reading.fits(sampler.hands())) continue;
-        sampler.lay(r, world);
-        for (int i = 0; i < n; ++i) {
-            out = world;
-            bool more = PlayMove(out, v.Player, moves[i]);
-            if (more && nextBranching > 1) {
-                for (int q = PlayerToMove(out); more && q != v.Player && out.DealNo == v.DealNo;
-                     q = PlayerToMove(out)) {
-                    FindCaptureOptions(out, q);
-                    more = PlayMove(out, q, classic.Choose(out, q));
-                }
-                if (more && out.DealNo == v.DealNo) {
-                    std::uint64_t key = MixHash(0, static_cast<std::uint64_t>(i));
-                    if (settings_.ByTable) {
-                        // The table alone fixes the moves it will have; what it saw beyond that is let go.
-                        for (int t = 1; t <= MaxTableSlots && out.TableCards[t] != 0; ++t)
-                            key = MixHash(key, out.TableCards[t]);
-                    } else {
-                        for (int k = v.DealPlayCount; k < out.DealPlayCount; ++k) {
-                            const DealPlay& d = out.DealPlays[k];
-                            key = MixHash(key,
-                                          d.Player | d.CardNo << 4 | d.TookCount << 12 |
-                                              d.TookSlots[0] << 16 | d.TookSlots[1] << 24 |
-                                              static_cast<std::uint64_t>(d.TookSlots[2] | d.TookSlots[3] << 8)
-                                                  << 32);
-                        }
-                    }
-                    auto [at, fresh] = situationOf.try_emplace(key, static_cast<int>(situations.size()));
-                    if (fresh) situations.push_back(Situation{i, {}});
-                    situations[at->second].worlds.push_back(out);
-                    continue;
-                }
-            }
-            if (more) PlayRestOfHand(out, seats);
-            total[i] += value(out);
-        }
-        ++played;
-    }
-
-    for (Situation& sit : situations) {
-        GameState& first = sit.worlds.front();
-        FindCaptureOptions(first, v.Player);
-        const std::vector<Move> next = LegalMoves(PlayerView::of(first, v.Player));
-        double best = 0.0;
-        if (next.size() <= 1 || static_cast<int>(sit.worlds.size()) < settings_.MinGroup) {
-            // Too few worlds to choose on without fooling itself: it will play as the classic player does.
-            for (const GameState& w : sit.worlds) {
-                out = w;
-                PlayRestOfHand(out, seats);
-                best += value(out);
-            }
-        } else {
-            best = -1e300;
-            for (const Move& m : next) {
-                double sum = 0.0;
-                for (const GameState& w : sit.worlds) {
-                    out = w;
-                    FindCaptureOptions(out, v.Player);
-                    if (PlayMove(out, v.Player, m)) PlayRestOfHand(out, seats);
-                    sum += value(out);
-                }
-                best = std::max(best, sum);
-            }
-        }
-        total[sit.move] += best;
-    }
-
+    SearchRandom r{MixHash(seed_, KnownPositionHash(v))};
+    Search search(v, settings_, settings_.MatchValue ? &*odds_ : nullptr, moves);
+    const int played = search.run(r, worlds, nextBranching > 1);
+    const std::vector<double>& total = search.totals();
     int best = 0;
     for (int i = 1; i < n; ++i)
         if (total[i] > total[best]) best = i;
-    if (why) {
-        for (int i = 0; i < n; ++i)
-            why->Searched.push_back({moves[i].HandPos, moves[i].OptionIdx, total[i] / played, played});
-        std::stable_sort(why->Searched.begin(), why->Searched.end(),
-                         [](const auto& a, const auto& b) { return a.Value > b.Value; });
-        // The move played heads the list even when another found the same value.
-        const auto chosen = std::find_if(why->Searched.begin(), why->Searched.end(), [&](const auto& m) {
-            return m.HandPos == moves[best].HandPos && m.OptionIdx == moves[best].OptionIdx;
-        });
-        std::rotate(why->Searched.begin(), chosen, chosen + 1);
-    }
-    return choiceOf(v, moves[best]);
+    if (why) fillReasoning(*why, moves, total, played, best);
+    return choiceOf(moves[best]);
 }
 
 } // namespace ventora
