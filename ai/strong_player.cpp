@@ -7,6 +7,7 @@
 #include "rules/primiera.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <memory>
 #include <unordered_map>
@@ -58,6 +59,48 @@ ComputerChoice choiceOf(Move m) {
     return c;
 }
 
+// A playout policy for the searching seat's own side: of its moves, the one whose capture, less what the
+// next player then takes as the classic player would, is worth most by the classic player's weights. It
+// looks at the next player's hand in the world it is played in: a shortcut of the playouts, which only
+// ever hold sampled hands.
+class GreedyReplyPolicy final : public Policy {
+  public:
+    Move Choose(const GameState& s, int p) override {
+        const PlayerView v = PlayerView::of(s, p);
+        std::array<Move, 24> moves;
+        int n = 0;
+        for (int k = 1; k <= v.CaptureOptionCount() && n < 21; ++k)
+            moves[n++] = Move{v.CaptureOptions[k].HandIdx, k};
+        for (int h = 1; h <= v.CardsInHand; ++h) {
+            bool captures = false;
+            for (int k = 1; k <= v.CaptureOptionCount() && !captures; ++k)
+                captures = v.CaptureOptions[k].HandIdx == h;
+            if (!captures) moves[n++] = Move{h, 0};
+        }
+        if (n == 1) return moves[0];
+        int best = 0;
+        double bestScore = -1e300;
+        for (int i = 0; i < n; ++i) {
+            double score = moves[i].captures() ? OptionScore(v, moves[i].OptionIdx) : 0.0;
+            scratch_ = s;
+            if (PlayMove(scratch_, p, moves[i])) {
+                const int q = PlayerToMove(scratch_);
+                if (q != 0 && SideOf(q) != SideOf(p)) {
+                    FindCaptureOptions(scratch_, q);
+                    const PlayerView w = PlayerView::of(scratch_, q);
+                    const ComputerChoice reply = ChooseComputerMove(w);
+                    if (reply.kind == ComputerChoice::Kind::Capture) score -= OptionScore(w, reply.OptionIdx);
+                }
+            }
+            if (score > bestScore) bestScore = score, best = i;
+        }
+        return moves[best];
+    }
+
+  private:
+    GameState scratch_{std::make_unique<SeededRandom>(0)};
+};
+
 // One decision's search: the worlds, what each move came to in them, and (with depth 2) the situations
 // in which the seat will choose its next move of the deal.
 class Search {
@@ -66,7 +109,11 @@ class Search {
            std::vector<Move> moves)
         : v_(v), settings_(settings), odds_(odds), moves_(std::move(moves)), total_(moves_.size(), 0.0),
           side_(SideOf(v.Player)), world_(std::make_unique<SeededRandom>(0)),
-          out_(std::make_unique<SeededRandom>(0)) {}
+          out_(std::make_unique<SeededRandom>(0)) {
+        if (settings_.GreedyOwn)
+            for (int q = 1; q <= v.NumPlayers; ++q)
+                if (SideOf(q) == side_) seats_[q] = &greedy_;
+    }
 
     // Plays every move out in worlds sampled by r, then settles the situations; returns the worlds used.
     int run(SearchRandom& r, int worlds, bool depth2) {
@@ -164,24 +211,32 @@ class Search {
             }
             return sum;
         }
-        double best = -1e300;
-        for (const Move& m : next) {
-            double sum = 0.0;
-            for (const GameState& w : sit.worlds) {
-                out = w;
+        // Each next move's sum over the even and the odd worlds. With Split, the move chosen on one half
+        // is valued on the other, so that luck in the choice does not lift the value.
+        std::vector<double> even(next.size(), 0.0), odd(next.size(), 0.0);
+        for (std::size_t j = 0; j < next.size(); ++j)
+            for (std::size_t k = 0; k < sit.worlds.size(); ++k) {
+                out = sit.worlds[k];
                 FindCaptureOptions(out, v_.Player);
-                if (PlayMove(out, v_.Player, m)) PlayRestOfHand(out, seats_);
-                sum += value(out);
+                if (PlayMove(out, v_.Player, next[j])) PlayRestOfHand(out, seats_);
+                (k % 2 == 0 ? even : odd)[j] += value(out);
             }
-            best = std::max(best, sum);
+        if (!settings_.Split) {
+            double best = -1e300;
+            for (std::size_t j = 0; j < next.size(); ++j) best = std::max(best, even[j] + odd[j]);
+            return best;
         }
-        return best;
+        const auto bestOf = [](const std::vector<double>& sums) {
+            return static_cast<std::size_t>(std::max_element(sums.begin(), sums.end()) - sums.begin());
+        };
+        return odd[bestOf(even)] + even[bestOf(odd)];
     }
 
     const PlayerView& v_;
     const StrongSettings& settings_;
     ClassicPolicy classic_;
-    const SeatPolicies seats_{nullptr, &classic_, &classic_, &classic_, &classic_};
+    GreedyReplyPolicy greedy_;
+    SeatPolicies seats_{nullptr, &classic_, &classic_, &classic_, &classic_};
     const MatchOdds* odds_;
     std::vector<Move> moves_;
     std::vector<double> total_;
@@ -228,6 +283,10 @@ std::optional<StrongSettings> StrongSettings::parse(const std::string& text, std
             ok = parseInt(value, s.Depth) && (s.Depth == 1 || s.Depth == 2);
         else if (key == "key" && (value == "plays" || value == "table"))
             s.ByTable = value == "table";
+        else if (key == "settle" && (value == "max" || value == "split"))
+            s.Split = value == "split";
+        else if (key == "own" && (value == "classic" || value == "greedy"))
+            s.GreedyOwn = value == "greedy";
         else if (key == "group")
             ok = parseInt(value, s.MinGroup) && s.MinGroup >= 1;
         else if (key == "value" && (value == "match" || value == "margin"))

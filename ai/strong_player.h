@@ -18,6 +18,8 @@ struct StrongSettings {
     int ReadAttempts = 24;  // worlds tried per world wanted before the reading gives up on a seat
     int Depth = 2;          // 2: its own next move of the deal chosen again for each thing it may see by then
     bool ByTable = false;   // worlds alike when the table is, not only when every play was
+    bool Split = false;     // a situation's next move chosen on half its worlds, valued on the other half
+    bool GreedyOwn = false; // its own side in the playouts weighs the next player's answer, not classic
     int MinGroup = 6;       // fewer worlds than this behind what it sees: that next move is the classic one
 
     // Parses

@@ -334,20 +334,23 @@ TEST(MatchOdds, TheHandPointsAreADistribution) {
 
 TEST(StrongSettings, ParsesWhatItKnowsAndRefusesTheRest) {
     std::string error;
-    const auto s = StrongSettings::parse(
-        "rollouts=500,value=margin,read=off,worlds=9,attempts=3,depth=1,group=4,key=table", error);
+    const auto s = StrongSettings::parse("rollouts=500,value=margin,read=off,worlds=9,attempts=3,depth=1,"
+                                         "group=4,key=table,settle=split,own=greedy",
+                                         error);
     ASSERT_TRUE(s) << error;
     EXPECT_EQ(s->Depth, 1);
     EXPECT_EQ(s->MinGroup, 4);
     EXPECT_TRUE(s->ByTable);
+    EXPECT_TRUE(s->Split);
+    EXPECT_TRUE(s->GreedyOwn);
     EXPECT_EQ(s->Rollouts, 500);
     EXPECT_EQ(s->MinWorlds, 9);
     EXPECT_EQ(s->ReadAttempts, 3);
     EXPECT_FALSE(s->MatchValue);
     EXPECT_FALSE(s->ReadPlays);
     EXPECT_TRUE(StrongSettings::parse("", error));
-    for (const char* bad :
-         {"rollouts=0", "value=points", "read=maybe", "speed=9", "rollouts=5x", "depth=3", "key=cards"})
+    for (const char* bad : {"rollouts=0", "value=points", "read=maybe", "speed=9", "rollouts=5x", "depth=3",
+                            "key=cards", "settle=mean", "own=strong"})
         EXPECT_FALSE(StrongSettings::parse(bad, error)) << bad;
 }
 
