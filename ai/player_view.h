@@ -5,8 +5,10 @@
 namespace ventora {
 
 // What a player at the table may know when he moves: his own hand, the table, the counts of exposed
-// cards, and the facts of the turn. The computer player decides from this alone, so it can never look
-// at another hand or at the deck. It refers into the state; it is valid while the state is unchanged.
+// cards, and the facts of the turn; and what a person there can remember: who took which cards and how
+// many sweeps, the scores, the order of play and every play of the running deal. A computer player
+// decides from this alone, so it can never look at another hand or at the deck. It refers into the
+// state; it is valid while the state is unchanged.
 struct PlayerView {
     const OneBased<Card, 3>& Hand;
     int CardsInHand;
@@ -19,13 +21,36 @@ struct PlayerView {
     int SeenCount;
     int TurnPos, DealNo, DealsPerHand, NumPlayers;
 
+    int Player; // whose view this is
+    const OneBased<OneBased<bool, CardsInDeck>, 2>& Captured;
+    const OneBased<int, 2>& SweepCount;
+    const OneBased<int, 2>& MatchPoints;
+    int PointsToWin;
+    int DealStep;
+    const OneBased<int, 4>& PlayerOrder;
+    int LastTakerSide;
+    const OneBased<Card, MaxTableSlots>& DealTable;
+    int DealTableCount;
+    const std::array<DealPlay, MaxDealPlays>& DealPlays;
+    int DealPlayCount;
+
     int CaptureOptionCount() const { return static_cast<int>(CaptureOptions.size()) - 1; }
 
     // The view of player p, right after FindCaptureOptions(s, p).
     static PlayerView of(const GameState& s, int p) {
-        return PlayerView{s.Hands[p],    s.CardsInHand,    s.TableCards,  s.TableCount, s.HandValues,
-                          s.TableValues, s.CaptureOptions, s.SeenByValue, s.SeenCount,  s.TurnPos,
-                          s.DealNo,      s.DealsPerHand,   s.NumPlayers};
+        return PlayerView{s.Hands[p],       s.CardsInHand,
+                          s.TableCards,     s.TableCount,
+                          s.HandValues,     s.TableValues,
+                          s.CaptureOptions, s.SeenByValue,
+                          s.SeenCount,      s.TurnPos,
+                          s.DealNo,         s.DealsPerHand,
+                          s.NumPlayers,     p,
+                          s.Captured,       s.SweepCount,
+                          s.MatchPoints,    s.PointsToWin,
+                          s.DealStep,       s.PlayerOrder,
+                          s.LastTakerSide,  s.DealTable,
+                          s.DealTableCount, s.DealPlays,
+                          s.DealPlayCount};
     }
 };
 

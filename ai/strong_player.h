@@ -1,21 +1,58 @@
 #pragma once
 
+#include "ai/match_odds.h"
 #include "ai/strategy.h"
 
 #include <cstdint>
+#include <optional>
+#include <string>
 
 namespace ventora {
 
-// A computer player that looks ahead: it samples the cards it cannot see into the other hands and the
-// deck, consistently with what its seat knows, plays every legal move out through the screenless
-// playout, and chooses the move with the best expected result for its side. Deterministic for a seed.
+// How hard the strong player looks, and with which ideas; the defaults are the ones it plays with.
+struct StrongSettings {
+    int Rollouts = 7200;    // playouts of half a hand a decision may make, shared among its moves
+    int MinWorlds = 32;     // worlds sampled however many moves there are
+    bool MatchValue = true; // value a playout by the chance of winning the match, not by the hand's margin
+    bool ReadPlays = true;  // keep only worlds that fit the opponents' plays of the deal
+    int ReadAttempts = 24;  // worlds tried per world wanted before the reading gives up on a seat
+    int Depth = 2;          // 2: its own next move of the deal chosen again for each thing it may see by then
+    bool ByTable = false;   // worlds alike when the table is, not only when every play was
+    bool Split = false;     // a situation's next move chosen on half its worlds, valued on the other half
+    bool GreedyOwn = false; // its own side in the playouts weighs the next player's answer, not classic
+    int MinGroup = 6;       // fewer worlds than this behind what it sees: that next move is the classic one
+
+    // Parses
+    // "rollouts=N,worlds=N,value=match|margin,read=on|off,attempts=N,depth=1|2,group=N,key=plays|table" (any
+    // of them, in any order).
+    static std::optional<StrongSettings> parse(const std::string& text, std::string& error);
+};
+
+// A computer player that looks ahead. It samples the cards it cannot see into the other hands and the
+// deck, consistently with what its seat knows (and, reading the opponents as classic players, with what
+// their plays of the deal reveal), and plays every legal move out to the end of the hand in each sampled
+// world (the same worlds for every move) with the classic player in every seat. Its own next move of the
+// deal is chosen again: the worlds in which the others answered a move alike are what it will see then,
+// and it takes the best move for them together, never one per world. It chooses the move with the best
+// mean value for its side: the chance of winning the match once the hand is scored. Sees only its seat's
+// view; deterministic for a seed, the seed of each decision made from the position it knows.
 class StrongStrategy final : public Strategy {
   public:
-    explicit StrongStrategy(std::uint64_t seed = 1) : seed_(seed) {}
+    explicit StrongStrategy(std::uint64_t seed = 1, StrongSettings settings = {})
+        : seed_(seed), settings_(settings) {}
     ComputerChoice Decide(const PlayerView& v, ComputerReasoning* why) override;
+
+    const StrongSettings& settings() const { return settings_; }
 
   private:
     std::uint64_t seed_;
+    StrongSettings settings_;
+    std::optional<MatchOdds> odds_;
+    int oddsPlayers_ = 0;
 };
+
+// Every move the rules let the player of the view make: each capture option, and each card that can
+// capture nothing laid down (a card that can capture must capture, for the human as for the computer).
+std::vector<Move> LegalMoves(const PlayerView& v);
 
 } // namespace ventora

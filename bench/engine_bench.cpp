@@ -2,6 +2,7 @@
 
 #include "ai/computer_player.h"
 #include "ai/strategy.h"
+#include "ai/strong_player.h"
 #include "game/capture_options.h"
 #include "tools/sim/simulator.h"
 
@@ -58,6 +59,30 @@ void BM_ChooseComputerMove(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(ChooseComputerMove(view));
 }
 BENCHMARK(BM_ChooseComputerMove);
+
+// One decision of the strong player with its own budget, early in a hand (the longest playouts): two
+// players, the classic player having played the first three plays of a seeded hand.
+void BM_StrongDecision(benchmark::State& state) {
+    GameState s(std::make_unique<SeededRandom>(11));
+    SetNumPlayers(s, static_cast<int>(state.range(0)));
+    BeginMatch(s);
+    BeginHand(s);
+    DealHands(s);
+    ClassicPolicy classic;
+    for (int i = 0; i < 3; ++i) {
+        const int p = PlayerToMove(s);
+        FindCaptureOptions(s, p);
+        PlayMove(s, p, classic.Choose(s, p));
+    }
+    const int p = PlayerToMove(s);
+    FindCaptureOptions(s, p);
+    StrongStrategy strong;
+    ComputerReasoning why;
+    for (auto _ : state) benchmark::DoNotOptimize(strong.Decide(PlayerView::of(s, p), &why));
+    state.counters["moves"] = static_cast<double>(why.Searched.size());
+    state.counters["worlds"] = why.Searched.empty() ? 0 : why.Searched.front().Samples;
+}
+BENCHMARK(BM_StrongDecision)->Arg(2)->Arg(4)->Unit(benchmark::kMillisecond);
 
 // One whole hand from the deal to the score, the computer player in every seat, no log.
 void BM_WholeHand(benchmark::State& state) {

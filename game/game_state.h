@@ -17,6 +17,19 @@ constexpr int TableSlotsOnCloth = 10;
 
 template <typename T, int N> using OneBased = std::array<T, N + 1>; // index 0 is a spare
 
+// One play of the running deal as everyone at the table saw it: who played which card from which hand
+// position, and which table slots (ascending) it took; TookCount 0 for a card laid down.
+struct DealPlay {
+    std::uint8_t Player = 0;
+    std::uint8_t HandPos = 0;
+    Card CardNo = 0;
+    std::uint8_t TookCount = 0;
+    std::array<std::uint8_t, 4> TookSlots{};
+};
+
+// The most plays a deal can hold: three cards for each of four players.
+constexpr int MaxDealPlays = 12;
+
 // The two languages of the texts.
 enum LanguageId : int { Italian = 1, English = 2 };
 
@@ -60,6 +73,12 @@ struct GameState {
     int CardsInHand = 0;
     int DealStep = 0;
     int TurnPos = 0;
+    // The running deal as the table saw it, for a player that reasons from what the others did: the
+    // table as it lay when the deal was dealt (slots 1..DealTableCount) and every play since, in order.
+    OneBased<Card, MaxTableSlots> DealTable{};
+    int DealTableCount = 0;
+    std::array<DealPlay, MaxDealPlays> DealPlays{};
+    int DealPlayCount = 0;
 
     // Move.
     int TableCount = 0;

@@ -42,6 +42,11 @@ void BeginHand(GameState& s) {
 }
 
 void DealHands(GameState& s) {
+    s.DealTable = {};
+    s.DealTableCount = 0;
+    for (int slot = 1; slot <= MaxTableSlots; ++slot)
+        if (s.TableCards[slot] != 0) s.DealTable[++s.DealTableCount] = s.TableCards[slot];
+    s.DealPlayCount = 0;
     s.TurnPos = 1;
     s.DealStep = 1;
     s.CardsInHand = 3;
@@ -76,6 +81,8 @@ void DealHands(GameState& s) {
 PlayRecord ApplyPlay(GameState& s, int p, Move m) {
     const Card c = s.Hands[p][m.HandPos];
     PlayRecord play{p, c, {}, 0, false};
+    DealPlay* seen = s.DealPlayCount < MaxDealPlays ? &s.DealPlays[s.DealPlayCount++] : nullptr;
+    if (seen) *seen = DealPlay{static_cast<std::uint8_t>(p), static_cast<std::uint8_t>(m.HandPos), c, 0, {}};
     ++s.SeenByValue[CardValue(c)];
     ++s.SeenCount;
     s.Hands[p][m.HandPos] = 0;
@@ -98,6 +105,10 @@ PlayRecord ApplyPlay(GameState& s, int p, Move m) {
         s.TableCards[slot] = 0;
     }
     play.tookCount = o.Count;
+    if (seen) {
+        seen->TookCount = o.Count;
+        for (int i = 1; i <= o.Count; ++i) seen->TookSlots[i - 1] = o.TableIdx[i];
+    }
     play.sweep = s.SweepPending;
     return play;
 }

@@ -119,6 +119,42 @@ TEST(SimOptions, ParsesEveryOption) {
     EXPECT_EQ(defaults->matches, 1);
     EXPECT_FALSE(defaults->seed);
     EXPECT_EQ(defaults->human, HumanPolicy::Ai);
+    EXPECT_EQ(defaults->computer, ComputerPolicy::Classic);
+    EXPECT_FALSE(defaults->partner);
+}
+
+TEST(SimOptions, ChoosesThePlayerOfEachSeat) {
+    std::string error;
+    const auto o = parseSimOptions({"play", "--players", "4", "--human", "strong", "--computer", "classic",
+                                    "--partner", "strong", "--strong", "rollouts=100,read=off"},
+                                   error);
+    ASSERT_TRUE(o) << error;
+    EXPECT_EQ(o->human, HumanPolicy::Strong);
+    EXPECT_EQ(o->computer, ComputerPolicy::Classic);
+    EXPECT_EQ(o->partner, ComputerPolicy::Strong);
+    EXPECT_EQ(o->strongSettings, "rollouts=100,read=off");
+    for (const std::vector<std::string>& bad : {std::vector<std::string>{"play", "--computer", "clever"},
+                                                {"play", "--partner", "ai"},
+                                                {"play", "--strong", "rollouts=none"}})
+        EXPECT_FALSE(parseSimOptions(bad, error)) << bad[1] << " " << bad[2];
+}
+
+TEST(Simulator, TheStrongPlayerIsTimedWhereverItPlays) {
+    SimOptions options;
+    options.players = 4;
+    options.matches = 1;
+    options.human = HumanPolicy::Strong;
+    options.partner = ComputerPolicy::Strong;
+    options.strongSettings = "rollouts=24,worlds=4";
+    options.check = true;
+    options.direct = true;
+    Simulator simulator(options, std::make_unique<SeededRandom>(8), nullptr);
+    std::string fault;
+    ASSERT_EQ(simulator.run(fault), 0) << fault;
+    const SimSummary& sum = simulator.summary();
+    // Seats 2 and 4 make half of the plays.
+    EXPECT_EQ(sum.decisions * 2, sum.plays);
+    EXPECT_GE(sum.msP99, 0.0);
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "tools/sim/sim_options.h"
 
+#include "ai/strong_player.h"
+
 #include <charconv>
 #include <set>
 #include <string_view>
@@ -8,7 +10,9 @@ namespace ventora::sim {
 
 const char* const SimUsage =
     "usage: ventora-sim play [--players 2|4] [--target 11|16|21] [--matches N] [--seed S] [--deck FILE]\n"
-    "                        [--human ai|first|random] [--log FILE|-] [--check] [--direct]\n"
+    "                        [--human ai|first|random|strong] [--computer classic|strong]\n"
+    "                        [--partner classic|strong] [--strong SETTINGS] [--log FILE|-] [--check]\n"
+    "                        [--direct]\n"
     "       ventora-sim --help\n";
 
 namespace {
@@ -32,6 +36,18 @@ bool setHuman(SimOptions& o, const std::string& v) {
         o.human = HumanPolicy::First;
     else if (v == "random")
         o.human = HumanPolicy::Random;
+    else if (v == "strong")
+        o.human = HumanPolicy::Strong;
+    else
+        return false;
+    return true;
+}
+
+bool setPolicy(ComputerPolicy& policy, const std::string& v) {
+    if (v == "classic")
+        policy = ComputerPolicy::Classic;
+    else if (v == "strong")
+        policy = ComputerPolicy::Strong;
     else
         return false;
     return true;
@@ -70,6 +86,14 @@ const Valued ValuedOptions[] = {
          return true;
      }},
     {"--human", setHuman},
+    {"--computer", [](SimOptions& o, const std::string& v) { return setPolicy(o.computer, v); }},
+    {"--partner", [](SimOptions& o, const std::string& v) { return setPolicy(o.partner.emplace(), v); }},
+    {"--strong",
+     [](SimOptions& o, const std::string& v) {
+         std::string why;
+         o.strongSettings = v;
+         return StrongSettings::parse(v, why).has_value();
+     }},
     {"--log",
      [](SimOptions& o, const std::string& v) {
          o.logFile = v;

@@ -7,7 +7,10 @@
 
 namespace ventora::sim {
 
-enum class HumanPolicy { Ai, First, Random };
+enum class HumanPolicy { Ai, First, Random, Strong };
+
+// The player of the computer seats.
+enum class ComputerPolicy { Classic, Strong };
 
 // The command line of `ventora-sim play`.
 struct SimOptions {
@@ -20,7 +23,10 @@ struct SimOptions {
     std::optional<std::string> logFile; // "-" for standard output
     bool check = false;
     bool direct = false; // through the rules and the playout alone, no handlers and no screen
-    bool help = false; // --help: print the usage and do nothing else
+    bool help = false;   // --help: print the usage and do nothing else
+    ComputerPolicy computer = ComputerPolicy::Classic;
+    std::optional<ComputerPolicy> partner; // seat 2 with four players; as computer when not given
+    std::string strongSettings; // the strong player's settings, as StrongSettings::parse reads them
 };
 
 // Parses the arguments after the program name. Options take their value as the next argument or after

@@ -8,6 +8,7 @@
 #include "rules/playout.h"
 #include "scoring/match_end.h"
 
+#include <algorithm>
 #include <chrono>
 
 namespace ventora::sim {
@@ -24,7 +25,20 @@ std::uint64_t humanSeed(const SimOptions& o) {
     return base ^ 0x9e3779b97f4a7c15ull;
 }
 
+StrongSettings strongSettings(const SimOptions& o) {
+    std::string error;
+    return StrongSettings::parse(o.strongSettings, error).value_or(StrongSettings{});
+}
+
 } // namespace
+
+ComputerChoice TimedStrategy::Decide(const PlayerView& v, ComputerReasoning* why) {
+    const auto start = std::chrono::steady_clock::now();
+    const ComputerChoice choice = inner_.Decide(v, why);
+    ms_.push_back(
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+    return choice;
+}
 
 Move ClickedMove(const GameState& s, int b, int n) {
     int count = 0;
@@ -38,8 +52,14 @@ Move ClickedMove(const GameState& s, int b, int n) {
 }
 
 Simulator::Simulator(const SimOptions& options, std::unique_ptr<RandomSource> deck, LogWriter* log)
-    : options_(options), log_(log), game_(*this, std::move(deck)), humanRandom_(humanSeed(options)) {
+    : options_(options), log_(log), game_(*this, std::move(deck)), strong_(1, strongSettings(options)),
+      humanRandom_(humanSeed(options)) {
     game_.listener = this;
+    for (int p = 1; p < options.players; ++p) {
+        const bool partner = options.players == 4 && p == 2;
+        const ComputerPolicy policy = partner ? options.partner.value_or(options.computer) : options.computer;
+        if (policy == ComputerPolicy::Strong) game_.Seats[p] = &timedStrong_;
+    }
 }
 
 bool Simulator::humanToMove() const {
@@ -58,9 +78,12 @@ std::pair<int, int> Simulator::humanClicks() {
         return {position, 1 + static_cast<int>(humanRandom_() % std::max(1, options))};
     }
     case HumanPolicy::Ai:
+    case HumanPolicy::Strong:
         break;
     }
-    const ComputerChoice choice = ChooseComputerMove(PlayerView::of(s, s.HumanPlayer()));
+    const PlayerView view = PlayerView::of(s, s.HumanPlayer());
+    const ComputerChoice choice =
+        options_.human == HumanPolicy::Strong ? timedStrong_.Decide(view, nullptr) : ChooseComputerMove(view);
     int clicks = 1;
     if (choice.kind == ComputerChoice::Kind::Capture) {
         clicks = 0;
@@ -126,7 +149,9 @@ bool Simulator::playHandDirectly(std::string& fault) {
             const auto [position, clicks] = humanClicks();
             m = ClickedMove(s, position, clicks);
         } else {
-            m = classic_.Choose(s, p); // the clicks of the ai policy pick exactly its choice
+            // The seat's own player; for the human's seat the clicks of the ai policy pick exactly its
+            // choice.
+            m = MoveOf(game_.Seats[p]->Decide(PlayerView::of(s, p), nullptr));
         }
         // Only a log wants each play; the hands and matches are counted from the end of the hand.
         more = PlayMove(s, p, m, log_ ? this : nullptr);
@@ -163,6 +188,16 @@ int Simulator::run(std::string& fault) {
         startNext();
     }
     summary_.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    std::vector<double> ms = timedStrong_.milliseconds();
+    summary_.decisions = static_cast<long long>(ms.size());
+    if (!ms.empty()) {
+        double sum = 0.0;
+        for (double t : ms) sum += t;
+        summary_.msMean = sum / static_cast<double>(ms.size());
+        const auto p99 = ms.begin() + static_cast<std::ptrdiff_t>((ms.size() - 1) * 99 / 100);
+        std::nth_element(ms.begin(), p99, ms.end());
+        summary_.msP99 = *p99;
+    }
     return 0;
 }
 
@@ -229,6 +264,10 @@ void printSummary(const SimSummary& sum, std::FILE* out) {
     std::fprintf(out, "points per hand %.3f %.3f\n", sum.points[1] / hands, sum.points[2] / hands);
     std::fprintf(out, "sweeps per hand %.3f\n", sum.sweeps / hands);
     std::fprintf(out, "hands per second %.0f\n", sum.seconds > 0 ? sum.hands / sum.seconds : 0.0);
+    if (sum.decisions > 0) {
+        std::fprintf(out, "decisions %lld\n", sum.decisions);
+        std::fprintf(out, "ms per decision %.3f %.3f\n", sum.msMean, sum.msP99);
+    }
 }
 
 } // namespace ventora::sim

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ai/strong_player.h"
 #include "play/game.h"
 #include "tools/sim/log_writer.h"
 #include "tools/sim/sim_options.h"
@@ -7,6 +8,7 @@
 #include <cstdio>
 #include <random>
 #include <string>
+#include <vector>
 
 namespace ventora::sim {
 
@@ -15,6 +17,20 @@ struct SimSummary {
     long long matches = 0, hands = 0, ties = 0, sweeps = 0, plays = 0;
     OneBased<long long, 2> wins{}, points{};
     double seconds = 0.0;
+    long long decisions = 0;          // of the strong player, in any seat
+    double msMean = 0.0, msP99 = 0.0; // its thinking time per decision
+};
+
+// A strategy that times every decision of the one it stands for.
+class TimedStrategy final : public Strategy {
+  public:
+    explicit TimedStrategy(Strategy& inner) : inner_(inner) {}
+    ComputerChoice Decide(const PlayerView& v, ComputerReasoning* why) override;
+    const std::vector<double>& milliseconds() const { return ms_; }
+
+  private:
+    Strategy& inner_;
+    std::vector<double> ms_;
 };
 
 // Plays whole matches headless. By default through the same handlers and screen model as the window:
@@ -67,7 +83,8 @@ class Simulator final : public Person, public PlayListener {
     SimOptions options_;
     LogWriter* log_;
     Game game_;
-    ClassicPolicy classic_;
+    StrongStrategy strong_;
+    TimedStrategy timedStrong_{strong_};
     std::mt19937_64 humanRandom_;
     SimSummary summary_;
     long long match_ = 1;

@@ -1,0 +1,100 @@
+#include "ai/world_sampler.h"
+
+#include "game/capture_options.h"
+#include "rules/plays.h"
+
+namespace ventora {
+
+std::uint64_t KnownPositionHash(const PlayerView& v) {
+    std::uint64_t h = 0x243f6a8885a308d3ull;
+    for (int value : {v.Player, v.NumPlayers, v.CardsInHand, v.TableCount, v.TurnPos, v.DealNo, v.DealStep,
+                      v.DealsPerHand, v.PointsToWin, v.LastTakerSide, v.MatchPoints[1], v.MatchPoints[2],
+                      v.SweepCount[1], v.SweepCount[2], v.PlayerOrder[1], v.DealPlayCount})
+        h = MixHash(h, static_cast<std::uint64_t>(value));
+    for (int i = 1; i <= v.CardsInHand; ++i) h = MixHash(h, v.Hand[i]);
+    for (int t = 1; t <= v.TableCount; ++t) h = MixHash(h, v.TableCards[t]);
+    for (int side = 1; side <= 2; ++side) {
+        std::uint64_t pile = 0;
+        for (int c = 1; c <= CardsInDeck; ++c) pile |= static_cast<std::uint64_t>(v.Captured[side][c]) << c;
+        h = MixHash(h, pile);
+    }
+    for (int i = 0; i < v.DealPlayCount; ++i) {
+        const DealPlay& d = v.DealPlays[i];
+        h = MixHash(h, d.Player | d.HandPos << 4 | d.CardNo << 8 | d.TookCount << 16 |
+                           static_cast<std::uint64_t>(d.TookSlots[0] | d.TookSlots[1] << 8 |
+                                                      d.TookSlots[2] << 16 | d.TookSlots[3] << 24)
+                               << 24);
+    }
+    return h;
+}
+
+WorldSampler::WorldSampler(const PlayerView& v)
+    : known_(std::make_unique<SeededRandom>(0)), player_(v.Player) {
+    GameState& w = known_;
+    SetNumPlayers(w, v.NumPlayers);
+    w.DealsPerHand = v.DealsPerHand;
+    w.PointsToWin = v.PointsToWin;
+    w.MatchPoints = v.MatchPoints;
+    w.PlayerOrder = v.PlayerOrder;
+    w.Captured = v.Captured;
+    w.SweepCount = v.SweepCount;
+    w.DealNo = v.DealNo;
+    w.LastTakerSide = v.LastTakerSide;
+    w.CardsInHand = v.CardsInHand;
+    w.DealStep = v.DealStep;
+    w.TurnPos = v.TurnPos;
+    w.DealTable = v.DealTable;
+    w.DealTableCount = v.DealTableCount;
+    w.DealPlays = v.DealPlays;
+    w.DealPlayCount = v.DealPlayCount;
+    w.SeenByValue = v.SeenByValue;
+    w.SeenCount = v.SeenCount;
+    w.TableCount = v.TableCount;
+    for (int t = 1; t <= v.TableCount; ++t) w.TableCards[t] = v.TableCards[t];
+    for (int i = 1; i <= v.CardsInHand; ++i) w.Hands[v.Player][i] = v.Hand[i];
+
+    OneBased<bool, CardsInDeck> known{};
+    for (int i = 1; i <= v.CardsInHand; ++i) known[v.Hand[i]] = true;
+    for (int t = 1; t <= v.TableCount; ++t) known[v.TableCards[t]] = true;
+    for (int side = 1; side <= 2; ++side)
+        for (int c = 1; c <= CardsInDeck; ++c) known[c] = known[c] || v.Captured[side][c];
+    for (int c = 1; c <= CardsInDeck; ++c) {
+        w.Drawn[c] = known[c];
+        if (!known[c]) unseen_[unseenCount_++] = static_cast<Card>(c);
+    }
+
+    // Who has played in this round of the deal holds one card fewer than who is still to play.
+    int turnPosOf[5] = {};
+    for (int pos = 1; pos <= v.NumPlayers; ++pos) turnPosOf[v.PlayerOrder[pos]] = pos;
+    for (int q = 1; q <= v.NumPlayers; ++q)
+        handSize_[q] = q == v.Player              ? v.CardsInHand
+                       : turnPosOf[q] < v.TurnPos ? v.CardsInHand - 1
+                                                  : v.CardsInHand;
+    FindCaptureOptions(w, v.Player);
+}
+
+void WorldSampler::drawHands(SearchRandom& r) {
+    hands_ = known_.Hands;
+    shuffled_ = unseen_;
+    int next = 0;
+    for (int q = 1; q <= known_.NumPlayers; ++q) {
+        if (q == player_) continue;
+        for (int i = 1; i <= handSize_[q]; ++i) {
+            // A partial Fisher-Yates shuffle: only the cards dealt to hands need drawing.
+            const int j = next + r.below(unseenCount_ - next);
+            std::swap(shuffled_[next], shuffled_[j]);
+            hands_[q][i] = shuffled_[next++];
+        }
+    }
+}
+
+void WorldSampler::lay(SearchRandom& r, GameState& w) const {
+    w = known_;
+    w.Hands = hands_;
+    for (int q = 1; q <= known_.NumPlayers; ++q)
+        for (int i = 1; i <= 3; ++i)
+            if (hands_[q][i]) w.Drawn[hands_[q][i]] = true;
+    w.Random.reseed(r.next());
+}
+
+} // namespace ventora

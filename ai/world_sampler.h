@@ -1,0 +1,71 @@
+#pragma once
+
+#include "ai/player_view.h"
+
+#include <array>
+#include <cstdint>
+
+namespace ventora {
+
+// A small, fast generator for the search's own choices (which world, which deck order), seeded from
+// what the seat knows so that a decision can be repeated.
+struct SearchRandom {
+    std::uint64_t state = 0;
+    std::uint64_t next() {
+        std::uint64_t z = (state += 0x9e3779b97f4a7c15ull);
+        z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9ull;
+        z = (z ^ (z >> 27)) * 0x94d049bb133111ebull;
+        return z ^ (z >> 31);
+    }
+    int below(int n) {
+        return static_cast<int>((static_cast<unsigned __int128>(next()) * unsigned(n)) >> 64);
+    }
+};
+
+// Folds one more value into a hash; the seeds of a decision are built with it.
+inline std::uint64_t MixHash(std::uint64_t h, std::uint64_t value) {
+    SearchRandom r{h ^ (value * 0xff51afd7ed558ccdull)};
+    return r.next();
+}
+
+// A hash of everything the view holds that a person at the table knows: the same for every way the
+// hidden cards may lie, different (almost surely) for any other position.
+std::uint64_t KnownPositionHash(const PlayerView& v);
+
+// Worlds that fit what the player of a view knows: the cards he cannot see dealt at random among the
+// other hands (each as many as the turn says he holds) and the deck, his own hand, the table, the piles,
+// the scores and the turn exactly as they are.
+class WorldSampler {
+  public:
+    explicit WorldSampler(const PlayerView& v);
+
+    // The cards nobody has shown: not in the seat's hand, not on the table, in no pile; ascending.
+    int unseenCount() const { return unseenCount_; }
+    const std::array<Card, CardsInDeck>& unseen() const { return unseen_; }
+    // How many cards player q holds at this turn.
+    int handSizeOf(int q) const { return handSize_[q]; }
+
+    // Lays a new world into w: the known position with the unseen cards shuffled by r into the other
+    // hands and the deck, the deck's generator reseeded from r. The player's options are listed.
+    void sample(SearchRandom& r, GameState& w) {
+        drawHands(r);
+        lay(r, w);
+    }
+
+    // The same in two steps, so that a world can be judged by its hands before it is laid out: deals the
+    // other hands (kept in hands(), the player's own as it is), then lays the world of those hands.
+    void drawHands(SearchRandom& r);
+    const OneBased<OneBased<Card, 3>, 4>& hands() const { return hands_; }
+    void lay(SearchRandom& r, GameState& w) const;
+
+  private:
+    GameState known_;
+    std::array<Card, CardsInDeck> unseen_{};
+    std::array<Card, CardsInDeck> shuffled_{};
+    OneBased<OneBased<Card, 3>, 4> hands_{};
+    int unseenCount_ = 0;
+    OneBased<int, 4> handSize_{};
+    int player_;
+};
+
+} // namespace ventora

@@ -1,0 +1,358 @@
+#include "ai/deal_reading.h"
+#include "ai/match_odds.h"
+#include "ai/strong_player.h"
+#include "ai/world_sampler.h"
+#include "game/capture_options.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <random>
+#include <set>
+
+namespace ventora {
+namespace {
+
+// A small search, so that many positions stay quick in the sanitizer build; the properties tested hold
+// for any budget.
+StrongSettings smallSearch() {
+    StrongSettings s;
+    s.Rollouts = 48;
+    s.MinWorlds = 6;
+    return s;
+}
+
+ClassicPolicy classic;
+const SeatPolicies classicSeats{nullptr, &classic, &classic, &classic, &classic};
+
+// A position of a seeded match played by the classic player: some whole hands, then the given number of
+// plays into the next hand; the options of the player to move are listed.
+GameState positionAfter(int players, std::uint64_t seed, int hands, int plays) {
+    GameState s(std::make_unique<SeededRandom>(seed));
+    SetNumPlayers(s, players);
+    BeginMatch(s);
+    for (int h = 0; h < hands; ++h) {
+        PlayHand(s, classicSeats);
+        if (s.MatchResult == MatchWonBySide1 || s.MatchResult == MatchWonBySide2) BeginMatch(s);
+    }
+    BeginHand(s);
+    DealHands(s);
+    for (int i = 0; i < plays; ++i) {
+        const int p = PlayerToMove(s);
+        FindCaptureOptions(s, p);
+        PlayMove(s, p, classic.Choose(s, p));
+    }
+    FindCaptureOptions(s, PlayerToMove(s));
+    return s;
+}
+
+// Positions all over a match, for both sizes of table.
+struct Spot {
+    int players;
+    std::uint64_t seed;
+    int hands, plays;
+};
+std::vector<Spot> spots(int count) {
+    std::vector<Spot> out;
+    std::mt19937 r(7);
+    for (int i = 0; i < count; ++i)
+        out.push_back({i % 2 == 0 ? 2 : 4, 100u + i, static_cast<int>(r() % 4), static_cast<int>(r() % 36)});
+    return out;
+}
+
+// Deals the cards that player p cannot see afresh among the other hands (each keeping its size) and the
+// deck, and reseeds the deck: another way the hidden cards could lie, the same for p.
+void permuteHidden(GameState& s, int p, std::uint64_t seed) {
+    std::vector<Card> pool;
+    for (int q = 1; q <= s.NumPlayers; ++q)
+        if (q != p)
+            for (int i = 1; i <= 3; ++i)
+                if (s.Hands[q][i]) pool.push_back(s.Hands[q][i]);
+    for (int c = 1; c <= CardsInDeck; ++c)
+        if (!s.Drawn[c]) pool.push_back(static_cast<Card>(c));
+    std::shuffle(pool.begin(), pool.end(), std::mt19937_64(seed));
+    for (Card c : pool) s.Drawn[c] = false;
+    std::size_t next = 0;
+    for (int q = 1; q <= s.NumPlayers; ++q)
+        if (q != p)
+            for (int i = 1; i <= 3; ++i)
+                if (s.Hands[q][i]) s.Drawn[s.Hands[q][i] = pool[next++]] = true;
+    s.Random.reseed(seed * 31 + 1);
+}
+
+struct Decision {
+    ComputerChoice choice;
+    ComputerReasoning why;
+};
+Decision decide(const GameState& s, std::uint64_t seed, StrongSettings settings = smallSearch()) {
+    StrongStrategy strong(seed, settings);
+    Decision d;
+    d.choice = strong.Decide(PlayerView::of(s, PlayerToMove(s)), &d.why);
+    return d;
+}
+
+TEST(StrongPlayer, ItsChoiceDoesNotDependOnHowTheHiddenCardsLie) {
+    int permutedHands = 0;
+    for (const Spot& spot : spots(40)) {
+        GameState s = positionAfter(spot.players, spot.seed, spot.hands, spot.plays);
+        const int p = PlayerToMove(s);
+        const Decision before = decide(s, 5);
+        for (std::uint64_t k = 1; k <= 3; ++k) {
+            const auto hands = s.Hands;
+            permuteHidden(s, p, spot.seed * 10 + k);
+            ASSERT_EQ(CheckConsistency(s), "");
+            permutedHands += hands != s.Hands;
+            const Decision after = decide(s, 5);
+            SCOPED_TRACE(::testing::Message() << spot.players << " players, seed " << spot.seed << ", play "
+                                              << spot.plays << ", permutation " << k);
+            EXPECT_EQ(after.choice.kind, before.choice.kind);
+            EXPECT_EQ(after.choice.HandPos, before.choice.HandPos);
+            EXPECT_EQ(after.choice.OptionIdx, before.choice.OptionIdx);
+            ASSERT_EQ(after.why.Searched.size(), before.why.Searched.size());
+            for (std::size_t i = 0; i < after.why.Searched.size(); ++i)
+                EXPECT_EQ(after.why.Searched[i].Value, before.why.Searched[i].Value) << "move " << i;
+        }
+    }
+    EXPECT_GT(permutedHands, 60) << "the permutations must really move the hidden cards";
+}
+
+TEST(StrongPlayer, TheSeedChangesTheSamplesNotTheRules) {
+    // Two seeds weigh the same moves, each with a value of its own sampling.
+    int differ = 0;
+    for (const Spot& spot : spots(10)) {
+        const GameState s = positionAfter(spot.players, spot.seed, spot.hands, spot.plays);
+        const Decision a = decide(s, 1), b = decide(s, 2);
+        ASSERT_EQ(a.why.Searched.size(), b.why.Searched.size());
+        for (std::size_t i = 0; i < a.why.Searched.size(); ++i)
+            differ += a.why.Searched[i].Value != b.why.Searched[i].Value;
+    }
+    EXPECT_GT(differ, 0);
+}
+
+TEST(WorldSampler, EveryWorldFitsWhatTheSeatKnows) {
+    for (const Spot& spot : spots(30)) {
+        const GameState s = positionAfter(spot.players, spot.seed, spot.hands, spot.plays);
+        const int p = PlayerToMove(s);
+        const PlayerView v = PlayerView::of(s, p);
+        WorldSampler sampler(v);
+        std::set<Card> hidden;
+        for (int q = 1; q <= s.NumPlayers; ++q)
+            for (int i = 1; i <= 3; ++i)
+                if (q != p && s.Hands[q][i]) hidden.insert(s.Hands[q][i]);
+        for (int c = 1; c <= CardsInDeck; ++c)
+            if (!s.Drawn[c]) hidden.insert(static_cast<Card>(c));
+        ASSERT_EQ(sampler.unseenCount(), static_cast<int>(hidden.size()));
+
+        SearchRandom r{spot.seed};
+        GameState w(std::make_unique<SeededRandom>(0));
+        std::set<std::vector<Card>> otherHands;
+        std::size_t heldByOthers = 0;
+        for (int k = 0; k < 20; ++k) {
+            sampler.sample(r, w);
+            SCOPED_TRACE(::testing::Message() << "seed " << spot.seed << ", world " << k);
+            ASSERT_EQ(CheckConsistency(w), "");
+            EXPECT_EQ(w.Hands[p], s.Hands[p]);
+            EXPECT_EQ(w.TableCards, s.TableCards);
+            EXPECT_EQ(w.Captured, s.Captured);
+            EXPECT_EQ(w.SweepCount, s.SweepCount);
+            EXPECT_EQ(w.SeenByValue, s.SeenByValue);
+            EXPECT_EQ(w.CaptureOptions, s.CaptureOptions);
+            std::vector<Card> dealt;
+            for (int q = 1; q <= s.NumPlayers; ++q) {
+                int held = 0, heldReally = 0;
+                for (int i = 1; i <= 3; ++i) {
+                    held += w.Hands[q][i] != 0;
+                    heldReally += s.Hands[q][i] != 0;
+                    if (q != p && w.Hands[q][i]) {
+                        EXPECT_TRUE(hidden.count(w.Hands[q][i])) << "card " << int(w.Hands[q][i]);
+                        dealt.push_back(w.Hands[q][i]);
+                    }
+                }
+                EXPECT_EQ(held, heldReally) << "player " << q;
+            }
+            for (int c = 1; c <= CardsInDeck; ++c) {
+                if (!w.Drawn[c]) {
+                    EXPECT_TRUE(hidden.count(static_cast<Card>(c))) << "deck card " << c;
+                }
+            }
+            otherHands.insert(dealt);
+            heldByOthers = dealt.size();
+        }
+        if (heldByOthers > 0 && sampler.unseenCount() > static_cast<int>(heldByOthers) + 2) {
+            EXPECT_GT(otherHands.size(), 1u) << "the worlds must vary";
+        }
+    }
+}
+
+// Checks every move the strong player makes in whole matches against the rules of the seat.
+class CheckedStrong final : public Policy {
+  public:
+    explicit CheckedStrong(StrongStrategy& s) : strong_(s) {}
+    Move Choose(const GameState& s, int p) override {
+        const PlayerView v = PlayerView::of(s, p);
+        const Move m = MoveOf(strong_.Decide(v, nullptr));
+        const std::vector<Move> legal = LegalMoves(v);
+        EXPECT_NE(std::find(legal.begin(), legal.end(), m), legal.end())
+            << "player " << p << " plays position " << m.HandPos << " option " << m.OptionIdx;
+        EXPECT_GE(m.HandPos, 1);
+        EXPECT_LE(m.HandPos, s.CardsInHand);
+        if (m.captures()) {
+            EXPECT_LE(m.OptionIdx, s.CaptureOptionCount());
+            EXPECT_EQ(s.CaptureOptions[m.OptionIdx].HandIdx, m.HandPos);
+        }
+        ++moves;
+        return m;
+    }
+    int moves = 0;
+
+  private:
+    StrongStrategy& strong_;
+};
+
+TEST(StrongPlayer, PlaysOnlyLegalMovesThroughWholeMatches) {
+    for (int players : {2, 4}) {
+        StrongStrategy strong(3, smallSearch());
+        CheckedStrong checked(strong);
+        SeatPolicies seats = classicSeats;
+        seats[players] = &checked;
+        if (players == 4) seats[1] = &checked;
+        GameState s(std::make_unique<SeededRandom>(17 + players));
+        SetNumPlayers(s, players);
+        for (int hand = 0; hand < 3; ++hand) {
+            if (hand == 0) BeginMatch(s);
+            BeginHand(s);
+            DealHands(s);
+            for (int p = PlayerToMove(s); p != 0; p = PlayerToMove(s)) {
+                FindCaptureOptions(s, p);
+                const bool more = PlayMove(s, p, seats[p]->Choose(s, p));
+                ASSERT_EQ(CheckConsistency(s), "");
+                if (!more) break;
+            }
+            EndHand(s);
+        }
+        EXPECT_GT(checked.moves, 30);
+    }
+}
+
+TEST(LegalMoves, EveryCaptureAndOnlyTheCardsThatCaptureNothing) {
+    GameState s(std::make_unique<SeededRandom>(1));
+    SetNumPlayers(s, 2);
+    s.PlayerOrder = {0, 1, 2};
+    s.TurnPos = 1;
+    s.DealStep = 1;
+    s.CardsInHand = 3;
+    // Table: 3 of cups, 4 of swords; hand: 7 of coins (takes 3 + 4), 3 of clubs (takes the 3), king.
+    s.TableCards[1] = 13;
+    s.TableCards[2] = 24;
+    s.Hands[1] = {0, 7, 33, 10};
+    FindCaptureOptions(s, 1);
+    const std::vector<Move> moves = LegalMoves(PlayerView::of(s, 1));
+    const std::vector<Move> expected{{1, 1}, {2, 2}, {3, 0}};
+    EXPECT_EQ(moves, expected);
+}
+
+TEST(DealReading, TheRealDealAlwaysFitsTheClassicOpponents) {
+    int read = 0, rejected = 0;
+    for (const Spot& spot : spots(40)) {
+        const GameState s = positionAfter(spot.players, spot.seed, spot.hands, spot.plays);
+        const int p = PlayerToMove(s);
+        const PlayerView v = PlayerView::of(s, p);
+        unsigned everyOther = 0;
+        for (int q = 1; q <= s.NumPlayers; ++q)
+            if (q != p) everyOther |= 1u << q;
+        DealReading reading(v, everyOther);
+        if (!reading.readsAnything()) continue;
+        ++read;
+        SCOPED_TRACE(::testing::Message() << "seed " << spot.seed << ", play " << spot.plays);
+        EXPECT_TRUE(reading.fits(s)) << "the hands really held must explain the plays made";
+        WorldSampler sampler(v);
+        SearchRandom r{spot.seed};
+        GameState w(std::make_unique<SeededRandom>(0));
+        for (int k = 0; k < 30; ++k) {
+            sampler.sample(r, w);
+            rejected += !reading.fits(w);
+        }
+    }
+    EXPECT_GT(read, 20);
+    EXPECT_GT(rejected, 0) << "some sampled worlds must contradict the plays";
+}
+
+TEST(DealReading, ACaptureLeftUntakenRulesOutTheHandThatHadIt) {
+    // Player 1 (classic) laid down the king of cups although holding, in the world tried, the seven of
+    // cups that takes the seven of coins: the classic player never does that.
+    GameState s(std::make_unique<SeededRandom>(1));
+    SetNumPlayers(s, 2);
+    s.PlayerOrder = {0, 1, 2};
+    s.DealNo = 1;
+    s.DealStep = 1;
+    s.TurnPos = 2;
+    s.CardsInHand = 3;
+    s.DealTable[1] = 7;
+    s.DealTableCount = 1;
+    s.DealPlays[0] = DealPlay{1, 1, 20, 0, {}};
+    s.DealPlayCount = 1;
+    s.TableCards = {0, 7, 20};
+    s.SeenByValue[7] = 1;
+    s.SeenByValue[10] = 1;
+    s.SeenCount = 2;
+    s.Hands[2] = {0, 31, 32, 33};
+    s.Hands[1] = {0, 17, 25};
+    FindCaptureOptions(s, 2);
+    DealReading reading(PlayerView::of(s, 2), 1u << 1);
+    EXPECT_FALSE(reading.fits(s));
+    s.Hands[1] = {0, 30, 40}; // two more kings: of three equal cards the first, no coin, goes down
+    EXPECT_TRUE(reading.fits(s));
+}
+
+TEST(MatchOdds, APointIsWorthWhatTheScoreMakesIt) {
+    const MatchOdds odds = MatchOdds::of(2, 11);
+    EXPECT_EQ(odds.winAfterHand(11, 3), 1.0);
+    EXPECT_EQ(odds.winAfterHand(5, 12), 0.0);
+    EXPECT_EQ(odds.winAfterHand(13, 12), 1.0);
+    EXPECT_EQ(odds.winAfterHand(12, 12), 0.5) << "a tie plays on between equals";
+    for (int own = 0; own < 11; ++own)
+        for (int other = 0; other < 11; ++other) {
+            SCOPED_TRACE(::testing::Message() << own << " to " << other);
+            EXPECT_NEAR(odds.winAfterHand(own, other) + odds.winAfterHand(other, own), 1.0, 1e-9);
+            if (own + 1 < 11) {
+                EXPECT_GT(odds.winAfterHand(own + 1, other), odds.winAfterHand(own, other));
+            }
+        }
+    EXPECT_GT(odds.winAfterHand(10, 9) - odds.winAfterHand(9, 9),
+              odds.winAfterHand(1, 0) - odds.winAfterHand(0, 0))
+        << "a point near the target counts for more than one at the start";
+}
+
+TEST(MatchOdds, TheHandPointsAreADistribution) {
+    const MatchOdds::HandPointsTable t = ClassicHandPoints(2, 200);
+    double sum = 0.0;
+    for (double p : t) sum += p;
+    EXPECT_NEAR(sum, 1.0, 1e-9);
+    EXPECT_EQ(t[0], 0.0) << "every hand scores the seven of coins";
+}
+
+TEST(StrongSettings, ParsesWhatItKnowsAndRefusesTheRest) {
+    std::string error;
+    const auto s = StrongSettings::parse("rollouts=500,value=margin,read=off,worlds=9,attempts=3,depth=1,"
+                                         "group=4,key=table,settle=split,own=greedy",
+                                         error);
+    ASSERT_TRUE(s) << error;
+    EXPECT_EQ(s->Depth, 1);
+    EXPECT_EQ(s->MinGroup, 4);
+    EXPECT_TRUE(s->ByTable);
+    EXPECT_TRUE(s->Split);
+    EXPECT_TRUE(s->GreedyOwn);
+    EXPECT_EQ(s->Rollouts, 500);
+    EXPECT_EQ(s->MinWorlds, 9);
+    EXPECT_EQ(s->ReadAttempts, 3);
+    EXPECT_FALSE(s->MatchValue);
+    EXPECT_FALSE(s->ReadPlays);
+    EXPECT_TRUE(StrongSettings::parse("", error));
+    for (const char* bad : {"rollouts=0", "value=points", "read=maybe", "speed=9", "rollouts=5x", "depth=3",
+                            "key=cards", "settle=mean", "own=strong"})
+        EXPECT_FALSE(StrongSettings::parse(bad, error)) << bad;
+}
+
+} // namespace
+} // namespace ventora
