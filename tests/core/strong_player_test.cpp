@@ -146,7 +146,7 @@ TEST(WorldSampler, EveryWorldFitsWhatTheSeatKnows) {
 
         SearchRandom r{spot.seed};
         GameState w(std::make_unique<SeededRandom>(0));
-        std::set<std::vector<Card>> otherHands;
+        std::set<std::vector<int>> otherHands; // ints: a set of byte vectors trips a false warning under LTO
         std::size_t heldByOthers = 0;
         for (int k = 0; k < 20; ++k) {
             sampler.sample(r, w);
@@ -158,7 +158,7 @@ TEST(WorldSampler, EveryWorldFitsWhatTheSeatKnows) {
             EXPECT_EQ(w.SweepCount, s.SweepCount);
             EXPECT_EQ(w.SeenByValue, s.SeenByValue);
             EXPECT_EQ(w.CaptureOptions, s.CaptureOptions);
-            std::vector<Card> dealt;
+            std::vector<int> dealt;
             for (int q = 1; q <= s.NumPlayers; ++q) {
                 int held = 0, heldReally = 0;
                 for (int i = 1; i <= 3; ++i) {
