@@ -450,7 +450,7 @@ void MainWindow::buildReasoningMenus(QMenu* options) {
         run(Hint1Click);
         if (game_.Reasoning.ForHuman) showReasoning();
     });
-    QMenu* computer = options->addMenu(QStringLiteral("Computer &player"));
+    QMenu* computer = options->addMenu(QStringLiteral("Co&mputer player"));
     menuBindings_.push_back({&w.ComputerPlayer1, computer->menuAction()});
     addItem(computer, QStringLiteral("&Classic"), w.Classic1, Classic1Click, true);
     addItem(computer, QStringLiteral("&Strong"), w.Strong1, Strong1Click, true);

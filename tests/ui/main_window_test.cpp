@@ -9,8 +9,11 @@
 #include <QAction>
 #include <QInputDialog>
 #include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSet>
 #include <QSpinBox>
 #include <QTest>
 
@@ -65,6 +68,28 @@ class MainWindowTest : public QObject {
     }
 
   private slots:
+    // Two items of one menu with the same access key would make the key cycle between them instead of
+    // choosing one.
+    void accessKeysAreUniqueWithinEachMenu() {
+        MainWindow window(5);
+        QList<QMenu*> menus;
+        for (QAction* top : window.menuBar()->actions())
+            if (top->menu()) menus.append(top->menu());
+        menus.append(nullptr); // the menu bar itself
+        for (int m = 0; m < menus.size(); ++m) {
+            const QList<QAction*> actions = menus[m] ? menus[m]->actions() : window.menuBar()->actions();
+            QSet<QChar> keys;
+            for (QAction* a : actions) {
+                if (a->menu() && !menus.contains(a->menu()) && menus[m]) menus.append(a->menu());
+                const qsizetype amp = a->text().indexOf(QLatin1Char('&'));
+                if (amp < 0 || amp + 1 >= a->text().size()) continue;
+                const QChar key = a->text().at(amp + 1).toLower();
+                QVERIFY2(!keys.contains(key), qPrintable(a->text()));
+                keys.insert(key);
+            }
+        }
+    }
+
     void takesItsIconOnceOnScreen() {
         MainWindow window(5);
         window.show();

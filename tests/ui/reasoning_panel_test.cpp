@@ -58,7 +58,7 @@ class ReasoningPanelTest : public QObject {
         window.actionOf(w.NuovaPartita1)->trigger();
         QAction* computer = nullptr;
         for (QAction* a : window.findChildren<QAction*>())
-            if (a->text() == QStringLiteral("Computer &player")) computer = a;
+            if (a->text() == QStringLiteral("Co&mputer player")) computer = a;
         QVERIFY(computer);
         QVERIFY(!computer->isEnabled()); // locked during a match
         QVERIFY(window.game().KeepReasoning);
