@@ -42,10 +42,16 @@ void BeginHand(GameState& s) {
 }
 
 void DealHands(GameState& s) {
-    s.DealTable = {};
-    s.DealTableCount = 0;
-    for (int slot = 1; slot <= MaxTableSlots; ++slot)
-        if (s.TableCards[slot] != 0) s.DealTable[++s.DealTableCount] = s.TableCards[slot];
+    // The table as the deal finds it, without gaps between plays: the slots up to the first empty one.
+    // Slots past it are cleared only as far as the last deal's snapshot reached.
+    const int before = s.DealTableCount;
+    int n = 0;
+    while (n < MaxTableSlots && s.TableCards[n + 1] != 0) {
+        ++n;
+        s.DealTable[n] = s.TableCards[n];
+    }
+    for (int slot = n + 1; slot <= before; ++slot) s.DealTable[slot] = 0;
+    s.DealTableCount = n;
     s.DealPlayCount = 0;
     s.TurnPos = 1;
     s.DealStep = 1;
