@@ -86,8 +86,8 @@ struct ComputerChoice {
 // score minus risk. Deterministic; fills why when it is given.
 ComputerChoice ChooseComputerMove(const PlayerView& v, ComputerReasoning* why = nullptr);
 
-// The hand position 1..count a computer player lays down, among those whose keep is false (the choice
-// ComputerDiscard makes); fills why's Rule and DiscardCandidates when it is given. Should every position be
+// The hand position 1..count a computer player lays down, among those whose keep is false, by the discard
+// rules; fills why's Rule and DiscardCandidates when it is given. Should every position be
 // kept, against the caller's promise, any of the count cards may go.
 int ChooseDiscardPosition(const PlayerView& v, int count, const OneBased<bool, 3>& keep,
                           ComputerReasoning* why = nullptr);

@@ -4,7 +4,7 @@ namespace ventora {
 
 namespace {
 
-// The candidate list of one ComputerDiscard call: the positions that may be laid down, in
+// The candidate list of one discard choice: the positions that may be laid down, in
 // ascending order. Entries 1..n are in use; the value of an entry beyond n is 0.
 struct DiscardList {
     int n = 0;
