@@ -26,18 +26,6 @@ inline Move MoveOf(const ComputerChoice& c) {
     return Move{c.HandPos, c.kind == ComputerChoice::Kind::Capture ? c.OptionIdx : 0};
 }
 
-// A strategy as a playout policy: every seat it plays sees only its own view.
-class StrategyPolicy final : public Policy {
-  public:
-    explicit StrategyPolicy(Strategy& strategy) : strategy_(strategy) {}
-    Move Choose(const GameState& s, int p) override {
-        return MoveOf(strategy_.Decide(PlayerView::of(s, p), nullptr));
-    }
-
-  private:
-    Strategy& strategy_;
-};
-
 // The classic player as a playout policy, with no virtual call between the playout and the decision.
 class ClassicPolicy final : public Policy {
   public:

@@ -12,7 +12,4 @@ void GiveRestToLastTaker(Game& g);
 // picture of the hand-score dialog from the score, but does not show it.
 HandScore ScoreHand(Game& g);
 
-// Writes the hand-score dialog from a hand's score, in the game's language.
-void ShowHandScore(ScoreDialogModel& d, const HandScore& h, int language);
-
 } // namespace ventora

@@ -3,6 +3,7 @@
 #include "ai/strong_player.h"
 #include "ai/world_sampler.h"
 #include "game/capture_options.h"
+#include "position.h"
 
 #include <gtest/gtest.h>
 
@@ -237,15 +238,8 @@ TEST(StrongPlayer, PlaysOnlyLegalMovesThroughWholeMatches) {
 
 TEST(LegalMoves, EveryCaptureAndOnlyTheCardsThatCaptureNothing) {
     GameState s(std::make_unique<SeededRandom>(1));
-    SetNumPlayers(s, 2);
-    s.PlayerOrder = {0, 1, 2};
-    s.TurnPos = 1;
-    s.DealStep = 1;
-    s.CardsInHand = 3;
     // Table: 3 of cups, 4 of swords; hand: 7 of coins (takes 3 + 4), 3 of clubs (takes the 3), king.
-    s.TableCards[1] = 13;
-    s.TableCards[2] = 24;
-    s.Hands[1] = {0, 7, 33, 10};
+    testing::LayPosition(s, 2, {1, 2}, {13, 24}, {{7, 33, 10}});
     FindCaptureOptions(s, 1);
     const std::vector<Move> moves = LegalMoves(PlayerView::of(s, 1));
     const std::vector<Move> expected{{1, 1}, {2, 2}, {3, 0}};
@@ -282,22 +276,12 @@ TEST(DealReading, ACaptureLeftUntakenRulesOutTheHandThatHadIt) {
     // Player 1 (classic) laid down the king of cups although holding, in the world tried, the seven of
     // cups that takes the seven of coins: the classic player never does that.
     GameState s(std::make_unique<SeededRandom>(1));
-    SetNumPlayers(s, 2);
-    s.PlayerOrder = {0, 1, 2};
+    testing::LayPosition(s, 2, {1, 2}, {7, 20}, {{17, 25}, {31, 32, 33}}, 2, 3);
     s.DealNo = 1;
-    s.DealStep = 1;
-    s.TurnPos = 2;
-    s.CardsInHand = 3;
     s.DealTable[1] = 7;
     s.DealTableCount = 1;
     s.DealPlays[0] = DealPlay{1, 1, 20, 0, {}};
     s.DealPlayCount = 1;
-    s.TableCards = {0, 7, 20};
-    s.SeenByValue[7] = 1;
-    s.SeenByValue[10] = 1;
-    s.SeenCount = 2;
-    s.Hands[2] = {0, 31, 32, 33};
-    s.Hands[1] = {0, 17, 25};
     FindCaptureOptions(s, 2);
     DealReading reading(PlayerView::of(s, 2), 1u << 1);
     EXPECT_FALSE(reading.fits(s));
