@@ -333,9 +333,49 @@ TEST(StrongSettings, ParsesWhatItKnowsAndRefusesTheRest) {
     EXPECT_FALSE(s->MatchValue);
     EXPECT_FALSE(s->ReadPlays);
     EXPECT_TRUE(StrongSettings::parse("", error));
-    for (const char* bad : {"rollouts=0", "value=points", "read=maybe", "speed=9", "rollouts=5x", "depth=3",
-                            "key=cards", "settle=mean", "own=strong"})
-        EXPECT_FALSE(StrongSettings::parse(bad, error)) << bad;
+    const auto largest =
+        StrongSettings::parse("rollouts=100000,worlds=10000,attempts=1000,group=10000", error);
+    ASSERT_TRUE(largest) << error;
+    EXPECT_EQ(largest->Rollouts, StrongSettings::MaxRollouts);
+    EXPECT_EQ(largest->MinWorlds, StrongSettings::MaxWorlds);
+}
+
+// Each refusal names the item, escaped and cut short, and what is wrong with it.
+TEST(StrongSettings, RefusesWithTheItemAndTheReason) {
+    const struct {
+        std::string text, message;
+    } cases[] = {
+        {"rollouts=0", "'rollouts=0': rollouts takes a whole number 1..100000"},
+        {"rollouts=100001", "rollouts takes a whole number 1..100000"},
+        {"rollouts=200000000", "'rollouts=200000000': rollouts takes a whole number"},
+        {"rollouts=99999999999999999999", "rollouts takes a whole number"},
+        {"rollouts=5x", "'rollouts=5x': rollouts takes a whole number"},
+        {"rollouts=-1", "rollouts takes a whole number"},
+        {"worlds=2000000000", "'worlds=2000000000': worlds takes a whole number 1..10000"},
+        {"attempts=1001", "attempts takes a whole number 1..1000"},
+        {"group=0", "group takes a whole number 1..10000"},
+        {"depth=3", "depth takes a whole number 1..2"},
+        {"value=points", "'value=points': value takes margin or match"},
+        {"read=maybe", "read takes off or on"},
+        {"key=cards", "key takes plays or table"},
+        {"settle=mean", "settle takes max or split"},
+        {"own=strong", "own takes classic or greedy"},
+        {"speed=9", "'speed=9': unknown key"},
+        {"rollouts", "'rollouts': not key=value"},
+        {"rollouts=100,", "'': an empty item"},
+        {",read=off", "'': an empty item"},
+        {"read=off,,depth=1", "'': an empty item"},
+        {"rollouts=100,depth=1,rollouts=5", "'rollouts=5': rollouts is given twice"},
+        {"read=\x1b[2J", "'read=\\x1b[2J': read takes"},
+        {"read=" + std::string(1000, 'x'), "'read=" + std::string(27, 'x') + "'...: read takes"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        std::string error;
+        EXPECT_FALSE(StrongSettings::parse(c.text, error));
+        EXPECT_NE(error.find(c.message), std::string::npos) << error;
+        EXPECT_LT(error.size(), 200u) << error;
+    }
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "tools/sim/sim_options.h"
 
 #include "ai/strong_player.h"
+#include "game/shown_text.h"
 
 #include <charconv>
 #include <set>
@@ -63,39 +64,42 @@ const Flag Flags[] = {
     {"--direct", &SimOptions::direct},
 };
 
-// The options with a value: each sets its field and says whether the value was good.
+// The options with a value: each sets its field and says whether the value was good (and may say why
+// not).
 struct Valued {
     std::string_view name;
-    bool (*set)(SimOptions&, const std::string&);
+    bool (*set)(SimOptions&, const std::string&, std::string& why);
 };
 const Valued ValuedOptions[] = {
     {"--players",
-     [](SimOptions& o, const std::string& v) {
+     [](SimOptions& o, const std::string& v, std::string&) {
          return parseNumber(v, o.players) && oneOf(o.players, {2, 4});
      }},
     {"--target",
-     [](SimOptions& o, const std::string& v) {
+     [](SimOptions& o, const std::string& v, std::string&) {
          return parseNumber(v, o.target) && oneOf(o.target, {11, 16, 21});
      }},
-    {"--matches",
-     [](SimOptions& o, const std::string& v) { return parseNumber(v, o.matches) && o.matches >= 1; }},
-    {"--seed", [](SimOptions& o, const std::string& v) { return parseNumber(v, o.seed.emplace()); }},
+    {"--matches", [](SimOptions& o, const std::string& v,
+                     std::string&) { return parseNumber(v, o.matches) && o.matches >= 1; }},
+    {"--seed",
+     [](SimOptions& o, const std::string& v, std::string&) { return parseNumber(v, o.seed.emplace()); }},
     {"--deck",
-     [](SimOptions& o, const std::string& v) {
+     [](SimOptions& o, const std::string& v, std::string&) {
          o.deckFile = v;
          return true;
      }},
-    {"--human", setHuman},
-    {"--computer", [](SimOptions& o, const std::string& v) { return setPolicy(o.computer, v); }},
-    {"--partner", [](SimOptions& o, const std::string& v) { return setPolicy(o.partner.emplace(), v); }},
+    {"--human", [](SimOptions& o, const std::string& v, std::string&) { return setHuman(o, v); }},
+    {"--computer",
+     [](SimOptions& o, const std::string& v, std::string&) { return setPolicy(o.computer, v); }},
+    {"--partner",
+     [](SimOptions& o, const std::string& v, std::string&) { return setPolicy(o.partner.emplace(), v); }},
     {"--strong",
-     [](SimOptions& o, const std::string& v) {
-         std::string why;
+     [](SimOptions& o, const std::string& v, std::string& why) {
          o.strongSettings = v;
          return StrongSettings::parse(v, why).has_value();
      }},
     {"--log",
-     [](SimOptions& o, const std::string& v) {
+     [](SimOptions& o, const std::string& v, std::string&) {
          o.logFile = v;
          return true;
      }},
@@ -118,7 +122,7 @@ std::optional<SimOptions> parseSimOptions(const std::vector<std::string>& args, 
     if (args.empty() || args[0] != "play") {
         error = args.empty() || isOption(args[0])
                     ? "the command 'play' is missing"
-                    : "unknown command '" + args[0] + "' (the only one is 'play')";
+                    : "unknown command " + QuotedText(args[0]) + " (the only one is 'play')";
         return std::nullopt;
     }
     std::set<std::string> given;
@@ -134,7 +138,7 @@ std::optional<SimOptions> parseSimOptions(const std::vector<std::string>& args, 
         for (const Valued& v : ValuedOptions)
             if (v.name == name) valued = &v;
         if (!flag && !valued) {
-            error = "unknown argument '" + a + "'";
+            error = "unknown argument " + QuotedText(a);
             return std::nullopt;
         }
         if (!given.insert(name).second) {
@@ -156,11 +160,12 @@ std::optional<SimOptions> parseSimOptions(const std::vector<std::string>& args, 
             value = args[++i];
         }
         if (value.empty() || isOption(value)) {
-            error = name + " needs a value" + (value.empty() ? "" : ", not the option '" + value + "'");
+            error = name + " needs a value" + (value.empty() ? "" : ", not the option " + QuotedText(value));
             return std::nullopt;
         }
-        if (!valued->set(o, value)) {
-            error = "bad value '" + value + "' for " + name;
+        std::string why;
+        if (!valued->set(o, value, why)) {
+            error = why.empty() ? "bad value " + QuotedText(value) + " for " + name : name + ": " + why;
             return std::nullopt;
         }
     }
