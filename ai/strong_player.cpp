@@ -116,8 +116,9 @@ class Search {
                 if (SideOf(q) == side_) seats_[q] = &greedy_;
     }
 
-    // Plays every move out in worlds sampled by r, then settles the situations; returns the worlds used.
-    int run(SearchRandom& r, int worlds, bool depth2) {
+    // Plays every move out in worlds sampled by r, then settles the situations; returns the worlds used,
+    // fewer once the deadline has passed, or 0 when told to stop (the totals are then of no use).
+    int run(SearchRandom& r, int worlds, bool depth2, const DecisionBudget& budget) {
         WorldSampler sampler(v_);
         unsigned readSeats = 0;
         if (settings_.ReadPlays)
@@ -128,6 +129,8 @@ class Search {
             reading.readsAnything() ? static_cast<long>(worlds) * settings_.ReadAttempts : worlds;
         int played = 0;
         for (long tries = 0; played < worlds; ++tries) {
+            if (budget.stopped()) return 0;
+            if (played > 0 && budget.pastDeadline()) break;
             sampler.drawHands(r);
             // Once the reading has rejected too many worlds, the opponents do not play as it assumes.
             if (tries < maxTries && reading.readsAnything() && !reading.fits(sampler.hands())) continue;
@@ -135,7 +138,10 @@ class Search {
             for (int i = 0; i < static_cast<int>(moves_.size()); ++i) playOut(i, depth2);
             ++played;
         }
-        for (Situation& sit : situations_) total_[sit.move] += settle(sit);
+        for (Situation& sit : situations_) {
+            if (budget.stopped()) return 0;
+            total_[sit.move] += settle(sit);
+        }
         return played;
     }
 
@@ -332,7 +338,9 @@ std::optional<StrongSettings> StrongSettings::parse(const std::string& text, std
     return s;
 }
 
-ComputerChoice StrongStrategy::Decide(const PlayerView& v, ComputerReasoning* why) {
+ComputerChoice StrongStrategy::DecideWithin(const PlayerView& v, ComputerReasoning* why,
+                                            const DecisionBudget& budget) {
+    if (budget.stopped()) return ChooseComputerMove(v, why);
     if (why) *why = ComputerReasoning{};
     std::vector<Move> moves = LegalMoves(v);
     const int n = static_cast<int>(moves.size());
@@ -351,12 +359,15 @@ ComputerChoice StrongStrategy::Decide(const PlayerView& v, ComputerReasoning* wh
     // and choosing the next move again costs a playout for each of them.
     const int playsLeft = std::max(1, CardsInDeck - 4 - v.DealNo * 3 * v.NumPlayers - v.DealPlayCount);
     const int nextBranching = settings_.Depth == 2 ? v.CardsInHand : 1;
-    const int worlds = std::clamp(settings_.Rollouts * HalfHandPlays / (n * playsLeft * nextBranching),
-                                  settings_.MinWorlds, std::max(settings_.MinWorlds, settings_.Rollouts / n));
+    const int rollouts =
+        budget.Rollouts > 0 ? std::min(budget.Rollouts, StrongSettings::MaxRollouts) : settings_.Rollouts;
+    const int worlds = std::clamp(rollouts * HalfHandPlays / (n * playsLeft * nextBranching),
+                                  settings_.MinWorlds, std::max(settings_.MinWorlds, rollouts / n));
 
     SearchRandom r{MixHash(seed_, KnownPositionHash(v))};
     Search search(v, settings_, settings_.MatchValue ? &*odds_ : nullptr, moves);
-    const int played = search.run(r, worlds, nextBranching > 1);
+    const int played = search.run(r, worlds, nextBranching > 1, budget);
+    if (played == 0) return ChooseComputerMove(v, why);
     const std::vector<double>& total = search.totals();
     int best = 0;
     for (int i = 1; i < n; ++i)

@@ -44,7 +44,13 @@ class StrongStrategy final : public Strategy {
   public:
     explicit StrongStrategy(std::uint64_t seed = 1, StrongSettings settings = {})
         : seed_(seed), settings_(settings) {}
-    ComputerChoice Decide(const PlayerView& v, ComputerReasoning* why) override;
+    ComputerChoice Decide(const PlayerView& v, ComputerReasoning* why) override {
+        return DecideWithin(v, why, DecisionBudget{});
+    }
+    // Stopped before its search is done, it plays the classic move: a part of the search has no values
+    // that compare. Stopped by the deadline, it decides on the sampled deals played out by then.
+    ComputerChoice DecideWithin(const PlayerView& v, ComputerReasoning* why,
+                                const DecisionBudget& budget) override;
 
     const StrongSettings& settings() const { return settings_; }
 

@@ -20,7 +20,7 @@ void layDownShown(Game& g, int p, int h) {
 void ComputerMove(Game& g, int p) {
     GameState& s = g.S;
     ComputerReasoning* why = g.KeepReasoning ? &g.LastReasoning[p] : nullptr;
-    const ComputerChoice choice = g.Seats[p]->Decide(PlayerView::of(s, p), why);
+    const ComputerChoice choice = g.Seats[p]->DecideWithin(PlayerView::of(s, p), why, g.Budget);
     // Recorded before the play, while the table still holds what the choice was about.
     if (why) g.Reasoning = RecordDecision(p, false, PlayerView::of(s, p), choice, *why);
     s.HandKeep = choice.HandKeep;

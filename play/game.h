@@ -38,6 +38,9 @@ struct Game {
     // The strategy of each computer seat; the classic player at start. The human's entry is the player
     // that the hint asks.
     OneBased<Strategy*, 4> Seats{};
+    // What a computer seat's decision may spend; its stop token ends a search at once (a stop signal in
+    // the simulator).
+    DecisionBudget Budget;
     // What each seat's last decision weighed, kept when KeepReasoning is set (the window shows it).
     bool KeepReasoning = false;
     OneBased<ComputerReasoning, 4> LastReasoning{};

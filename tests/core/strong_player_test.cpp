@@ -316,6 +316,47 @@ TEST(MatchOdds, TheHandPointsAreADistribution) {
     EXPECT_EQ(t[0], 0.0) << "every hand scores the seven of coins";
 }
 
+// A budget's playouts stand for the settings' own; past its deadline the search decides on the deals
+// played out so far; a stop makes the classic move at once.
+TEST(StrongPlayer, TheBudgetBoundsTheSearch) {
+    int searched = 0;
+    for (const Spot& spot : spots(12)) {
+        const GameState s = positionAfter(spot.players, spot.seed, spot.hands, spot.plays);
+        const PlayerView v = PlayerView::of(s, PlayerToMove(s));
+        if (LegalMoves(v).size() < 2) continue;
+        ++searched;
+        SCOPED_TRACE(::testing::Message() << spot.players << " players, seed " << spot.seed);
+
+        StrongSettings larger = smallSearch();
+        larger.Rollouts = 300;
+        const Decision own = decide(s, 3, larger);
+        StrongStrategy strong(3, smallSearch());
+        ComputerReasoning why;
+        DecisionBudget playouts;
+        playouts.Rollouts = 300;
+        const ComputerChoice budgeted = strong.DecideWithin(v, &why, playouts);
+        EXPECT_EQ(MoveOf(budgeted), MoveOf(own.choice));
+        ASSERT_EQ(why.Searched.size(), own.why.Searched.size());
+        for (std::size_t i = 0; i < why.Searched.size(); ++i)
+            EXPECT_EQ(why.Searched[i].Value, own.why.Searched[i].Value);
+
+        DecisionBudget late;
+        late.Deadline = DecisionBudget::Clock::now();
+        strong.DecideWithin(v, &why, late);
+        ASSERT_FALSE(why.Searched.empty());
+        for (const auto& m : why.Searched) EXPECT_EQ(m.Samples, 1) << "one deal, then the deadline";
+
+        const std::atomic<bool> stop{true};
+        DecisionBudget stopped;
+        stopped.Stop = &stop;
+        ComputerReasoning classicWhy;
+        EXPECT_EQ(MoveOf(strong.DecideWithin(v, &why, stopped)), MoveOf(ChooseComputerMove(v, &classicWhy)));
+        EXPECT_TRUE(why.Searched.empty()) << "nothing searched";
+        EXPECT_EQ(why.CandidateCount, classicWhy.CandidateCount);
+    }
+    EXPECT_GT(searched, 5);
+}
+
 TEST(StrongSettings, ParsesWhatItKnowsAndRefusesTheRest) {
     std::string error;
     const auto s = StrongSettings::parse("rollouts=500,value=margin,read=off,worlds=9,attempts=3,depth=1,"

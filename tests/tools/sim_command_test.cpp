@@ -556,4 +556,52 @@ TEST_F(SimCommand, StoppedRunsLeaveWholeLines) {
     expectWholeLines(readFile(path("quiet.log")));
 }
 
+// The processor time a running process has used so far, from /proc.
+double cpuSeconds(pid_t pid) {
+    std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+    std::string text((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
+    std::istringstream fields(text.substr(text.rfind(") ") + 2));
+    std::string field;
+    long long user = 0, system = 0;
+    for (int i = 3; i <= 15 && fields >> field; ++i) {
+        if (i == 14) user = std::stoll(field);
+        if (i == 15) system = std::stoll(field);
+    }
+    return static_cast<double>(user + system) / static_cast<double>(::sysconf(_SC_CLK_TCK));
+}
+
+// A stop signal ends a decision of the strong player at once, not when its search is done. With the
+// largest budget, reading an opponent who never plays as the classic player, single decisions of this
+// run take seconds of processor time (in its first hand's last deal two take about 8 and 12 in the
+// default build, from 3.4 seconds on); the signal comes in the middle of one, and the program may spend
+// only a little more before it ends.
+TEST_F(SimCommand, StopSignalEndsADecisionInProgress) {
+    const pid_t pid =
+        start({"play", "--players", "4", "--human", "first", "--partner", "classic", "--computer", "strong",
+               "--strong", "rollouts=100000,worlds=10000,attempts=1000", "--seed", "3", "--log", "long.log"});
+    ASSERT_GT(pid, 0);
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::minutes(3);
+    int waitStatus = 0;
+    while (cpuSeconds(pid) < 6.0) {
+        ASSERT_EQ(::waitpid(pid, &waitStatus, WNOHANG), 0) << "ended before being stopped";
+        ASSERT_LT(std::chrono::steady_clock::now(), giveUp) << "too slow to reach the long decisions";
+        ::usleep(5000);
+    }
+    const double atSignal = cpuSeconds(pid);
+    ::kill(pid, SIGTERM);
+    const auto signalled = std::chrono::steady_clock::now();
+    struct rusage usage {};
+    pid_t ended = 0;
+    while ((ended = ::wait4(pid, &waitStatus, WNOHANG, &usage)) == 0 &&
+           std::chrono::steady_clock::now() < signalled + std::chrono::seconds(60))
+        ::usleep(2000);
+    ASSERT_EQ(ended, pid) << "still deciding a minute after SIGTERM";
+    std::erase(running_, pid);
+    EXPECT_EQ(shellStatus(waitStatus), 128 + SIGTERM);
+    const double total = static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+                         static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+    EXPECT_LT(total - atSignal, 1.5) << "processor seconds spent after the signal";
+    expectWholeLines(readFile(path("long.log")));
+}
+
 } // namespace

@@ -32,9 +32,10 @@ StrongSettings strongSettings(const SimOptions& o) {
 
 } // namespace
 
-ComputerChoice TimedStrategy::Decide(const PlayerView& v, ComputerReasoning* why) {
+ComputerChoice TimedStrategy::DecideWithin(const PlayerView& v, ComputerReasoning* why,
+                                           const DecisionBudget& budget) {
     const auto start = std::chrono::steady_clock::now();
-    const ComputerChoice choice = inner_.Decide(v, why);
+    const ComputerChoice choice = inner_.DecideWithin(v, why, budget);
     ms_.push_back(
         std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
     return choice;
@@ -55,6 +56,8 @@ Simulator::Simulator(const SimOptions& options, std::unique_ptr<RandomSource> de
     : options_(options), log_(log), game_(*this, std::move(deck)), strong_(1, strongSettings(options)),
       humanRandom_(humanSeed(options)) {
     game_.listener = this;
+    // A stop signal ends the decision in progress; the line of its play is the last one written.
+    game_.Budget.Stop = &LogWriter::stopToken();
     for (int p = 1; p < options.players; ++p) {
         const bool partner = options.players == 4 && p == 2;
         const ComputerPolicy policy = partner ? options.partner.value_or(options.computer) : options.computer;
@@ -82,8 +85,9 @@ std::pair<int, int> Simulator::humanClicks() {
         break;
     }
     const PlayerView view = PlayerView::of(s, s.HumanPlayer());
-    const ComputerChoice choice =
-        options_.human == HumanPolicy::Strong ? timedStrong_.Decide(view, nullptr) : ChooseComputerMove(view);
+    const ComputerChoice choice = options_.human == HumanPolicy::Strong
+                                      ? timedStrong_.DecideWithin(view, nullptr, game_.Budget)
+                                      : ChooseComputerMove(view);
     int clicks = 1;
     if (choice.kind == ComputerChoice::Kind::Capture) {
         clicks = 0;
@@ -151,7 +155,7 @@ bool Simulator::playHandDirectly(std::string& fault) {
         } else {
             // The seat's own player; for the human's seat the clicks of the ai policy pick exactly its
             // choice.
-            m = MoveOf(game_.Seats[p]->Decide(PlayerView::of(s, p), nullptr));
+            m = MoveOf(game_.Seats[p]->DecideWithin(PlayerView::of(s, p), nullptr, game_.Budget));
         }
         // Only a log wants each play; the hands and matches are counted from the end of the hand.
         more = PlayMove(s, p, m, log_ ? this : nullptr);

@@ -25,7 +25,11 @@ struct SimSummary {
 class TimedStrategy final : public Strategy {
   public:
     explicit TimedStrategy(Strategy& inner) : inner_(inner) {}
-    ComputerChoice Decide(const PlayerView& v, ComputerReasoning* why) override;
+    ComputerChoice Decide(const PlayerView& v, ComputerReasoning* why) override {
+        return DecideWithin(v, why, DecisionBudget{});
+    }
+    ComputerChoice DecideWithin(const PlayerView& v, ComputerReasoning* why,
+                                const DecisionBudget& budget) override;
     const std::vector<double>& milliseconds() const { return ms_; }
 
   private:
