@@ -17,6 +17,9 @@ class Strategy {
     virtual ComputerChoice DecideWithin(const PlayerView& v, ComputerReasoning* why, const DecisionBudget&) {
         return Decide(v, why);
     }
+    // Whether a decision may take long enough (a search) that a window should make it on another
+    // thread.
+    virtual bool Searches() const { return false; }
 };
 
 // The classic computer player: ChooseComputerMove. Stateless, so one instance serves every seat.

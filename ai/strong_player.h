@@ -52,6 +52,8 @@ class StrongStrategy final : public Strategy {
     ComputerChoice DecideWithin(const PlayerView& v, ComputerReasoning* why,
                                 const DecisionBudget& budget) override;
 
+    bool Searches() const override { return true; }
+
     const StrongSettings& settings() const { return settings_; }
 
   private:

@@ -15,12 +15,11 @@ void layDownShown(Game& g, int p, int h) {
     LayDown(g, p, h);
 }
 
-} // namespace
-
-void ComputerMove(Game& g, int p) {
+void carryOut(Game& g, int p, const ComputerChoice& choice, const ComputerReasoning* why) {
     GameState& s = g.S;
-    ComputerReasoning* why = g.KeepReasoning ? &g.LastReasoning[p] : nullptr;
-    const ComputerChoice choice = g.Seats[p]->DecideWithin(PlayerView::of(s, p), why, g.Budget);
+    g.Thinking = 0;
+    g.Form1.BitBtn2.enabled = true;
+    g.Form1.TurnIndicators[p]->enabled = true;
     // Recorded before the play, while the table still holds what the choice was about.
     if (why) g.Reasoning = RecordDecision(p, false, PlayerView::of(s, p), choice, *why);
     s.HandKeep = choice.HandKeep;
@@ -28,6 +27,28 @@ void ComputerMove(Game& g, int p) {
         layDownShown(g, p, choice.HandPos);
     else
         ExecuteCapture(g, p, choice.OptionIdx, choice.HandPos);
+}
+
+} // namespace
+
+void ComputerMove(Game& g, int p) {
+    if (g.Thinker && g.Seats[p]->Searches()) {
+        g.Thinking = p;
+        g.Form1.BitBtn2.enabled = false;
+        g.Form1.TurnIndicators[p]->enabled = false;
+        g.Thinker->think(g, p);
+        return;
+    }
+    ComputerReasoning* why = g.KeepReasoning ? &g.LastReasoning[p] : nullptr;
+    carryOut(g, p, g.Seats[p]->DecideWithin(PlayerView::of(g.S, p), why, g.Budget), why);
+}
+
+bool CompleteComputerMove(Game& g, int p, const ComputerChoice& choice, const ComputerReasoning& why) {
+    if (p == 0 || g.Thinking != p || PlayerToMove(g.S) != p) return false;
+    ComputerReasoning* kept = nullptr;
+    if (g.KeepReasoning) kept = &(g.LastReasoning[p] = why);
+    carryOut(g, p, choice, kept);
+    return true;
 }
 
 } // namespace ventora

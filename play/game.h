@@ -14,6 +14,18 @@
 
 namespace ventora {
 
+struct Game;
+
+// Makes a computer seat's decision away from the handler that asked for it (the window: on a worker
+// thread, so that it stays responsive while a player searches), then carries the choice out later
+// through CompleteComputerMove. Without one, a decision is made at once inside the handler.
+class ComputerThinker {
+  public:
+    virtual ~ComputerThinker() = default;
+    // Starts deciding for seat p, whose options are listed; Game::Thinking is p until it is done.
+    virtual void think(Game& g, int p) = 0;
+};
+
 // One run of the program without its windows: the state, the screen models of the three windows the
 // game writes, the person the game waits for, and the strategy that plays each computer seat with what
 // it last weighed. Every handler takes it.
@@ -41,6 +53,10 @@ struct Game {
     // What a computer seat's decision may spend; its stop token ends a search at once (a stop signal in
     // the simulator).
     DecisionBudget Budget;
+    // Where the decisions of a strategy that searches are made; none: at once.
+    ComputerThinker* Thinker = nullptr;
+    // The computer seat whose decision is being made elsewhere, or 0; Stop Game drops it.
+    int Thinking = 0;
     // What each seat's last decision weighed, kept when KeepReasoning is set (the window shows it).
     bool KeepReasoning = false;
     OneBased<ComputerReasoning, 4> LastReasoning{};

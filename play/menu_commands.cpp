@@ -22,6 +22,7 @@ void InterrompiPartita1Click(Game& g) {
     MainWindowModel& w = g.Form1;
     if (!w.InterrompiPartita1.enabled) return;
     if (g.person.ask(Text(TextSeiSicuro, g.S.Language)) != Answer::Yes) return;
+    g.Thinking = 0; // a decision still being made is not wanted any more
     w.NumeroGiocatori1.enabled = true;
     w.InterrompiPartita1.enabled = false;
     w.NuovaPartita1.enabled = true;

@@ -139,7 +139,11 @@ QIcon handIcon(const CardPictures& pictures, qreal degrees) {
 } // namespace
 
 MainWindow::MainWindow(std::optional<std::uint64_t> matchNumberSeed)
-    : game_(*this), matchNumbers_(matchNumberSeed ? *matchNumberSeed : std::random_device{}()) {
+    : game_(*this), matchNumbers_(matchNumberSeed ? *matchNumberSeed : std::random_device{}()),
+      thinker_([this](const std::function<void(Game&)>& handler) { run(handler); },
+               [this] { return handlersRunning_ > 0; }) {
+    // A player that searches decides on a worker thread: the window keeps painting and answering.
+    game_.Thinker = &thinker_;
     setWindowTitle(QStringLiteral("Ventora"));
     setFont(designFont("System", 18));
     // The reasoning panel tells what the computer seats weighed.
@@ -533,13 +537,22 @@ void MainWindow::render() {
 }
 
 void MainWindow::run(const std::function<void(Game&)>& handler) {
+    ++handlersRunning_;
     try {
         handler(game_);
     } catch (const std::exception& e) {
         QMessageBox::critical(this, QStringLiteral("Ventora"),
                               QStringLiteral("Something went wrong inside the game: %1").arg(e.what()));
     }
+    --handlersRunning_;
+    // A handler that dropped the decision being made (Stop Game) ends its search now.
+    if (!game_.Thinking) thinker_.stop();
     render();
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+    thinker_.stop();
+    QMainWindow::closeEvent(event);
 }
 
 QWidget* MainWindow::widgetOf(const Control& control) const {

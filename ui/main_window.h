@@ -1,6 +1,7 @@
 #pragma once
 
 #include "play/game.h"
+#include "ui/computer_thinker.h"
 
 #include <QMainWindow>
 
@@ -65,6 +66,7 @@ class MainWindow : public QMainWindow, public Person {
 
   protected:
     void paintEvent(QPaintEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
 
   private:
     // How a widget shows its control: a card picture, a picture of its own, a caption (fixed size, or
@@ -109,6 +111,9 @@ class MainWindow : public QMainWindow, public Person {
     std::unique_ptr<ScoreHistoryWindow> historyWindow_;
     bool iconGiven_ = false;
     ReasoningPanel* reasoningPanel_ = nullptr;
+    // After game_, so that a decision still being made ends before the game it reads goes.
+    WorkerThinker thinker_;
+    int handlersRunning_ = 0;
 };
 
 } // namespace ventora::ui
