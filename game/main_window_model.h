@@ -43,8 +43,9 @@ struct MainWindowModel {
     MenuItem NuovaPartita1, InterrompiPartita1, Esci1, Interno, Esterno, PuntiPartita1, N11Points1,
         N16Points1, N21Points1, English1, Italiano1, Punti21, NumeroGiocatori1, N2Giocatori1, N4Giocatori1,
         Contents1, Info1;
-    // Option > Reasoning..., Hint (during the human's turn only), and Computer player > Classic / Strong.
-    MenuItem Reasoning1, Hint1, Classic1, Strong1;
+    // Option > Reasoning..., Hint (during the human's turn only), and Computer player > Beginner / Easy /
+    // Classic / Strong / Expert.
+    MenuItem Reasoning1, Hint1, Classic1, Strong1, Beginner1, Easy1, Expert1;
     // The computer player is chosen between matches, like the number of players: one lock for both.
     MenuItem& ComputerPlayer1 = NumeroGiocatori1;
 

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "ai/beginner_player.h"
 #include "ai/decision_record.h"
+#include "ai/easy_player.h"
+#include "ai/expert_player.h"
 #include "ai/strategy.h"
 #include "ai/strong_player.h"
 #include "game/game_state.h"
@@ -47,6 +50,8 @@ struct Game {
 
     ClassicStrategy classic;
     StrongStrategy strong;
+    std::unique_ptr<Strategy> beginner = MakeBeginnerPlayer(), easy = MakeEasyPlayer(),
+                              expert = MakeExpertPlayer();
     // The strategy of each computer seat; the classic player at start. The human's entry is the player
     // that the hint asks.
     OneBased<Strategy*, 4> Seats{};

@@ -82,6 +82,9 @@ void setComputerPlayer(Game& g, Strategy& chosen) {
     g.Seats.fill(&chosen);
     w.Classic1.checked = &chosen == &g.classic;
     w.Strong1.checked = &chosen == &g.strong;
+    w.Beginner1.checked = &chosen == g.beginner.get();
+    w.Easy1.checked = &chosen == g.easy.get();
+    w.Expert1.checked = &chosen == g.expert.get();
 }
 
 void setPlayers(Game& g, int players) {
@@ -120,6 +123,15 @@ void Classic1Click(Game& g) {
 }
 void Strong1Click(Game& g) {
     setComputerPlayer(g, g.strong);
+}
+void Beginner1Click(Game& g) {
+    setComputerPlayer(g, *g.beginner);
+}
+void Easy1Click(Game& g) {
+    setComputerPlayer(g, *g.easy);
+}
+void Expert1Click(Game& g) {
+    setComputerPlayer(g, *g.expert);
 }
 void Contents1Click(Game& g) {
     g.person.openHelp();

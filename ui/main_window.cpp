@@ -456,8 +456,11 @@ void MainWindow::buildReasoningMenus(QMenu* options) {
     });
     QMenu* computer = options->addMenu(QStringLiteral("Co&mputer player"));
     menuBindings_.push_back({&w.ComputerPlayer1, computer->menuAction()});
+    addItem(computer, QStringLiteral("&Beginner"), w.Beginner1, Beginner1Click, true);
+    addItem(computer, QStringLiteral("&Easy"), w.Easy1, Easy1Click, true);
     addItem(computer, QStringLiteral("&Classic"), w.Classic1, Classic1Click, true);
     addItem(computer, QStringLiteral("&Strong"), w.Strong1, Strong1Click, true);
+    addItem(computer, QStringLiteral("E&xpert"), w.Expert1, Expert1Click, true);
 }
 
 void MainWindow::showReasoning() {

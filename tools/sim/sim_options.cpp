@@ -11,9 +11,9 @@ namespace ventora::sim {
 
 const char* const SimUsage =
     "usage: ventora-sim play [--players 2|4] [--target 11|16|21] [--matches N] [--seed S] [--deck FILE]\n"
-    "                        [--human ai|first|random|strong] [--computer classic|strong]\n"
-    "                        [--partner classic|strong] [--strong SETTINGS] [--log FILE|-] [--check]\n"
-    "                        [--direct]\n"
+    "                        [--human ai|first|random|LEVEL] [--computer LEVEL] [--partner LEVEL]\n"
+    "                        [--strong SETTINGS] [--log FILE|-] [--check] [--direct]\n"
+    "       LEVEL: beginner|easy|classic|strong|expert\n"
     "       ventora-sim --help\n";
 
 namespace {
@@ -30,6 +30,26 @@ bool oneOf(int value, std::initializer_list<int> allowed) {
     return false;
 }
 
+// The levels by their names on the command line, lowest first.
+struct Level {
+    std::string_view name;
+    ComputerPolicy computer;
+    HumanPolicy human;
+};
+const Level Levels[] = {
+    {"beginner", ComputerPolicy::Beginner, HumanPolicy::Beginner},
+    {"easy", ComputerPolicy::Easy, HumanPolicy::Easy},
+    {"classic", ComputerPolicy::Classic, HumanPolicy::Ai},
+    {"strong", ComputerPolicy::Strong, HumanPolicy::Strong},
+    {"expert", ComputerPolicy::Expert, HumanPolicy::Expert},
+};
+
+const Level* levelNamed(const std::string& v) {
+    for (const Level& l : Levels)
+        if (l.name == v) return &l;
+    return nullptr;
+}
+
 bool setHuman(SimOptions& o, const std::string& v) {
     if (v == "ai")
         o.human = HumanPolicy::Ai;
@@ -37,21 +57,17 @@ bool setHuman(SimOptions& o, const std::string& v) {
         o.human = HumanPolicy::First;
     else if (v == "random")
         o.human = HumanPolicy::Random;
-    else if (v == "strong")
-        o.human = HumanPolicy::Strong;
+    else if (const Level* l = levelNamed(v))
+        o.human = l->human;
     else
         return false;
     return true;
 }
 
 bool setPolicy(ComputerPolicy& policy, const std::string& v) {
-    if (v == "classic")
-        policy = ComputerPolicy::Classic;
-    else if (v == "strong")
-        policy = ComputerPolicy::Strong;
-    else
-        return false;
-    return true;
+    const Level* l = levelNamed(v);
+    if (l) policy = l->computer;
+    return l != nullptr;
 }
 
 // The options without a value: one line each.

@@ -1,6 +1,9 @@
 #include "tools/sim/simulator.h"
 
+#include "ai/beginner_player.h"
 #include "ai/computer_player.h"
+#include "ai/easy_player.h"
+#include "ai/expert_player.h"
 #include "game/capture_options.h"
 #include "play/human_move.h"
 #include "play/menu_commands.h"
@@ -54,6 +57,7 @@ Move ClickedMove(const GameState& s, int b, int n) {
 
 Simulator::Simulator(const SimOptions& options, std::unique_ptr<RandomSource> deck, LogWriter* log)
     : options_(options), log_(log), game_(*this, std::move(deck)), strong_(1, strongSettings(options)),
+      expert_(1, ExpertSettings()), beginner_(MakeBeginnerPlayer()), easy_(MakeEasyPlayer()),
       humanRandom_(humanSeed(options)) {
     game_.listener = this;
     // A stop signal ends the decision in progress; the line of its play is the last one written.
@@ -61,8 +65,42 @@ Simulator::Simulator(const SimOptions& options, std::unique_ptr<RandomSource> de
     for (int p = 1; p < options.players; ++p) {
         const bool partner = options.players == 4 && p == 2;
         const ComputerPolicy policy = partner ? options.partner.value_or(options.computer) : options.computer;
-        if (policy == ComputerPolicy::Strong) game_.Seats[p] = &timedStrong_;
+        game_.Seats[p] = &playerOf(policy);
     }
+    switch (options.human) {
+    case HumanPolicy::Strong:
+        human_ = &playerOf(ComputerPolicy::Strong);
+        break;
+    case HumanPolicy::Beginner:
+        human_ = &playerOf(ComputerPolicy::Beginner);
+        break;
+    case HumanPolicy::Easy:
+        human_ = &playerOf(ComputerPolicy::Easy);
+        break;
+    case HumanPolicy::Expert:
+        human_ = &playerOf(ComputerPolicy::Expert);
+        break;
+    case HumanPolicy::Ai:
+    case HumanPolicy::First:
+    case HumanPolicy::Random:
+        break;
+    }
+}
+
+Strategy& Simulator::playerOf(ComputerPolicy level) {
+    switch (level) {
+    case ComputerPolicy::Beginner:
+        return *beginner_;
+    case ComputerPolicy::Easy:
+        return *easy_;
+    case ComputerPolicy::Strong:
+        return timedStrong_;
+    case ComputerPolicy::Expert:
+        return timedExpert_;
+    case ComputerPolicy::Classic:
+        break;
+    }
+    return game_.classic;
 }
 
 bool Simulator::humanToMove() const {
@@ -80,14 +118,12 @@ std::pair<int, int> Simulator::humanClicks() {
         for (int k = 1; k <= s.CaptureOptionCount(); ++k) options += s.CaptureOptions[k].HandIdx == position;
         return {position, 1 + static_cast<int>(humanRandom_() % std::max(1, options))};
     }
-    case HumanPolicy::Ai:
-    case HumanPolicy::Strong:
+    default: // a computer player's clicks
         break;
     }
     const PlayerView view = PlayerView::of(s, s.HumanPlayer());
-    const ComputerChoice choice = options_.human == HumanPolicy::Strong
-                                      ? timedStrong_.DecideWithin(view, nullptr, game_.Budget)
-                                      : ChooseComputerMove(view);
+    const ComputerChoice choice =
+        human_ ? human_->DecideWithin(view, nullptr, game_.Budget) : ChooseComputerMove(view);
     int clicks = 1;
     if (choice.kind == ComputerChoice::Kind::Capture) {
         clicks = 0;
@@ -193,6 +229,7 @@ int Simulator::run(std::string& fault) {
     }
     summary_.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     std::vector<double> ms = timedStrong_.milliseconds();
+    ms.insert(ms.end(), timedExpert_.milliseconds().begin(), timedExpert_.milliseconds().end());
     summary_.decisions = static_cast<long long>(ms.size());
     if (!ms.empty()) {
         double sum = 0.0;

@@ -17,7 +17,7 @@ struct SimSummary {
     long long matches = 0, hands = 0, ties = 0, sweeps = 0, plays = 0;
     OneBased<long long, 2> wins{}, points{};
     double seconds = 0.0;
-    long long decisions = 0;          // of the strong player, in any seat
+    long long decisions = 0;          // of a searching player (strong or expert), in any seat
     double msMean = 0.0, msP99 = 0.0; // its thinking time per decision
 };
 
@@ -84,11 +84,16 @@ class Simulator final : public Person, public PlayListener {
     bool consistent(const char* what, std::string& fault);
     void writeLine();
 
+    // The player of a level; the searching ones timed.
+    Strategy& playerOf(ComputerPolicy level);
+
     SimOptions options_;
     LogWriter* log_;
     Game game_;
-    StrongStrategy strong_;
-    TimedStrategy timedStrong_{strong_};
+    StrongStrategy strong_, expert_;
+    TimedStrategy timedStrong_{strong_}, timedExpert_{expert_};
+    std::unique_ptr<Strategy> beginner_, easy_;
+    Strategy* human_ = nullptr; // the player whose clicks the human's seat makes, for a level
     std::mt19937_64 humanRandom_;
     SimSummary summary_;
     long long match_ = 1;
