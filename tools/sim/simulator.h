@@ -30,6 +30,7 @@ class TimedStrategy final : public Strategy {
     }
     ComputerChoice DecideWithin(const PlayerView& v, ComputerReasoning* why,
                                 const DecisionBudget& budget) override;
+    bool Searches() const override { return inner_.Searches(); }
     const std::vector<double>& milliseconds() const { return ms_; }
 
   private:
