@@ -13,21 +13,28 @@ namespace ventora::ui {
 ReasoningPanel::ReasoningPanel(QWidget* parent) : QWidget(parent, Qt::Tool) {
     setObjectName(QStringLiteral("reasoningPanel"));
     auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(px(12), px(10), px(12), px(12));
-    layout->setSpacing(px(8));
     title_ = new QLabel(this);
-    title_->setFont(designFont("MS Sans Serif", 16, true));
     title_->setWordWrap(true);
     body_ = new QLabel(this);
-    body_->setFont(designFont("MS Sans Serif", 14));
     body_->setTextFormat(Qt::RichText);
     body_->setWordWrap(true);
     body_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     body_->setTextInteractionFlags(Qt::TextSelectableByMouse);
     layout->addWidget(title_);
     layout->addWidget(body_, 1);
-    setFixedWidth(px(520));
+    rescale();
     tell(DecisionRecord{}, Italian);
+}
+
+void ReasoningPanel::rescale() {
+    layout()->setContentsMargins(px(12), px(10), px(12), px(12));
+    layout()->setSpacing(px(8));
+    title_->setFont(designFont("MS Sans Serif", 16, true));
+    body_->setFont(designFont("MS Sans Serif", 14));
+    setFixedWidth(px(520));
+    // The text's indents are in pixels of the zoom it was laid out at.
+    plain_.clear();
+    title_->clear();
 }
 
 void ReasoningPanel::tell(const DecisionRecord& record, int language) {

@@ -19,6 +19,9 @@ class ReasoningPanel : public QWidget {
     // Shows what the record says; unchanged text is not set again.
     void tell(const DecisionRecord& record, int language);
 
+    // Takes the zoom of now: margins, fonts and width; the next tell() lays the text out again.
+    void rescale();
+
     // What it shows: the title, and the lines as plain text, one a line.
     QString title() const;
     QString text() const;
