@@ -274,7 +274,8 @@ void MainWindow::applyScale() {
             static_cast<QLabel*>(b.widget)->setMargin(px(2));
             draw(b);
         }
-        if (auto* button = qobject_cast<QToolButton*>(b.widget)) button->setIconSize(QSize(px(16), px(16)));
+        if (auto* button = qobject_cast<QAbstractButton*>(b.widget))
+            button->setIconSize(QSize(px(16), px(16)));
     }
     announcer_->setGeometry(0, 0, 1, 1);
 }
@@ -476,6 +477,7 @@ void MainWindow::buildTable() {
         button->setFocusPolicy(Qt::NoFocus);
         setDesignFont(button, "MS Sans Serif", 14, true);
         if (b.okGlyph) button->setIcon(ok);
+        button->setIconSize(QSize(px(16), px(16)));
         connect(button, &QPushButton::clicked, this, [this, h = b.handler] { run(h); });
         place(button, *b.control, b.rect, Shows::Caption);
     }
@@ -857,7 +859,9 @@ void MainWindow::showScoreHistory() {
 }
 
 void MainWindow::showAbout() {
-    AboutBox& about = windowAtScale(aboutBox_, aboutScale_, this);
+    // The memory figures are taken once a run, however often the box is built again for the zoom.
+    if (!memoryStatus_) memoryStatus_ = readMemoryStatus();
+    AboutBox& about = windowAtScale(aboutBox_, aboutScale_, *memoryStatus_, this);
     centreOnScreen(&about);
     about.exec();
 }

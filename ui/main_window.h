@@ -1,6 +1,7 @@
 #pragma once
 
 #include "play/game.h"
+#include "ui/memory_status.h"
 #include "ui/qt_translation.h"
 
 #include <QMainWindow>
@@ -167,6 +168,7 @@ class MainWindow : public QMainWindow, public Person {
     QTimer* picturesTimer_ = nullptr; // draws the pictures again once a drag of the edge rests
     double requestedZoom_ = 1.0;
     double scoreDialogScale_ = 0, historyScale_ = 0, aboutScale_ = 0;
+    std::optional<std::optional<MemoryStatus>> memoryStatus_; // read at the About box's first showing
     QtTranslation qtTexts_;
     Announcer announcerListener_{*this};
     QStringList toldThisTurn_; // the plays of the handler that runs, told when it ends
