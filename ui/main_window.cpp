@@ -754,7 +754,9 @@ void MainWindow::drawAdditions() {
         matchScore_->setText(score);
         matchScore_->setAccessibleName(QString(score).replace(QLatin1Char('\n'), QStringLiteral(", ")));
     }
-    matchScore_->setVisible(running);
+    // A decided match keeps its final score on the table until the next one starts.
+    const bool decided = s.MatchResult == MatchWonBySide1 || s.MatchResult == MatchWonBySide2;
+    matchScore_->setVisible(running || decided);
     // The partner sits at the top, whose cards show while a deal is played.
     const MainWindowModel& w = game_.Form1;
     partnerMark_->setText(partnerText(s.Language));

@@ -268,6 +268,12 @@ class TableScaleTest : public QObject {
         if (players == 4)
             QCOMPARE(window.partnerMark()->text(),
                      english ? QStringLiteral("Partner") : QStringLiteral("Compagno"));
+        // A decided match keeps its final score on the table; the seats are empty by then.
+        window.game().S.MatchResult = MatchWonBySide1;
+        window.game().Form1.InterrompiPartita1.enabled = false;
+        window.render();
+        QVERIFY(window.matchScore()->isVisible());
+        QVERIFY(!window.partnerMark()->isVisible());
     }
 
     // Continue by itself is off at start; on, it presses OK after a computer play through the same
