@@ -15,8 +15,8 @@
 namespace ventora {
 
 // One run of the program without its windows: the state, the screen models of the three windows the
-// game writes, the person the game waits for, and the strategy that plays each computer seat with what
-// it last weighed. Every handler takes it.
+// game writes, the person the game waits for, the strategy that plays each computer seat, and what the
+// reasoning panel may tell. Every handler takes it.
 struct Game {
     explicit Game(Person& person, std::unique_ptr<RandomSource> random = makeClockRandom())
         : S(std::move(random)), person(person) {
