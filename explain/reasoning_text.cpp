@@ -26,7 +26,8 @@ struct Phrases {
         *notSix, *noSingle, *noPair, *noneLeft, *noneLeftCoins, *lowest;
     const char *sum, *tableEmpty, *leavesOnTable, *leavesOnTableOne, *leftInAll, *lastPlayNoRisk,
         *overTenNoRisk, *publicRisk, *restLater;
-    const char *handTitle, *handEmpty, *dealHead, *seatOpponent, *seatRight, *seatPartner, *seatLeft;
+    const char *handTitle, *handBack, *handEmpty, *dealHead, *seatOpponent, *seatRight, *seatPartner,
+        *seatLeft;
 };
 
 const Phrases ItalianPhrases = {
@@ -101,6 +102,7 @@ const Phrases ItalianPhrases = {
     "Rischio di scopa, dalle carte scoperte: ",
     "Il resto del ragionamento si vedrà a mano finita.",
     "La mano appena giocata",
+    "Torna all'ultima giocata",
     "Nessuna giocata del computer in questa mano.",
     "Smazzata %d, ",
     "l'avversario",
@@ -179,6 +181,7 @@ const Phrases EnglishPhrases = {" and ",
                                 "Sweep risk from the cards in sight: ",
                                 "The rest of its reasoning is told once the hand is over.",
                                 "The hand just played",
+                                "Back to the last play",
                                 "No computer play in this hand.",
                                 "Deal %d, ",
                                 "your opponent",
@@ -478,6 +481,11 @@ std::vector<std::string> PublicPlayLines(const PublicPlay& p, int language) {
 
 std::string HandReasoningTitle(int language) {
     return phrases(lang(language)).handTitle;
+}
+
+std::string HandReasoningButton(bool listing, int language) {
+    const Phrases& t = phrases(lang(language));
+    return listing ? t.handBack : t.handTitle;
 }
 
 std::vector<ReasoningSection> HandReasoningSections(const std::vector<DecisionRecord>& hand, int language) {

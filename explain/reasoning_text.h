@@ -29,6 +29,8 @@ struct ReasoningSection {
     std::vector<std::string> Lines;
 };
 std::string HandReasoningTitle(int language);
+// The panel's button that lists the hand (listing false) or goes back to the last play (listing true).
+std::string HandReasoningButton(bool listing, int language);
 std::vector<ReasoningSection> HandReasoningSections(const std::vector<DecisionRecord>& hand, int language);
 
 // A number of the reasoning as the language writes it, with three decimals: "0.176" / "0,176".

@@ -57,13 +57,13 @@ void ReasoningPanel::refresh() {
     const int language = language_;
     setWindowTitle(language == English ? QStringLiteral("Ventora: reasoning")
                                        : QStringLiteral("Ventora: ragionamento"));
-    hand_->setText(QString::fromStdString(HandReasoningTitle(language)));
     const bool handTold = told.HandOver() && !told.LastHand().empty();
     hand_->setEnabled(handTold);
     if (!handTold && hand_->isChecked()) {
         const QSignalBlocker quiet(hand_);
         hand_->setChecked(false);
     }
+    hand_->setText(QString::fromStdString(HandReasoningButton(hand_->isChecked(), language)));
     if (hand_->isChecked())
         present(HandReasoningTitle(language), HandReasoningSections(told.LastHand(), language));
     else if (told.Hint())

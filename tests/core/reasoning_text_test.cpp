@@ -392,6 +392,8 @@ TEST(HandReasoningSections, EachDecisionUnderItsDealAndSeat) {
     EXPECT_EQ(HandReasoningSections({partner}, Italian)[0].Heading, "Smazzata 3, il compagno");
     EXPECT_EQ(HandReasoningTitle(Italian), "La mano appena giocata");
     EXPECT_EQ(HandReasoningTitle(English), "The hand just played");
+    EXPECT_EQ(HandReasoningButton(false, English), "The hand just played");
+    EXPECT_EQ(HandReasoningButton(true, Italian), "Torna all'ultima giocata");
 }
 
 TEST(ReasoningTitle, SaysWhoseDecisionItIs) {

@@ -134,12 +134,14 @@ class ReasoningPanelTest : public QObject {
         QCOMPARE(panel->text(), expectedText(g)); // the last play is still shown until asked
         QTest::mouseClick(hand, Qt::LeftButton);
         QCOMPARE(panel->title(), QStringLiteral("La mano appena giocata"));
+        QCOMPARE(hand->text(), QStringLiteral("Torna all'ultima giocata"));
         QCOMPARE(panel->text(), expectedHand(g));
         QVERIFY(panel->text().startsWith(QStringLiteral("Smazzata 1, l'avversario\n")));
         window.actionOf(w.English1)->trigger();
-        QCOMPARE(hand->text(), QStringLiteral("The hand just played"));
+        QCOMPARE(hand->text(), QStringLiteral("Back to the last play"));
         QCOMPARE(panel->text(), expectedHand(g));
         QTest::mouseClick(hand, Qt::LeftButton);
+        QCOMPARE(hand->text(), QStringLiteral("The hand just played"));
         QCOMPARE(panel->text(), expectedText(g));
     }
 
