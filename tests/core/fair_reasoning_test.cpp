@@ -216,8 +216,16 @@ TEST(FairReasoning, WhatAPlayTellsDuringTheHandNeverDependsOnTheCardsStillHidden
                 EXPECT_EQ(inFull(hand[i]),
                           inFull(RecordDecision(p, false, PlayerView::of(d.before, p), d.choice, d.why)));
                 EXPECT_EQ(hand[i].Seat, p);
-                if (c.player == std::string("strong")) {
-                    EXPECT_FALSE(hand[i].Moves.empty());
+                EXPECT_EQ(hand[i].Played, d.before.Hands[p][d.choice.HandPos]);
+                // Straight from what the seat weighed: every candidate, and each move the strong
+                // player valued with its value, named by the card it held.
+                EXPECT_EQ(hand[i].Candidates.size(), static_cast<std::size_t>(d.why.CandidateCount));
+                ASSERT_EQ(hand[i].Moves.size(), d.why.Searched.size());
+                EXPECT_EQ(d.why.Searched.empty(), c.player == std::string("classic"));
+                for (std::size_t m = 0; m < d.why.Searched.size(); ++m) {
+                    EXPECT_EQ(hand[i].Moves[m].Value, d.why.Searched[m].Value);
+                    EXPECT_EQ(hand[i].Moves[m].Samples, d.why.Searched[m].Samples);
+                    EXPECT_EQ(hand[i].Moves[m].HandCard, d.before.Hands[p][d.why.Searched[m].HandPos]);
                 }
             }
             // A new hand forgets it.
