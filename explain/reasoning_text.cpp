@@ -1,7 +1,5 @@
 #include "explain/reasoning_text.h"
 
-#include "rules/plays.h"
-
 #include "game/card_names.h"
 #include "game/game_state.h"
 

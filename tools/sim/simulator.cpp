@@ -31,6 +31,25 @@ StrongSettings strongSettings(const SimOptions& o) {
     return StrongSettings::parse(o.strongSettings, error).value_or(StrongSettings{});
 }
 
+// text as a JSON string: quoted, with quotes, backslashes and control characters escaped (the rest is
+// UTF-8, which JSON takes as it is).
+void appendJsonString(std::string& out, const std::string& text) {
+    out += '"';
+    for (const char c : text) {
+        if (c == '"' || c == '\\') {
+            out += '\\';
+            out += c;
+        } else if (static_cast<unsigned char>(c) < 0x20) {
+            char escaped[8];
+            std::snprintf(escaped, sizeof escaped, "\\u%04x", static_cast<unsigned char>(c));
+            out += escaped;
+        } else {
+            out += c;
+        }
+    }
+    out += '"';
+}
+
 } // namespace
 
 ComputerChoice TimedStrategy::Decide(const PlayerView& v, ComputerReasoning* why) {
@@ -262,21 +281,9 @@ void Simulator::writeReasoning(const PlayRecord& play) {
     bool first = true;
     for (const std::string& text :
          PublicPlayLines(TellPlay(before_, play), options_.language.value_or(Italian))) {
-        line_ += first ? "\"" : ",\"";
+        if (!first) line_ += ',';
         first = false;
-        for (const char c : text) {
-            if (c == '"' || c == '\\') {
-                line_ += '\\';
-                line_ += c;
-            } else if (static_cast<unsigned char>(c) < 0x20) {
-                char escaped[8];
-                std::snprintf(escaped, sizeof escaped, "\\u%04x", static_cast<unsigned char>(c));
-                line_ += escaped;
-            } else {
-                line_ += c;
-            }
-        }
-        line_ += '"';
+        appendJsonString(line_, text);
     }
     line_ += ']';
 }
