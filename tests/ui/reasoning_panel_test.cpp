@@ -145,6 +145,40 @@ class ReasoningPanelTest : public QObject {
         QCOMPARE(panel->text(), expectedText(g));
     }
 
+    // The panel alone: the list goes when the next hand starts, and the button with it.
+    void theListGoesWithTheNextHand() {
+        ReasoningPanel panel(nullptr);
+        HandExplanations told;
+        PublicPlay play;
+        play.Seat = 1;
+        play.Played = 17;
+        play.Left = {30};
+        play.LeftSum = 10;
+        DecisionRecord full;
+        full.Seat = 1;
+        full.Deal = 1;
+        full.Played = 17;
+        told.StartHand();
+        told.ComputerPlayed(play, full);
+        panel.tell(told, English);
+        QVERIFY(!panel.handButton()->isEnabled());
+        QCOMPARE(panel.text().split(QLatin1Char('\n')).first(),
+                 QStringLiteral("It laid down the seven of cups."));
+        told.EndHand();
+        panel.tell(told, English);
+        QVERIFY(panel.handButton()->isEnabled());
+        panel.handButton()->click();
+        QCOMPARE(panel.title(), QStringLiteral("The hand just played"));
+        QCOMPARE(panel.text().split(QLatin1Char('\n')).mid(0, 2),
+                 (QStringList{QStringLiteral("Deal 1, your opponent"),
+                              QStringLiteral("It laid down the seven of cups.")}));
+        told.StartHand();
+        panel.tell(told, English);
+        QVERIFY(!panel.handButton()->isEnabled());
+        QVERIFY(!panel.handButton()->isChecked());
+        QCOMPARE(panel.title(), QStringLiteral("Your opponent's last play"));
+    }
+
     void theHintFramesAndOpensThePanel() {
         MainWindow window(9);
         window.show();
