@@ -8,25 +8,32 @@ namespace ventora {
 
 namespace {
 
-void layDownShown(Game& g, int p, int h) {
+PlayRecord layDownShown(Game& g, int p, int h) {
     MainWindowModel& w = g.Form1;
     for (Control* c : {&w.Bevel1, &w.Label1, &w.Label2}) c->hide();
     w.HandImages[p][h]->showPicture(g.S.Hands[p][h]);
-    LayDown(g, p, h);
+    return LayDown(g, p, h);
 }
 
-void carryOut(Game& g, int p, const ComputerChoice& choice, const ComputerReasoning* why) {
+void carryOut(Game& g, int p, const ComputerChoice& choice, const ComputerReasoning& why) {
     GameState& s = g.S;
     g.Thinking = 0;
     g.Form1.BitBtn2.enabled = true;
     g.Form1.TurnIndicators[p]->enabled = true;
-    // Recorded before the play, while the table still holds what the choice was about.
-    if (why) g.Reasoning = RecordDecision(p, false, PlayerView::of(s, p), choice, *why);
+    const PlayerView view = PlayerView::of(s, p);
+    // Recorded before the play, while the table still holds what the choice was about: the decision in
+    // full for the end of the hand, and the table as everyone sees it for the play told meanwhile.
+    DecisionRecord full;
+    PublicTable before;
+    if (g.KeepReasoning) {
+        full = RecordDecision(p, false, view, choice, why);
+        before = PublicTableOf(view);
+    }
     s.HandKeep = choice.HandKeep;
-    if (choice.kind == ComputerChoice::Kind::Discard)
-        layDownShown(g, p, choice.HandPos);
-    else
-        ExecuteCapture(g, p, choice.OptionIdx, choice.HandPos);
+    const PlayRecord play = choice.kind == ComputerChoice::Kind::Discard
+                                ? layDownShown(g, p, choice.HandPos)
+                                : ExecuteCapture(g, p, choice.OptionIdx, choice.HandPos);
+    if (g.KeepReasoning) g.Reasoning.ComputerPlayed(TellPlay(before, play), std::move(full));
 }
 
 } // namespace
@@ -39,15 +46,15 @@ void ComputerMove(Game& g, int p) {
         g.Thinker->think(g, p);
         return;
     }
-    ComputerReasoning* why = g.KeepReasoning ? &g.LastReasoning[p] : nullptr;
-    carryOut(g, p, g.Seats[p]->DecideWithin(PlayerView::of(g.S, p), why, g.Budget), why);
+    ComputerReasoning why;
+    const ComputerChoice choice =
+        g.Seats[p]->DecideWithin(PlayerView::of(g.S, p), g.KeepReasoning ? &why : nullptr, g.Budget);
+    carryOut(g, p, choice, why);
 }
 
 bool CompleteComputerMove(Game& g, int p, const ComputerChoice& choice, const ComputerReasoning& why) {
     if (p == 0 || g.Thinking != p || PlayerToMove(g.S) != p) return false;
-    ComputerReasoning* kept = nullptr;
-    if (g.KeepReasoning) kept = &(g.LastReasoning[p] = why);
-    carryOut(g, p, choice, kept);
+    carryOut(g, p, choice, why);
     return true;
 }
 

@@ -1,11 +1,11 @@
 #pragma once
 
 #include "ai/beginner_player.h"
-#include "ai/decision_record.h"
 #include "ai/easy_player.h"
 #include "ai/expert_player.h"
 #include "ai/strategy.h"
 #include "ai/strong_player.h"
+#include "explain/hand_explanations.h"
 #include "game/game_state.h"
 #include "game/main_window_model.h"
 #include "game/person.h"
@@ -30,8 +30,8 @@ class ComputerThinker {
 };
 
 // One run of the program without its windows: the state, the screen models of the three windows the
-// game writes, the person the game waits for, and the strategy that plays each computer seat with what
-// it last weighed. Every handler takes it.
+// game writes, the person the game waits for, the strategy that plays each computer seat, and what the
+// reasoning panel may tell. Every handler takes it.
 struct Game {
     explicit Game(Person& person, std::unique_ptr<RandomSource> random = makeClockRandom())
         : S(std::move(random)), person(person) {
@@ -62,11 +62,11 @@ struct Game {
     ComputerThinker* Thinker = nullptr;
     // The computer seat whose decision is being made elsewhere, or 0; Stop Game drops it.
     int Thinking = 0;
-    // What each seat's last decision weighed, kept when KeepReasoning is set (the window shows it).
+    // The computer seats' decisions are recorded only when KeepReasoning is set (the window shows them).
     bool KeepReasoning = false;
-    OneBased<ComputerReasoning, 4> LastReasoning{};
-    // What the reasoning panel tells: the last computer play (when KeepReasoning is set), or the hint.
-    DecisionRecord Reasoning;
+    // What the reasoning panel tells: the last computer play as the table saw it, the hint, and once a
+    // hand is over every decision of it in full.
+    HandExplanations Reasoning;
 };
 
 } // namespace ventora

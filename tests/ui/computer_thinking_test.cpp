@@ -85,8 +85,8 @@ class ComputerThinkingTest : public QObject {
         QTimer::singleShot(10, &window, [&] { fired = true; });
         QTRY_VERIFY(fired);
         PaintCounter counter;
-        window.centralWidget()->installEventFilter(&counter);
-        window.centralWidget()->update();
+        window.table()->installEventFilter(&counter);
+        window.table()->update();
         QTRY_VERIFY(counter.paints > 0);
         // OK waits for the move: a click on it, or on the pointing hand, does nothing yet.
         QVERIFY(w.BitBtn2.visible);
@@ -100,7 +100,7 @@ class ComputerThinkingTest : public QObject {
         QTRY_VERIFY(w.BitBtn2.enabled);
         QVERIFY(!slow.sawStop);
         QCOMPARE(g.Thinking, 0);
-        QCOMPARE(g.Reasoning.Seat, p);
+        QCOMPARE(g.Reasoning.LastPlay().Seat, p);
         QVERIFY(window.widgetOf(w.BitBtn2)->isEnabled());
         QTest::mouseClick(window.widgetOf(w.BitBtn2), Qt::LeftButton);
         QVERIFY(PlayerToMove(g.S) != p);

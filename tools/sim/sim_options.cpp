@@ -1,6 +1,7 @@
 #include "tools/sim/sim_options.h"
 
 #include "ai/strong_player.h"
+#include "game/game_state.h"
 #include "game/shown_text.h"
 
 #include <charconv>
@@ -13,6 +14,7 @@ const char* const SimUsage =
     "usage: ventora-sim play [--players 2|4] [--target 11|16|21] [--matches N] [--seed S] [--deck FILE]\n"
     "                        [--human ai|first|random|LEVEL] [--computer LEVEL] [--partner LEVEL]\n"
     "                        [--strong SETTINGS] [--log FILE|-] [--check] [--direct]\n"
+    "                        [--reasoning [--language it|en]]\n"
     "       LEVEL: beginner|easy|classic|strong|expert\n"
     "       ventora-sim --help\n";
 
@@ -78,6 +80,7 @@ struct Flag {
 const Flag Flags[] = {
     {"--check", &SimOptions::check},
     {"--direct", &SimOptions::direct},
+    {"--reasoning", &SimOptions::reasoning},
 };
 
 // The options with a value: each sets its field and says whether the value was good (and may say why
@@ -118,6 +121,14 @@ const Valued ValuedOptions[] = {
      [](SimOptions& o, const std::string& v, std::string&) {
          o.logFile = v;
          return true;
+     }},
+    {"--language",
+     [](SimOptions& o, const std::string& v, std::string&) {
+         if (v == "it")
+             o.language = Italian;
+         else if (v == "en")
+             o.language = English;
+         return v == "it" || v == "en";
      }},
 };
 
@@ -184,6 +195,15 @@ std::optional<SimOptions> parseSimOptions(const std::vector<std::string>& args, 
             error = why.empty() ? "bad value " + QuotedText(value) + " for " + name : name + ": " + why;
             return std::nullopt;
         }
+    }
+    // Each of these shapes only what the one before it writes: alone it would silently do nothing.
+    if (o.reasoning && !o.logFile) {
+        error = "--reasoning needs --log";
+        return std::nullopt;
+    }
+    if (o.language && !o.reasoning) {
+        error = "--language needs --reasoning";
+        return std::nullopt;
     }
     return o;
 }
