@@ -45,6 +45,9 @@ struct MainWindowModel {
         Contents1, Info1;
     // Option > Reasoning..., Hint (during the human's turn only), and Computer player > Classic / Strong.
     MenuItem Reasoning1, Hint1, Classic1, Strong1;
+    // Option > Review Hand... (once a hand with plays of the human is over) and Show Chances (the bar of
+    // the human side's chance of winning, off at start).
+    MenuItem ReviewHand1, ShowChances1;
     // The computer player is chosen between matches, like the number of players: one lock for both.
     MenuItem& ComputerPlayer1 = NumeroGiocatori1;
 

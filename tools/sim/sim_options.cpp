@@ -12,7 +12,7 @@ const char* const SimUsage =
     "usage: ventora-sim play [--players 2|4] [--target 11|16|21] [--matches N] [--seed S] [--deck FILE]\n"
     "                        [--human ai|first|random|strong] [--computer classic|strong]\n"
     "                        [--partner classic|strong] [--strong SETTINGS] [--log FILE|-] [--check]\n"
-    "                        [--direct]\n"
+    "                        [--direct] [--review]\n"
     "       ventora-sim --help\n";
 
 namespace {
@@ -61,6 +61,7 @@ struct Flag {
 const Flag Flags[] = {
     {"--check", &SimOptions::check},
     {"--direct", &SimOptions::direct},
+    {"--review", &SimOptions::review},
 };
 
 // The options with a value: each sets its field and says whether the value was good.
@@ -163,6 +164,10 @@ std::optional<SimOptions> parseSimOptions(const std::vector<std::string>& args, 
             error = "bad value '" + value + "' for " + name;
             return std::nullopt;
         }
+    }
+    if (o.review && !o.logFile) {
+        error = "--review adds to the log: give --log too";
+        return std::nullopt;
     }
     return o;
 }

@@ -79,12 +79,14 @@ class Simulator final : public Person, public PlayListener {
     }
     bool consistent(const char* what, std::string& fault);
     void writeLine();
+    void appendReview();
 
     SimOptions options_;
     LogWriter* log_;
     Game game_;
     StrongStrategy strong_;
     TimedStrategy timedStrong_{strong_};
+    StrongStrategy reviewer_{HandReview::Seed}; // its own, so that reviewing changes no seat's play
     std::mt19937_64 humanRandom_;
     SimSummary summary_;
     long long match_ = 1;
