@@ -17,7 +17,7 @@ namespace ventora {
 // then known), and between hands. The last answer is kept, so asking again costs only a copy.
 class ChanceEstimate {
   public:
-    explicit ChanceEstimate(int worlds = 200) : worlds_(worlds) {}
+    explicit ChanceEstimate(int worlds = 400) : worlds_(worlds) {}
 
     // The chance for player p's side in s. scoreDue: the hand's last play is made and the hand is not
     // yet scored (the score button is on screen), so its points are still to be added.

@@ -61,8 +61,8 @@ ReviewedPlay HandReview::reviewLast(StrongStrategy& strong) const {
     return r;
 }
 
-std::vector<ReviewedPlay> HandReview::review() const {
-    StrongStrategy strong(Seed);
+std::vector<ReviewedPlay> HandReview::review(const StrongSettings& settings) const {
+    StrongStrategy strong(Seed, settings);
     std::vector<ReviewedPlay> plays;
     for (const Moment& m : moments_) {
         plays.push_back(reviewOne(m.before, m.player, m.played, strong));

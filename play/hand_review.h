@@ -47,9 +47,14 @@ class HandReview {
     // Keeps the moment before player p plays m, right after FindCaptureOptions(s, p).
     void record(const GameState& s, int p, Move m);
     int count() const { return static_cast<int>(moments_.size()); }
+    // The i-th kept moment (0-based): the state before the play, whose play it was and the play.
+    const GameState& stateBefore(int i) const { return moments_[i].before; }
+    int playerOf(int i) const { return moments_[i].player; }
+    Move playOf(int i) const { return moments_[i].played; }
 
-    // Every kept play reviewed, the costliest first (plays of equal cost in the order they were made).
-    std::vector<ReviewedPlay> review() const;
+    // Every kept play reviewed by a strong player of these settings, the costliest first (plays of equal
+    // cost in the order they were made).
+    std::vector<ReviewedPlay> review(const StrongSettings& settings = {}) const;
     // The last kept play reviewed by strong, for a log that follows the hand as it goes.
     ReviewedPlay reviewLast(StrongStrategy& strong) const;
 
