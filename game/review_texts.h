@@ -16,10 +16,10 @@ enum ReviewTextId {
     ReviewHeadPlayed,
     ReviewHeadChoice,
     ReviewHeadCost,
-    ReviewSame,    // the strong player would have played the same
-    ReviewOnly,    // the play was the only one there was
-    ReviewNothing, // no play of the hand to review
-    ReviewTable,   // captions of the small table
+    ReviewSame,         // the strong player would have played the same
+    ReviewOnly,         // the play was the only one there was
+    ReviewNothing,      // no play of the hand to review
+    ReviewTableCaption, // captions of the small table
     ReviewYourHand,
     ReviewClose,
     ReviewChanceBar, // the bar: "%1" stands for the percentage

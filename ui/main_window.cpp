@@ -9,8 +9,10 @@
 #include "scoring/score_history.h"
 #include "ui/about_box.h"
 #include "ui/card_pictures.h"
+#include "ui/chance_bar.h"
 #include "ui/click_label.h"
 #include "ui/colour_picker.h"
+#include "ui/hand_review_window.h"
 #include "ui/help_viewer.h"
 #include "ui/layout_scale.h"
 #include "ui/question_box.h"
@@ -142,8 +144,9 @@ MainWindow::MainWindow(std::optional<std::uint64_t> matchNumberSeed)
     : game_(*this), matchNumbers_(matchNumberSeed ? *matchNumberSeed : std::random_device{}()) {
     setWindowTitle(QStringLiteral("Ventora"));
     setFont(designFont("System", 18));
-    // The reasoning panel tells what the computer seats weighed.
+    // The reasoning panel tells what the computer seats weighed; the review, what the human's plays cost.
     game_.KeepReasoning = true;
+    game_.KeepReview = true;
     reasoningPanel_ = new ReasoningPanel(this);
     buildTable();
     buildMenus();
@@ -282,6 +285,10 @@ void MainWindow::buildTable() {
     ultima->setFont(designFont("System", 18, true));
     ultima->setStyleSheet(QStringLiteral("color: yellow;"));
     place(ultima, w.Ultima, designRect(576, 424, 81, 41), Shows::Caption);
+    // Below the last-capture panel, clear of the cloth and of the side player's cards.
+    chanceBar_ = new ChanceBar(table_);
+    chanceBar_->setGeometry(designRect(528, 97, 137, 20));
+    chanceBar_->hide();
 
     const struct {
         Control* control;
@@ -360,6 +367,7 @@ void MainWindow::buildMenus() {
     addItem(language, QStringLiteral("&Italiano"), w.Italiano1, Italiano1Click, true);
     addItem(options, QStringLiteral("&Game score ..."), w.Punti21, Punti21Click);
     buildReasoningMenus(options);
+    buildReviewMenus(options);
 
     QMenu* players = bar->addMenu(QStringLiteral("&Number_Of_Players"));
     menuBindings_.push_back({&w.NumeroGiocatori1, players->menuAction()});
@@ -456,6 +464,32 @@ void MainWindow::buildReasoningMenus(QMenu* options) {
     addItem(computer, QStringLiteral("&Strong"), w.Strong1, Strong1Click, true);
 }
 
+void MainWindow::buildReviewMenus(QMenu* options) {
+    MainWindowModel& w = game_.Form1;
+    addItem(options, QStringLiteral("Re&view Hand..."), w.ReviewHand1, ReviewHand1Click);
+    addItem(options, QStringLiteral("Sho&w Chances"), w.ShowChances1, ShowChances1Click, true);
+}
+
+void MainWindow::showHandReview() {
+    if (!game_.Form1.ReviewHand1.enabled) return;
+    // The strong player weighs each of the hand's plays: a moment, not worth a thread.
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    std::vector<ReviewedPlay> plays = game_.Review.review();
+    QApplication::restoreOverrideCursor();
+    HandReviewWindow window(std::move(plays), game_.S.Language,
+                            QApplication::activeModalWidget() ? QApplication::activeModalWidget() : this);
+    window.exec();
+}
+
+void MainWindow::drawChances() {
+    const MainWindowModel& w = game_.Form1;
+    const GameState& s = game_.S;
+    // Once a match has begun, and until the next one: a decided match shows how it ended.
+    const bool shown = w.ShowChances1.checked && (w.InterrompiPartita1.enabled || s.HandsPlayed > 0);
+    if (shown) chanceBar_->setChance(chances_.of(s, s.HumanPlayer(), w.BConta_Punti.visible), s.Language);
+    chanceBar_->setVisible(shown);
+}
+
 void MainWindow::showReasoning() {
     reasoningPanel_->tell(game_.Reasoning, game_.S.Language);
     if (!reasoningPanel_->isVisible()) {
@@ -530,6 +564,7 @@ void MainWindow::render() {
     startHint_->setText(shellText(ShellText::StartHint, game_.S.Language));
     startHint_->setVisible(game_.Form1.NuovaPartita1.enabled);
     reasoningPanel_->tell(game_.Reasoning, game_.S.Language);
+    drawChances();
 }
 
 void MainWindow::run(const std::function<void(Game&)>& handler) {
@@ -556,7 +591,10 @@ QAction* MainWindow::actionOf(const MenuItem& item) const {
 
 void MainWindow::showScoreDialog() {
     render();
-    if (!scoreDialog_) scoreDialog_ = std::make_unique<ScoreDialog>(game_.BtnBottomDlg, this);
+    if (!scoreDialog_) {
+        scoreDialog_ = std::make_unique<ScoreDialog>(game_.BtnBottomDlg, this);
+        connect(scoreDialog_.get(), &ScoreDialog::reviewRequested, this, &MainWindow::showHandReview);
+    }
     scoreDialog_->showModal();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "play/chances.h"
 #include "play/game.h"
 
 #include <QMainWindow>
@@ -17,6 +18,7 @@ class QMenu;
 namespace ventora::ui {
 
 class AboutBox;
+class ChanceBar;
 class ReasoningPanel;
 class ScoreDialog;
 class ScoreHistoryWindow;
@@ -58,6 +60,9 @@ class MainWindow : public QMainWindow, public Person {
     void openHelp() override;
     std::optional<Rgb> pickColour(Rgb current) override;
     void computerToMove() override;
+    // Option > Review Hand... and the score dialog's review button: the review window, modal.
+    void showHandReview() override;
+    ChanceBar* chanceBar() const { return chanceBar_; }
 
     // Option > Reasoning...: the panel beside the table, not modal.
     void showReasoning();
@@ -88,6 +93,8 @@ class MainWindow : public QMainWindow, public Person {
     void pressShownButton();
     void replayMatch();
     void buildReasoningMenus(QMenu* options);
+    void buildReviewMenus(QMenu* options);
+    void drawChances();
     QWidget* place(QWidget* widget, const Control& control, QRect designRect, Shows shows);
     QLabel* picture(const Control& control, QRect designRect, bool clickable = false,
                     void (*handler)(Game&) = nullptr);
@@ -109,6 +116,8 @@ class MainWindow : public QMainWindow, public Person {
     std::unique_ptr<ScoreHistoryWindow> historyWindow_;
     bool iconGiven_ = false;
     ReasoningPanel* reasoningPanel_ = nullptr;
+    ChanceBar* chanceBar_ = nullptr;
+    ChanceEstimate chances_;
 };
 
 } // namespace ventora::ui
