@@ -65,22 +65,18 @@ std::string PercentText(double chance, int language) {
 std::string ReviewDetail(int dealNo, const std::string& played, const std::string& choice, bool same,
                          bool weighed, double playedValue, double choiceValue, int language) {
     const bool english = language == English;
-    std::string text = (english ? "Deal " : "Smazzata ") + std::to_string(dealNo) + ": " +
-                       (english ? "you played " : "hai giocato ") + played;
-    if (!weighed) return text + (english ? ", the only play there was." : ", l'unica giocata possibile.");
-    if (same) {
-        text += english ? ", as the strong player would have. " : ", come avrebbe fatto il computer forte. ";
-    } else {
-        text += english ? "; the strong player would have played " : "; il computer forte avrebbe giocato ";
-        text += choice + ". ";
-    }
+    std::string text = (english ? "Deal " : "Smazzata ") + std::to_string(dealNo) +
+                       (english ? ". Your play: " : ". La tua giocata: ") + played;
+    if (!weighed) return text + (english ? ", the only one there was." : ", l'unica possibile.");
+    if (same)
+        text += english ? ", as the strong player would have played. "
+                        : ", come avrebbe giocato il computer forte. ";
+    else
+        text += (english ? "; the strong player's: " : "; quella del computer forte: ") + choice + ". ";
     text += english ? "Chance of winning the match: " : "Probabilità di vincere la partita: ";
     text += PercentText(playedValue, language) + (english ? " with your play" : " con la tua giocata");
-    if (!same)
-        text += ", " + PercentText(choiceValue, language) + (english ? " with its own." : " con la sua.");
-    else
-        text += ".";
-    return text;
+    if (same) return text + ".";
+    return text + ", " + PercentText(choiceValue, language) + (english ? " with its own." : " con la sua.");
 }
 
 } // namespace ventora

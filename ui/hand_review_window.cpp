@@ -123,10 +123,15 @@ HandReviewWindow::HandReviewWindow(std::vector<ReviewedPlay> plays, int language
         item->setText(3, p.Weighed ? qs(PercentText(p.Cost, language)) : QStringLiteral("—"));
         item->setTextAlignment(3, Qt::AlignRight | Qt::AlignVCenter);
     }
-    list_->header()->setStretchLastSection(false);
-    for (int c = 0; c < 4; ++c) list_->resizeColumnToContents(c);
-    list_->setMinimumWidth(px(760));
-    list_->setMinimumHeight(px(220));
+    // The two plays share the width; the number and the cost keep to their contents.
+    QHeaderView* header = list_->header();
+    header->setStretchLastSection(false);
+    header->setSectionResizeMode(0, QHeaderView::ResizeToContents);
+    header->setSectionResizeMode(1, QHeaderView::Stretch);
+    header->setSectionResizeMode(2, QHeaderView::Stretch);
+    header->setSectionResizeMode(3, QHeaderView::ResizeToContents);
+    list_->setMinimumWidth(px(860));
+    list_->setMinimumHeight(px(300));
     layout->addWidget(list_, 1);
 
     detail_ = new QLabel(this);

@@ -275,6 +275,26 @@ TEST(ReviewTexts, TellAPlayAndAChanceInBothLanguages) {
     EXPECT_EQ(PercentText(0.1234, Italian), "12,3%");
     EXPECT_EQ(PercentText(0.1234, English), "12.3%");
     EXPECT_EQ(PercentText(1.0, English), "100.0%");
+    const struct {
+        bool same, weighed;
+        int language;
+        const char* text;
+    } details[] = {
+        {false, true, Italian,
+         "Smazzata 2. La tua giocata: posa il due di spade; quella del computer forte: sette di coppe prende "
+         "tre di denari. Probabilità di vincere la partita: 40,0% con la tua giocata, 55,5% con la sua."},
+        {false, true, English,
+         "Deal 2. Your play: lays the two of swords down; the strong player's: seven of cups takes three of "
+         "coins. Chance of winning the match: 40.0% with your play, 55.5% with its own."},
+        {true, true, English,
+         "Deal 2. Your play: lays the two of swords down, as the strong player would have played. Chance of "
+         "winning the match: 40.0% with your play."},
+        {true, false, Italian, "Smazzata 2. La tua giocata: posa il due di spade, l'unica possibile."},
+    };
+    for (const auto& d : details)
+        EXPECT_EQ(ReviewDetail(2, PlayText(22, {}, d.language), PlayText(17, {3}, d.language), d.same,
+                               d.weighed, 0.4, 0.555, d.language),
+                  d.text);
     for (int n = 1; n <= ReviewTextCount; ++n)
         for (int language : {Italian, English}) EXPECT_FALSE(ReviewText(n, language).empty()) << n;
     EXPECT_THROW(ReviewText(ReviewTextCount + 1, Italian), std::out_of_range);
