@@ -236,6 +236,8 @@ TEST_F(SimCommand, ArgumentsAreTakenOnlyAsMeant) {
         {{"play", "--human", "nobody"}, 2, "bad value 'nobody' for --human"},
         {{"play", "--matches", "0"}, 2, "bad value '0' for --matches"},
         {{"play", "--seed", "-1"}, 2, "bad value '-1' for --seed"},
+        {{"play", "--review"}, 2, "--review adds to the log: give --log too"},
+        {{"play", "--review=yes", "--log", "-"}, 2, "--review takes no value"},
     };
     for (const auto& c : cases) {
         const Outcome o = run(c.args);

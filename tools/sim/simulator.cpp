@@ -53,7 +53,7 @@ Move ClickedMove(const GameState& s, int b, int n) {
 
 Simulator::Simulator(const SimOptions& options, std::unique_ptr<RandomSource> deck, LogWriter* log)
     : options_(options), log_(log), game_(*this, std::move(deck)), strong_(1, strongSettings(options)),
-      humanRandom_(humanSeed(options)) {
+      reviewer_(HandReview::Seed, strongSettings(options)), humanRandom_(humanSeed(options)) {
     game_.listener = this;
     game_.KeepReview = options.review;
     for (int p = 1; p < options.players; ++p) {

@@ -86,7 +86,7 @@ class Simulator final : public Person, public PlayListener {
     Game game_;
     StrongStrategy strong_;
     TimedStrategy timedStrong_{strong_};
-    StrongStrategy reviewer_{HandReview::Seed}; // its own, so that reviewing changes no seat's play
+    StrongStrategy reviewer_; // of its own, so that reviewing changes no seat's play
     std::mt19937_64 humanRandom_;
     SimSummary summary_;
     long long match_ = 1;
