@@ -25,6 +25,7 @@ const ComputerReasoning::SearchedMove* find(const ComputerReasoning& why, Move m
 
 void HandReview::record(const GameState& s, int p, Move m) {
     moments_.push_back(Moment{s, p, m});
+    ++generation_;
 }
 
 ReviewedPlay HandReview::reviewOne(const GameState& s, int p, Move m, StrongStrategy& strong) {

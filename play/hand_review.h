@@ -43,10 +43,15 @@ class HandReview {
     static constexpr std::uint64_t Seed = 0x7e71e3;
 
     // Forgets the hand kept: a new hand starts.
-    void clear() { moments_.clear(); }
+    void clear() {
+        moments_.clear();
+        ++generation_;
+    }
     // Keeps the moment before player p plays m, right after FindCaptureOptions(s, p).
     void record(const GameState& s, int p, Move m);
     int count() const { return static_cast<int>(moments_.size()); }
+    // Changes whenever the plays kept change, so that a review made of them can be kept until then.
+    std::uint64_t generation() const { return generation_; }
     // The i-th kept moment (0-based): the state before the play, whose play it was and the play.
     const GameState& stateBefore(int i) const { return moments_[i].before; }
     int playerOf(int i) const { return moments_[i].player; }
@@ -68,6 +73,7 @@ class HandReview {
         Move played;
     };
     std::vector<Moment> moments_;
+    std::uint64_t generation_ = 0;
 };
 
 } // namespace ventora

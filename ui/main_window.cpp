@@ -1,5 +1,6 @@
 #include "ui/main_window.h"
 
+#include "ai/world_sampler.h"
 #include "play/hint.h"
 #include "play/human_move.h"
 #include "play/match_number.h"
@@ -160,7 +161,10 @@ MainWindow::MainWindow(std::optional<std::uint64_t> matchNumberSeed)
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 }
 
-MainWindow::~MainWindow() = default;
+MainWindow::~MainWindow() {
+    // The worker may be telling a chance; it ends before the window it tells.
+    chances_.reset();
+}
 
 void MainWindow::paintEvent(QPaintEvent* event) {
     QMainWindow::paintEvent(event);
@@ -473,10 +477,13 @@ void MainWindow::buildReviewMenus(QMenu* options) {
 void MainWindow::showHandReview() {
     if (!game_.Form1.ReviewHand1.enabled) return;
     // The strong player weighs each of the hand's plays: a moment, not worth a thread.
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    std::vector<ReviewedPlay> plays = game_.Review.review();
-    QApplication::restoreOverrideCursor();
-    HandReviewWindow window(std::move(plays), game_.S.Language,
+    if (reviewedGeneration_ != game_.Review.generation()) {
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        reviewed_ = game_.Review.review();
+        reviewedGeneration_ = game_.Review.generation();
+        QApplication::restoreOverrideCursor();
+    }
+    HandReviewWindow window(reviewed_, game_.S.Language,
                             QApplication::activeModalWidget() ? QApplication::activeModalWidget() : this);
     window.exec();
 }
@@ -486,8 +493,27 @@ void MainWindow::drawChances() {
     const GameState& s = game_.S;
     // Once a match has begun, and until the next one: a decided match shows how it ended.
     const bool shown = w.ShowChances1.checked && (w.InterrompiPartita1.enabled || s.HandsPlayed > 0);
-    if (shown) chanceBar_->setChance(chances_.of(s, s.HumanPlayer(), w.BConta_Punti.visible), s.Language);
     chanceBar_->setVisible(shown);
+    if (!shown) return;
+    if (!chances_) {
+        chances_ = std::make_unique<ChanceWorker>([this](std::uint64_t request, double chance) {
+            QMetaObject::invokeMethod(this, [this, request, chance] {
+                // An answer to an older question is let go: a newer one is on its way.
+                if (request != chanceAsked_) return;
+                chanceShown_ = request;
+                chanceBar_->setChance(chance, game_.S.Language);
+            });
+        });
+    }
+    // Asked again only when what the human knows has changed; the language may change at any time.
+    const bool scoreDue = w.BConta_Punti.visible;
+    const std::uint64_t known = MixHash(KnownPositionHash(PlayerView::of(s, s.HumanPlayer())), scoreDue);
+    if (known != chanceKnown_ || chanceAsked_ == 0) {
+        chanceKnown_ = known;
+        chanceAsked_ = chances_->ask(s, s.HumanPlayer(), scoreDue);
+    } else if (chancesSettled()) {
+        chanceBar_->setChance(chanceBar_->chance(), s.Language);
+    }
 }
 
 void MainWindow::showReasoning() {

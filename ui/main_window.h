@@ -1,6 +1,6 @@
 #pragma once
 
-#include "play/chances.h"
+#include "play/chance_worker.h"
 #include "play/game.h"
 
 #include <QMainWindow>
@@ -63,6 +63,8 @@ class MainWindow : public QMainWindow, public Person {
     // Option > Review Hand... and the score dialog's review button: the review window, modal.
     void showHandReview() override;
     ChanceBar* chanceBar() const { return chanceBar_; }
+    // The bar shows the answer to the latest question asked of the chance worker.
+    bool chancesSettled() const { return chanceShown_ == chanceAsked_; }
 
     // Option > Reasoning...: the panel beside the table, not modal.
     void showReasoning();
@@ -117,7 +119,11 @@ class MainWindow : public QMainWindow, public Person {
     bool iconGiven_ = false;
     ReasoningPanel* reasoningPanel_ = nullptr;
     ChanceBar* chanceBar_ = nullptr;
-    ChanceEstimate chances_;
+    std::unique_ptr<ChanceWorker> chances_;
+    std::uint64_t chanceAsked_ = 0, chanceShown_ = 0, chanceKnown_ = 0;
+    // The review of the hand kept, made of the plays of that generation of the game's review.
+    std::optional<std::uint64_t> reviewedGeneration_;
+    std::vector<ReviewedPlay> reviewed_;
 };
 
 } // namespace ventora::ui

@@ -1,5 +1,6 @@
 #include "game/capture_options.h"
 #include "game/review_texts.h"
+#include "play/chance_worker.h"
 #include "play/chances.h"
 #include "play/hand_review.h"
 #include "play/human_move.h"
@@ -10,6 +11,9 @@
 #include "table_fixture.h"
 
 #include <algorithm>
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
 #include <random>
 
 namespace ventora {
@@ -244,6 +248,43 @@ TEST_F(Chances, AtTheEndOfAHandAreTheMatchOddsOfItsPoints) {
     EXPECT_DOUBLE_EQ(due, scored) << "the last play leaves nothing unknown";
     EXPECT_DOUBLE_EQ(estimate.of(s, s.HumanPlayer()), scored) << "between hands";
     EXPECT_DOUBLE_EQ(estimate.of(s, 1), odds.winAfterHand(s.MatchPoints[1], s.MatchPoints[2]));
+}
+
+TEST_F(Chances, AreWorkedOutOffTheCallersThreadAndTheLatestQuestionIsAnswered) {
+    std::mutex m;
+    std::condition_variable told;
+    std::vector<std::pair<std::uint64_t, double>> answers;
+    std::vector<std::pair<GameState, std::uint64_t>> asked;
+    {
+        ChanceWorker worker([&](std::uint64_t request, double chance) {
+            std::lock_guard lock(m);
+            answers.emplace_back(request, chance);
+            told.notify_all();
+        });
+        startMatch(2, 13);
+        for (int plays = 0; plays < 6; ++plays) {
+            asked.emplace_back(s, worker.ask(s, s.HumanPlayer(), false));
+            if (humanToMove()) {
+                Image19Click(g);
+                BitBtn1Click(g);
+            } else {
+                BitBtn2Click(g);
+            }
+        }
+        std::unique_lock lock(m);
+        ASSERT_TRUE(told.wait_for(lock, std::chrono::seconds(60), [&] {
+            return !answers.empty() && answers.back().first == asked.back().second;
+        }));
+    }
+    // Each answer is the estimate of its own question, in the order asked; none is answered twice.
+    for (std::size_t i = 0; i < answers.size(); ++i) {
+        if (i > 0) {
+            EXPECT_GT(answers[i].first, answers[i - 1].first);
+        }
+        const auto& [state, number] = asked.at(answers[i].first - 1);
+        ASSERT_EQ(number, answers[i].first);
+        EXPECT_EQ(answers[i].second, ChanceEstimate{}.of(state, state.HumanPlayer()));
+    }
 }
 
 TEST(ChancesAtStart, AreEvenForTheFirstHandOfAMatch) {
