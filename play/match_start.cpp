@@ -24,6 +24,7 @@ void StartHand(Game& g) {
                        &w.Label5, &w.Image23, &w.Image24, &w.Ultima})
         c->hide();
     BeginHand(s);
+    g.Reasoning.StartHand();
     g.Review.clear();
     w.ReviewHand1.enabled = false;
     BindTableControls(w, s.NumPlayers);

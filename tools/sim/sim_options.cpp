@@ -1,6 +1,7 @@
 #include "tools/sim/sim_options.h"
 
 #include "ai/strong_player.h"
+#include "game/game_state.h"
 
 #include <charconv>
 #include <set>
@@ -12,7 +13,7 @@ const char* const SimUsage =
     "usage: ventora-sim play [--players 2|4] [--target 11|16|21] [--matches N] [--seed S] [--deck FILE]\n"
     "                        [--human ai|first|random|strong] [--computer classic|strong]\n"
     "                        [--partner classic|strong] [--strong SETTINGS] [--log FILE|-] [--check]\n"
-    "                        [--direct] [--review]\n"
+    "                        [--direct] [--reasoning [--language it|en]] [--review]\n"
     "       ventora-sim --help\n";
 
 namespace {
@@ -61,6 +62,7 @@ struct Flag {
 const Flag Flags[] = {
     {"--check", &SimOptions::check},
     {"--direct", &SimOptions::direct},
+    {"--reasoning", &SimOptions::reasoning},
     {"--review", &SimOptions::review},
 };
 
@@ -99,6 +101,14 @@ const Valued ValuedOptions[] = {
      [](SimOptions& o, const std::string& v) {
          o.logFile = v;
          return true;
+     }},
+    {"--language",
+     [](SimOptions& o, const std::string& v) {
+         if (v == "it")
+             o.language = Italian;
+         else if (v == "en")
+             o.language = English;
+         return v == "it" || v == "en";
      }},
 };
 
@@ -165,8 +175,17 @@ std::optional<SimOptions> parseSimOptions(const std::vector<std::string>& args, 
             return std::nullopt;
         }
     }
+    // Each of these shapes only what the one before it writes: alone it would silently do nothing.
+    if (o.reasoning && !o.logFile) {
+        error = "--reasoning needs --log";
+        return std::nullopt;
+    }
+    if (o.language && !o.reasoning) {
+        error = "--language needs --reasoning";
+        return std::nullopt;
+    }
     if (o.review && !o.logFile) {
-        error = "--review adds to the log: give --log too";
+        error = "--review needs --log";
         return std::nullopt;
     }
     return o;
