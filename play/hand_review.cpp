@@ -25,7 +25,6 @@ const ComputerReasoning::SearchedMove* find(const ComputerReasoning& why, Move m
 
 void HandReview::record(const GameState& s, int p, Move m) {
     moments_.push_back(Moment{s, p, m});
-    ++generation_;
 }
 
 ReviewedPlay HandReview::reviewOne(const GameState& s, int p, Move m, StrongStrategy& strong) {
@@ -69,9 +68,14 @@ std::vector<ReviewedPlay> HandReview::review(const StrongSettings& settings) con
         plays.push_back(reviewOne(m.before, m.player, m.played, strong));
         plays.back().Order = static_cast<int>(plays.size());
     }
-    std::stable_sort(plays.begin(), plays.end(),
-                     [](const ReviewedPlay& a, const ReviewedPlay& b) { return a.Cost > b.Cost; });
+    rank(plays);
     return plays;
+}
+
+void HandReview::rank(std::vector<ReviewedPlay>& plays) {
+    std::stable_sort(plays.begin(), plays.end(), [](const ReviewedPlay& a, const ReviewedPlay& b) {
+        return a.Cost > b.Cost || (a.Cost == b.Cost && a.Order < b.Order);
+    });
 }
 
 } // namespace ventora

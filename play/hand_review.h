@@ -45,13 +45,13 @@ class HandReview {
     // Forgets the hand kept: a new hand starts.
     void clear() {
         moments_.clear();
-        ++generation_;
+        ++hand_;
     }
     // Keeps the moment before player p plays m, right after FindCaptureOptions(s, p).
     void record(const GameState& s, int p, Move m);
     int count() const { return static_cast<int>(moments_.size()); }
-    // Changes whenever the plays kept change, so that a review made of them can be kept until then.
-    std::uint64_t generation() const { return generation_; }
+    // A new number at every clear(): which hand the plays kept belong to.
+    std::uint64_t hand() const { return hand_; }
     // The i-th kept moment (0-based): the state before the play, whose play it was and the play.
     const GameState& stateBefore(int i) const { return moments_[i].before; }
     int playerOf(int i) const { return moments_[i].player; }
@@ -63,6 +63,8 @@ class HandReview {
     // The last kept play reviewed by strong, for a log that follows the hand as it goes.
     ReviewedPlay reviewLast(StrongStrategy& strong) const;
 
+    // Orders reviewed plays the costliest first, plays of equal cost in the order they were made.
+    static void rank(std::vector<ReviewedPlay>& plays);
     // Play m of player p, right after FindCaptureOptions(s, p), reviewed by strong from p's view of s.
     static ReviewedPlay reviewOne(const GameState& s, int p, Move m, StrongStrategy& strong);
 
@@ -73,7 +75,7 @@ class HandReview {
         Move played;
     };
     std::vector<Moment> moments_;
-    std::uint64_t generation_ = 0;
+    std::uint64_t hand_ = 0;
 };
 
 } // namespace ventora

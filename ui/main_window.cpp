@@ -148,6 +148,7 @@ MainWindow::MainWindow(std::optional<std::uint64_t> matchNumberSeed)
     // The reasoning panel tells what the computer seats weighed; the review, what the human's plays cost.
     game_.KeepReasoning = true;
     game_.KeepReview = true;
+    reviews_ = std::make_unique<ReviewWorker>();
     reasoningPanel_ = new ReasoningPanel(this);
     buildTable();
     buildMenus();
@@ -164,6 +165,7 @@ MainWindow::MainWindow(std::optional<std::uint64_t> matchNumberSeed)
 MainWindow::~MainWindow() {
     // The worker may be telling a chance; it ends before the window it tells.
     chances_.reset();
+    reviews_.reset();
 }
 
 void MainWindow::paintEvent(QPaintEvent* event) {
@@ -477,13 +479,11 @@ void MainWindow::buildReviewMenus(QMenu* options) {
 void MainWindow::showHandReview() {
     if (!game_.Form1.ReviewHand1.enabled) return;
     // The strong player weighs each of the hand's plays: a moment, not worth a thread.
-    if (reviewedGeneration_ != game_.Review.generation()) {
-        QApplication::setOverrideCursor(Qt::WaitCursor);
-        reviewed_ = game_.Review.review();
-        reviewedGeneration_ = game_.Review.generation();
-        QApplication::restoreOverrideCursor();
-    }
-    HandReviewWindow window(reviewed_, game_.S.Language,
+    // Most of it was weighed while the hand went on; what is left takes a moment.
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    std::vector<ReviewedPlay> plays = reviews_->review(game_.Review);
+    QApplication::restoreOverrideCursor();
+    HandReviewWindow window(std::move(plays), game_.S.Language,
                             QApplication::activeModalWidget() ? QApplication::activeModalWidget() : this);
     window.exec();
 }
@@ -591,6 +591,7 @@ void MainWindow::render() {
     startHint_->setVisible(game_.Form1.NuovaPartita1.enabled);
     reasoningPanel_->tell(game_.Reasoning, game_.S.Language);
     drawChances();
+    reviews_->follow(game_.Review);
 }
 
 void MainWindow::run(const std::function<void(Game&)>& handler) {

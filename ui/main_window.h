@@ -2,6 +2,7 @@
 
 #include "play/chance_worker.h"
 #include "play/game.h"
+#include "play/review_worker.h"
 
 #include <QMainWindow>
 
@@ -121,9 +122,7 @@ class MainWindow : public QMainWindow, public Person {
     ChanceBar* chanceBar_ = nullptr;
     std::unique_ptr<ChanceWorker> chances_;
     std::uint64_t chanceAsked_ = 0, chanceShown_ = 0, chanceKnown_ = 0;
-    // The review of the hand kept, made of the plays of that generation of the game's review.
-    std::optional<std::uint64_t> reviewedGeneration_;
-    std::vector<ReviewedPlay> reviewed_;
+    std::unique_ptr<ReviewWorker> reviews_;
 };
 
 } // namespace ventora::ui
