@@ -1,5 +1,7 @@
 #include "play/chance_worker.h"
 
+#include "play/background_thread.h"
+
 namespace ventora {
 
 ChanceWorker::ChanceWorker(Done done) : done_(std::move(done)), thread_([this] { run(); }) {}
@@ -28,6 +30,7 @@ std::uint64_t ChanceWorker::ask(const GameState& s, int p, bool scoreDue) {
 }
 
 void ChanceWorker::run() {
+    LowerThisThreadsPriority();
     for (;;) {
         std::optional<Request> r;
         {

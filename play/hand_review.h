@@ -32,6 +32,9 @@ struct ReviewedPlay {
     double Cost = 0.0; // ChoiceValue - PlayedValue; 0 when the play was the choice or forced
 
     bool sameAsChoice() const { return Played == Choice; }
+    // The cost is known: the play was the choice, or both were weighed. A strong player that left the
+    // seat's play unweighed would leave it unknown (today's weighs every legal move).
+    bool costKnown() const { return sameAsChoice() || (Weighed && PlayedWeighed); }
 };
 
 // The moments of one hand at which a seat played, kept so that the hand can be reviewed once it is over.

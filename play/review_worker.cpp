@@ -1,9 +1,11 @@
 #include "play/review_worker.h"
 
+#include "play/background_thread.h"
+
 namespace ventora {
 
 ReviewWorker::ReviewWorker(const StrongSettings& settings)
-    : strong_(HandReview::Seed, settings), thread_([this] { run(); }) {}
+    : strong_(HandReview::Seed, settings), settings_(settings), thread_([this] { run(); }) {}
 
 ReviewWorker::~ReviewWorker() {
     {
@@ -28,21 +30,38 @@ void ReviewWorker::follow(const HandReview& kept) {
         // The review reads the seat's view alone; the copy must not share the window's source of cards.
         job.state.Random.reseed(0);
         jobs_.push_back(std::move(job));
+        reviewed_.emplace_back();
     }
     wake_.notify_one();
 }
 
 std::vector<ReviewedPlay> ReviewWorker::review(const HandReview& kept) {
     follow(kept);
-    std::unique_lock lock(mutex_);
-    done_.wait(lock, [&] { return static_cast<int>(reviewed_.size()) == kept.count(); });
-    std::vector<ReviewedPlay> plays = reviewed_;
-    lock.unlock();
+    std::vector<ReviewedPlay> plays;
+    std::vector<int> missing;
+    {
+        std::lock_guard lock(mutex_);
+        for (int i = 0; i < kept.count(); ++i) {
+            if (reviewed_[i])
+                plays.push_back(*reviewed_[i]);
+            else
+                missing.push_back(i);
+        }
+        // What is left is weighed here: the thread need not start on it.
+        jobs_.clear();
+    }
+    // The same seed and settings weigh a play alike on any thread.
+    StrongStrategy strong(HandReview::Seed, settings_);
+    for (int i : missing) {
+        plays.push_back(HandReview::reviewOne(kept.stateBefore(i), kept.playerOf(i), kept.playOf(i), strong));
+        plays.back().Order = i + 1;
+    }
     HandReview::rank(plays);
     return plays;
 }
 
 void ReviewWorker::run() {
+    LowerThisThreadsPriority();
     for (;;) {
         std::unique_lock lock(mutex_);
         wake_.wait(lock, [this] { return stopping_ || !jobs_.empty(); });
@@ -54,8 +73,7 @@ void ReviewWorker::run() {
         r.Order = job.order;
         lock.lock();
         // A play of a hand given up while it was weighed is let go.
-        if (job.hand == hand_) reviewed_.push_back(std::move(r));
-        done_.notify_all();
+        if (job.hand == hand_) reviewed_[job.order - 1] = std::move(r);
     }
 }
 

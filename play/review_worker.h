@@ -5,15 +5,17 @@
 #include <condition_variable>
 #include <deque>
 #include <mutex>
+#include <optional>
 #include <thread>
 #include <vector>
 
 namespace ventora {
 
 // Reviews the human's plays on a thread of its own as the hand goes on, so that the review is ready, or
-// nearly, when the hand is over and the window never waits for the whole of it. It weighs each play
-// exactly as HandReview::review does (a strong player of its own with the review's seed), so both give
-// the same review for the same settings. Destroying it waits for the play being weighed.
+// nearly, when the hand is over. It weighs each play exactly as HandReview::review does (a strong player
+// with the review's seed), so both give the same review for the same settings, and review() weighs
+// whatever the thread has not yet done itself rather than wait for it. Destroying it waits for the play
+// being weighed.
 class ReviewWorker {
   public:
     // Weighs with a strong player of these settings (the player's own by default).
@@ -24,7 +26,7 @@ class ReviewWorker {
 
     // Hands over the plays kept since the last call; a new hand drops the work on the last one.
     void follow(const HandReview& kept);
-    // The review of every play kept, the costliest first; waits for the plays still being weighed.
+    // The review of every play kept, the costliest first; the plays not yet weighed are weighed here.
     std::vector<ReviewedPlay> review(const HandReview& kept);
 
   private:
@@ -39,9 +41,10 @@ class ReviewWorker {
 
     StrongStrategy strong_;
     std::mutex mutex_;
-    std::condition_variable wake_, done_;
+    StrongSettings settings_;
+    std::condition_variable wake_;
     std::deque<Job> jobs_;
-    std::vector<ReviewedPlay> reviewed_; // of the hand followed, in the order weighed
+    std::vector<std::optional<ReviewedPlay>> reviewed_; // of the hand followed, by its order - 1
     std::uint64_t hand_ = 0;
     int handed_ = 0;
     bool stopping_ = false;

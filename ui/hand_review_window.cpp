@@ -120,7 +120,8 @@ HandReviewWindow::HandReviewWindow(std::vector<ReviewedPlay> plays, int language
         item->setText(0, QString::number(p.Order));
         item->setText(1, qs(PlayText(p.PlayedCard, p.PlayedTook, language)));
         item->setText(2, choiceText(p, language));
-        item->setText(3, p.Weighed ? qs(PercentText(p.Cost, language)) : QStringLiteral("—"));
+        item->setText(3,
+                      p.Weighed && p.costKnown() ? qs(PercentText(p.Cost, language)) : QStringLiteral("—"));
         item->setTextAlignment(3, Qt::AlignRight | Qt::AlignVCenter);
     }
     // The two plays share the width; the number and the cost keep to their contents.

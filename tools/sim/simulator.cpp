@@ -305,7 +305,7 @@ void Simulator::writeReview() {
         line_ += std::to_string(r.ChoiceTook[i]);
     }
     line_ += "],\"cost\":";
-    line_ += cost;
+    line_ += r.costKnown() ? cost : "null";
     line_ += '}';
 }
 
