@@ -9,7 +9,7 @@ namespace ventora::ui {
 
 ChanceBar::ChanceBar(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("chanceBar"));
-    setFont(designFont("MS Sans Serif", 13, true));
+    setDesignFont(this, "MS Sans Serif", 13, true);
 }
 
 void ChanceBar::setChance(double chance, int language) {
