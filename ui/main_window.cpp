@@ -157,7 +157,6 @@ MainWindow::MainWindow(std::optional<std::uint64_t> matchNumberSeed)
     // The reasoning panel tells what the computer seats weighed; the review, what the human's plays cost.
     game_.KeepReasoning = true;
     game_.KeepReview = true;
-    reviews_ = std::make_unique<ReviewWorker>();
     game_.listener = &announcerListener_;
     // The first size suits the screen the window opens on.
     requestedZoom_ = initialZoom(tableSizeAt(1.0), chrome(), availableArea(this).size());
@@ -313,7 +312,6 @@ Window& MainWindow::windowAtScale(std::unique_ptr<Window>& window, double& built
 MainWindow::~MainWindow() {
     // The worker may be telling a chance; it ends before the window it tells.
     chances_.reset();
-    reviews_.reset();
 }
 
 void MainWindow::paintEvent(QPaintEvent* event) {
@@ -713,11 +711,15 @@ void MainWindow::buildReviewMenus(QMenu* options) {
 void MainWindow::showHandReview() {
     if (!game_.Form1.ReviewHand1.enabled) return;
     // The strong player weighs each of the hand's plays: a moment, not worth a thread.
-    // Most of it was weighed while the hand went on; what is left takes a moment.
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    std::vector<ReviewedPlay> plays = reviews_->review(game_.Review);
-    QApplication::restoreOverrideCursor();
-    HandReviewWindow window(std::move(plays), game_.S.Language,
+    // Weighed when first asked for (a third of a second or so), then kept until the hand's plays change.
+    const std::pair<std::uint64_t, int> of{game_.Review.hand(), game_.Review.count()};
+    if (reviewedOf_ != of) {
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        reviewed_ = game_.Review.review();
+        reviewedOf_ = of;
+        QApplication::restoreOverrideCursor();
+    }
+    HandReviewWindow window(reviewed_, game_.S.Language,
                             QApplication::activeModalWidget() ? QApplication::activeModalWidget() : this);
     window.exec();
 }
@@ -883,7 +885,6 @@ void MainWindow::render() {
     if (reasoningPanel_->isVisible()) keepOnScreen(reasoningPanel_);
     scheduleContinue();
     drawChances();
-    reviews_->follow(game_.Review);
 }
 
 void MainWindow::run(const std::function<void(Game&)>& handler) {

@@ -2,7 +2,6 @@
 
 #include "play/chance_worker.h"
 #include "play/game.h"
-#include "play/review_worker.h"
 #include "ui/memory_status.h"
 #include "ui/qt_translation.h"
 
@@ -192,7 +191,9 @@ class MainWindow : public QMainWindow, public Person {
     ChanceBar* chanceBar_ = nullptr;
     std::unique_ptr<ChanceWorker> chances_;
     std::uint64_t chanceAsked_ = 0, chanceShown_ = 0, chanceKnown_ = 0;
-    std::unique_ptr<ReviewWorker> reviews_;
+    // The review of the hand kept, and which hand and how many of its plays it weighed.
+    std::vector<ReviewedPlay> reviewed_;
+    std::optional<std::pair<std::uint64_t, int>> reviewedOf_;
 };
 
 } // namespace ventora::ui

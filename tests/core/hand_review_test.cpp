@@ -5,7 +5,6 @@
 #include "play/hand_review.h"
 #include "play/human_move.h"
 #include "play/menu_commands.h"
-#include "play/review_worker.h"
 #include "play/turns.h"
 #include "rules/playout.h"
 #include "scoring/match_end.h"
@@ -189,45 +188,6 @@ TEST_F(Review, NeverReadsTheHiddenCards) {
         EXPECT_EQ(a[i].ChoiceCard, b[i].ChoiceCard);
         EXPECT_EQ(a[i].Cost, b[i].Cost);
         EXPECT_EQ(a[i].PlayedValue, b[i].PlayedValue);
-    }
-}
-
-TEST_F(Review, WeighedAsTheHandGoesOnIsTheSameReview) {
-    ReviewWorker worker(smallSearch());
-    startMatch(2, 21);
-    // Half a hand followed, then given up: its work is dropped with it.
-    for (int plays = 0; plays < 8; ++plays) {
-        if (humanToMove()) {
-            Image20Click(g);
-            BitBtn1Click(g);
-        } else {
-            BitBtn2Click(g);
-        }
-        worker.follow(g.Review);
-    }
-    ASSERT_GT(g.Review.count(), 0);
-    InterrompiPartita1Click(g);
-    NuovaPartita1Click(g);
-    std::mt19937 r(4);
-    while (!w.BConta_Punti.visible) {
-        if (humanToMove()) {
-            HandCardClick(g, 1 + static_cast<int>(r() % s.CardsInHand));
-            BitBtn1Click(g);
-        } else {
-            BitBtn2Click(g);
-        }
-        if (r() % 2) worker.follow(g.Review);
-    }
-    BConta_PuntiClick(g);
-    const std::vector<ReviewedPlay> inTheBackground = worker.review(g.Review),
-                                    atOnce = g.Review.review(smallSearch());
-    ASSERT_EQ(inTheBackground.size(), atOnce.size());
-    ASSERT_EQ(static_cast<int>(atOnce.size()), g.Review.count());
-    for (std::size_t i = 0; i < atOnce.size(); ++i) {
-        EXPECT_EQ(inTheBackground[i].Order, atOnce[i].Order);
-        EXPECT_EQ(inTheBackground[i].Choice, atOnce[i].Choice);
-        EXPECT_EQ(inTheBackground[i].Cost, atOnce[i].Cost);
-        EXPECT_EQ(inTheBackground[i].Table, atOnce[i].Table);
     }
 }
 

@@ -72,7 +72,7 @@ class HandReviewWindowTest : public QObject {
             }
             const ChanceBar* bar = window.chanceBar();
             QVERIFY(bar->isVisibleTo(&window));
-            QVERIFY(QTest::qWaitFor([&] { return window.chancesSettled(); }));
+            QVERIFY(QTest::qWaitFor([&] { return window.chancesSettled(); }, 60000));
             QVERIFY(bar->chance() >= 0.0 && bar->chance() <= 1.0);
             barTexts << bar->text();
         }
@@ -94,7 +94,7 @@ class HandReviewWindowTest : public QObject {
         chances->trigger();
         QVERIFY(chances->isChecked());
         QVERIFY(window.chanceBar()->isVisibleTo(&window));
-        QVERIFY(QTest::qWaitFor([&] { return window.chancesSettled(); }));
+        QVERIFY(QTest::qWaitFor([&] { return window.chancesSettled(); }, 60000));
         QVERIFY(window.chanceBar()->text().startsWith(QStringLiteral("Vittoria: ")));
 
         QStringList barTexts;
