@@ -710,7 +710,6 @@ void MainWindow::buildReviewMenus(QMenu* options) {
 
 void MainWindow::showHandReview() {
     if (!game_.Form1.ReviewHand1.enabled) return;
-    // The strong player weighs each of the hand's plays: a moment, not worth a thread.
     // Weighed when first asked for (a third of a second or so), then kept until the hand's plays change.
     const std::pair<std::uint64_t, int> of{game_.Review.hand(), game_.Review.count()};
     if (reviewedOf_ != of) {
