@@ -27,6 +27,10 @@ void Strong1Click(Game& g);
 void Beginner1Click(Game& g);
 void Easy1Click(Game& g);
 void Expert1Click(Game& g);
+// Option > Review Hand...: the review of the hand just played; Option > Show Chances: the bar of the
+// human side's chance of winning, on or off.
+void ReviewHand1Click(Game& g);
+void ShowChances1Click(Game& g);
 void Contents1Click(Game& g);
 void Info1Click(Game& g);
 

@@ -14,7 +14,7 @@ const char* const SimUsage =
     "usage: ventora-sim play [--players 2|4] [--target 11|16|21] [--matches N] [--seed S] [--deck FILE]\n"
     "                        [--human ai|first|random|LEVEL] [--computer LEVEL] [--partner LEVEL]\n"
     "                        [--strong SETTINGS] [--log FILE|-] [--check] [--direct]\n"
-    "                        [--reasoning [--language it|en]]\n"
+    "                        [--reasoning [--language it|en]] [--review]\n"
     "       LEVEL: beginner|easy|classic|strong|expert\n"
     "       ventora-sim --help\n";
 
@@ -81,6 +81,7 @@ const Flag Flags[] = {
     {"--check", &SimOptions::check},
     {"--direct", &SimOptions::direct},
     {"--reasoning", &SimOptions::reasoning},
+    {"--review", &SimOptions::review},
 };
 
 // The options with a value: each sets its field and says whether the value was good (and may say why
@@ -203,6 +204,10 @@ std::optional<SimOptions> parseSimOptions(const std::vector<std::string>& args, 
     }
     if (o.language && !o.reasoning) {
         error = "--language needs --reasoning";
+        return std::nullopt;
+    }
+    if (o.review && !o.logFile) {
+        error = "--review needs --log";
         return std::nullopt;
     }
     return o;
