@@ -1,5 +1,7 @@
 #include "ai/computer_player.h"
 
+#include "rules/capture_options.h"
+
 namespace ventora {
 
 namespace {
@@ -107,7 +109,7 @@ ComputerChoice fallback(const PlayerView& v, const OneBased<TMoveCandidate, 5>& 
 double OptionScore(const PlayerView& v, int k) {
     const TCaptureOption& o = v.CaptureOptions[k];
     double score = 0.0;
-    if (o.Count == v.TableCount) score += 1.5;
+    if (TakesWholeTable(v.HouseRules, o, v.Hand[o.HandIdx], v.TableCount)) score += 1.5;
     score += 0.0476 * (o.Count + 1);
     for (int i = 1; i <= o.Count; ++i) addCardBonus(score, v.TableCards[o.TableIdx[i]]);
     addCardBonus(score, v.Hand[o.HandIdx]);

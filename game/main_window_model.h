@@ -11,9 +11,9 @@ namespace ventora {
 // The last capture as values, which the last-capture panel (Label2) shows as a sum, "7 = 3 + 4": the
 // window writes the text when it paints, so that a play costs no text.
 struct CaptureSum {
-    int Played = 0;             // the value of the card played
-    int Count = 0;              // how many table cards it took
-    std::array<int, 4> Taken{}; // their values, in the order of their slots
+    int Played = 0;                         // the value of the card played
+    int Count = 0;                          // how many table cards it took
+    std::array<int, MaxTakenCards> Taken{}; // their values, in the order of their slots
 };
 
 // The sum as the panel shows it: "7 = 3 + 4" for one to three cards, "10=1+2+3+4" for four.

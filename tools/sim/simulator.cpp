@@ -1,10 +1,11 @@
 #include "tools/sim/simulator.h"
+#include "rules/consistency.h"
 
 #include "ai/computer_player.h"
-#include "game/capture_options.h"
 #include "play/human_move.h"
 #include "play/menu_commands.h"
 #include "play/turns.h"
+#include "rules/capture_options.h"
 #include "rules/playout.h"
 #include "scoring/match_end.h"
 
@@ -41,14 +42,7 @@ ComputerChoice TimedStrategy::Decide(const PlayerView& v, ComputerReasoning* why
 }
 
 Move ClickedMove(const GameState& s, int b, int n) {
-    int count = 0;
-    for (int k = 1; k <= s.CaptureOptionCount(); ++k) count += s.CaptureOptions[k].HandIdx == b;
-    if (count == 0) return Move{b, 0};
-    const int nth = (n - 1) % count + 1;
-    int seen = 0;
-    for (int k = 1; k <= s.CaptureOptionCount(); ++k)
-        if (s.CaptureOptions[k].HandIdx == b && ++seen == nth) return Move{b, k};
-    return Move{b, 0}; // not reached: the nth option exists
+    return NthMoveOf(s.CaptureOptions, b, n);
 }
 
 Simulator::Simulator(const SimOptions& options, std::unique_ptr<RandomSource> deck, LogWriter* log)
@@ -73,8 +67,7 @@ std::pair<int, int> Simulator::humanClicks() {
         return {1, 1};
     case HumanPolicy::Random: {
         const int position = 1 + static_cast<int>(humanRandom_() % s.CardsInHand);
-        int options = 0;
-        for (int k = 1; k <= s.CaptureOptionCount(); ++k) options += s.CaptureOptions[k].HandIdx == position;
+        const int options = CapturesOf(s.CaptureOptions, position);
         return {position, 1 + static_cast<int>(humanRandom_() % std::max(1, options))};
     }
     case HumanPolicy::Ai:

@@ -1,4 +1,4 @@
-#include "game/capture_options.h"
+#include "rules/capture_options.h"
 
 #include <algorithm>
 
@@ -21,18 +21,50 @@ void append(GameState& s, int value, int count, int h, int i, int j = 0, int k =
 
 // The values of the single table cards, and the sums 2..10 that some two, three and four table cards
 // reach, one bit per sum: a hand card whose value no group reaches need not search that group. Built
-// card by card, as the sets of sums reachable with exactly k cards, in a few shifts per card.
-// Sums reach 40 at most, so 64 bits hold them all and no mask is needed until they are read.
+// card by card, as the sets of sums reachable with exactly k cards, in a few shifts per card; any is the
+// sums of groups of any size. Sums reach 40 at most, so 64 bits hold them all and no mask is needed until
+// they are read.
 struct GroupSums {
-    std::uint64_t singles = 0, pairs = 0, triples = 0, quads = 0;
+    std::uint64_t singles = 0, pairs = 0, triples = 0, quads = 0, any = 0;
 
     void add(int v) {
         quads |= triples << v;
         triples |= pairs << v;
         pairs |= singles << v;
         singles |= std::uint64_t{1} << v;
+        any |= any << v | std::uint64_t{1} << v;
     }
+    std::uint64_t groups(const Rules& r) const { return r.AnySum ? any & ~singles : pairs | triples | quads; }
 };
+
+// Groups of size..n cards in ascending slot order, from slot `from` on, that add up to `left`, appended in
+// lexicographic order; `picked` holds the slots chosen so far. Only sums of any size ask for groups of
+// five cards and more.
+void appendGroups(GameState& s, int v, int h, int size, int from, int left, std::uint8_t* picked, int depth) {
+    const auto& t = s.TableValues;
+    if (depth == size) {
+        if (left != 0) return;
+        TCaptureOption& o = s.CaptureOptions.emplace_back();
+        o.Value = static_cast<std::uint8_t>(v);
+        o.Count = static_cast<std::uint8_t>(size);
+        for (int i = 0; i < size; ++i) o.TableIdx[i + 1] = picked[i];
+        o.HandIdx = static_cast<std::uint8_t>(h);
+        return;
+    }
+    // Every card left to pick is worth at least 1.
+    const int toPick = size - depth;
+    for (int i = from; i <= s.TableCount - toPick + 1; ++i) {
+        if (t[i] + (toPick - 1) > left) continue;
+        picked[depth] = static_cast<std::uint8_t>(i);
+        appendGroups(s, v, h, size, i + 1, left - t[i], picked, depth + 1);
+    }
+}
+
+GroupSums sumsOf(const Card* table, int count) {
+    GroupSums reach;
+    for (int i = 1; i <= count; ++i) reach.add(CardValue(table[i]));
+    return reach;
+}
 
 } // namespace
 
@@ -43,6 +75,7 @@ __attribute__((optimize("no-tree-loop-distribute-patterns"))) void FindCaptureOp
     s.HandKeep.fill(false);
     s.CaptureOptions.resize(1); // keeps the capacity, so a turn allocates nothing
 
+    const Rules& rules = s.HouseRules;
     const auto& hand = s.Hands[p];
     const int held = s.CardsInHand;
     s.HandValues[1] = held >= 1 ? CardValue(hand[1]) : 0;
@@ -68,11 +101,20 @@ __attribute__((optimize("no-tree-loop-distribute-patterns"))) void FindCaptureOp
     for (int h = 1; h <= s.CardsInHand; ++h) {
         const int v = s.HandValues[h];
         const std::uint64_t bit = std::uint64_t{1} << v;
+        if (rules.AceTakesAll && v == 1 && n > 0) {
+            TCaptureOption& o = s.CaptureOptions.emplace_back();
+            o.Value = 1;
+            o.Count = static_cast<std::uint8_t>(n);
+            for (int i = 1; i <= n; ++i) o.TableIdx[i] = static_cast<std::uint8_t>(i);
+            o.HandIdx = static_cast<std::uint8_t>(h);
+            continue;
+        }
         if (reach.singles & bit) {
             for (int i = 1; i <= n; ++i)
                 if (t[i] == v) append(s, v, 1, h, i);
             continue;
         }
+        if (!(reach.groups(rules) & bit)) continue;
         if (reach.pairs & bit)
             for (int i = 1; i <= n; ++i) {
                 if (t[i] >= v) continue;
@@ -103,7 +145,41 @@ __attribute__((optimize("no-tree-loop-distribute-patterns"))) void FindCaptureOp
                     }
                 }
             }
+        if (rules.AnySum) {
+            std::uint8_t picked[MaxTakenCards];
+            // Five cards are worth at least 5, and a sum is at most 10.
+            for (int size = 5; size <= std::min(n, v); ++size) appendGroups(s, v, h, size, 1, v, picked, 0);
+        }
     }
+}
+
+bool CanCapture(const Rules& r, const Card* table, int count, Card c) {
+    if (count <= 0) return false;
+    const int v = CardValue(c);
+    if (r.AceTakesAll && v == 1) return true;
+    const GroupSums reach = sumsOf(table, count);
+    return ((reach.singles | reach.groups(r)) >> v & 1u) != 0;
+}
+
+bool IsLegalTake(const Rules& r, const Card* table, int count, Card c, const std::uint8_t* slots, int taken) {
+    if (c == 0) return false;
+    if (taken == 0) return !CanCapture(r, table, count, c);
+    if (taken > count) return false;
+    int sum = 0;
+    for (int i = 0; i < taken; ++i) {
+        if (slots[i] < 1 || slots[i] > count || (i > 0 && slots[i] <= slots[i - 1]) || table[slots[i]] == 0)
+            return false;
+        sum += CardValue(table[slots[i]]);
+    }
+    const int v = CardValue(c);
+    if (r.AceTakesAll && v == 1) return taken == count;
+    if (sum != v) return false;
+    if (taken == 1) return true;
+    if (taken > 4 && !r.AnySum) return false;
+    // A group is offered only when no single card of the value lies on the table.
+    for (int i = 1; i <= count; ++i)
+        if (CardValue(table[i]) == v) return false;
+    return true;
 }
 
 } // namespace ventora
