@@ -62,7 +62,6 @@ MainWindowModel::MainWindowModel() {
     N11Points1.checked = true;
     Italiano1.checked = true;
     N2Giocatori1.checked = true;
-    Classic1.checked = true;
 
     BindTableControls(*this, 2);
     BindHandImages(*this, 2);

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 namespace ventora {
 
@@ -43,10 +44,14 @@ struct MainWindowModel {
     MenuItem NuovaPartita1, InterrompiPartita1, Esci1, Interno, Esterno, PuntiPartita1, N11Points1,
         N16Points1, N21Points1, English1, Italiano1, Punti21, NumeroGiocatori1, N2Giocatori1, N4Giocatori1,
         Contents1, Info1;
-    // Option > Reasoning..., Hint (during the human's turn only), and Computer player > Classic / Strong.
-    MenuItem Reasoning1, Hint1, Classic1, Strong1;
-    // The computer player is chosen between matches, like the number of players: one lock for both.
+    // Option > Reasoning..., Hint (during the human's turn only), and Computer player > one item per
+    // player the program offers (sized by the game, in the order of its players).
+    MenuItem Reasoning1, Hint1;
+    std::vector<MenuItem> ComputerPlayerItems;
+    // The computer player and the house rules (Option > House Rules...) are chosen between matches, like
+    // the number of players: one lock for all three.
     MenuItem& ComputerPlayer1 = NumeroGiocatori1;
+    MenuItem& HouseRules1 = NumeroGiocatori1;
 
     CaptureSum LastCapture;       // shown by Label2
     Rgb ClothColour{0, 128, 0};   // Shape1

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "ai/decision_record.h"
+#include "ai/player_registry.h"
 #include "ai/strategy.h"
-#include "ai/strong_player.h"
 #include "game/game_state.h"
 #include "game/main_window_model.h"
 #include "game/person.h"
@@ -20,7 +20,10 @@ namespace ventora {
 struct Game {
     explicit Game(Person& person, std::unique_ptr<RandomSource> random = makeClockRandom())
         : S(std::move(random)), person(person) {
-        Seats.fill(&classic);
+        for (const PlayerEntry& row : Players()) Computers.push_back(row.Make(PlayerSettings{}));
+        Form1.ComputerPlayerItems.resize(Computers.size());
+        Form1.ComputerPlayerItems[0].checked = true;
+        Seats.fill(Computers[0].get());
     }
     Game(const Game&) = delete;
     Game& operator=(const Game&) = delete;
@@ -33,10 +36,10 @@ struct Game {
     PlayListener* listener = nullptr;
     int PlayFirstSlot = 1; // the first table slot the play on screen changed, for closing it
 
-    ClassicStrategy classic;
-    StrongStrategy strong;
-    // The strategy of each computer seat; the classic player at start. The human's entry is the player
-    // that the hint asks.
+    // One of every computer player the program offers, in the order of Players().
+    std::vector<std::unique_ptr<Strategy>> Computers;
+    // The strategy of each computer seat; the first player at start. The human's entry is the player that
+    // the hint asks.
     OneBased<Strategy*, 4> Seats{};
     // What each seat's last decision weighed, kept when KeepReasoning is set (the window shows it).
     bool KeepReasoning = false;

@@ -75,14 +75,6 @@ void setLanguage(Game& g, int language) {
     g.Form1.English1.checked = language == English;
 }
 
-void setComputerPlayer(Game& g, Strategy& chosen) {
-    MainWindowModel& w = g.Form1;
-    if (!w.ComputerPlayer1.enabled) return;
-    g.Seats.fill(&chosen);
-    w.Classic1.checked = &chosen == &g.classic;
-    w.Strong1.checked = &chosen == &g.strong;
-}
-
 void setPlayers(Game& g, int players) {
     MainWindowModel& w = g.Form1;
     if (!w.NumeroGiocatori1.enabled) return;
@@ -114,11 +106,15 @@ void N2Giocatori1Click(Game& g) {
 void N4Giocatori1Click(Game& g) {
     setPlayers(g, 4);
 }
-void Classic1Click(Game& g) {
-    setComputerPlayer(g, g.classic);
+void ComputerPlayerClick(Game& g, int index) {
+    MainWindowModel& w = g.Form1;
+    if (!w.ComputerPlayer1.enabled || index < 0 || index >= static_cast<int>(g.Computers.size())) return;
+    g.Seats.fill(g.Computers[static_cast<std::size_t>(index)].get());
+    for (std::size_t i = 0; i < w.ComputerPlayerItems.size(); ++i)
+        w.ComputerPlayerItems[i].checked = static_cast<int>(i) == index;
 }
-void Strong1Click(Game& g) {
-    setComputerPlayer(g, g.strong);
+void SetHouseRules(Game& g, const Rules& rules) {
+    if (g.Form1.HouseRules1.enabled) g.S.HouseRules = rules;
 }
 void Contents1Click(Game& g) {
     g.person.openHelp();

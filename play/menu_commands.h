@@ -18,10 +18,11 @@ void English1Click(Game& g);
 void Italiano1Click(Game& g);
 void N2Giocatori1Click(Game& g);
 void N4Giocatori1Click(Game& g);
-// Option > Computer player > Classic / Strong: the player of every computer seat, and the one the hint
-// asks; chosen between matches, like the number of players.
-void Classic1Click(Game& g);
-void Strong1Click(Game& g);
+// Option > Computer player > the player at index (into Players()): the player of every computer seat,
+// and the one the hint asks; chosen between matches, like the number of players.
+void ComputerPlayerClick(Game& g, int index);
+// Option > House Rules...: the house rules of the next matches, chosen between matches.
+void SetHouseRules(Game& g, const Rules& rules);
 void Contents1Click(Game& g);
 void Info1Click(Game& g);
 

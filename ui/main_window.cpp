@@ -452,8 +452,16 @@ void MainWindow::buildReasoningMenus(QMenu* options) {
     });
     QMenu* computer = options->addMenu(QStringLiteral("Co&mputer player"));
     menuBindings_.push_back({&w.ComputerPlayer1, computer->menuAction()});
-    addItem(computer, QStringLiteral("&Classic"), w.Classic1, Classic1Click, true);
-    addItem(computer, QStringLiteral("&Strong"), w.Strong1, Strong1Click, true);
+    // The menu's captions are English, like every other menu's.
+    const std::span<const PlayerEntry> players = Players();
+    for (std::size_t i = 0; i < players.size(); ++i) {
+        const std::string_view caption = players[i].Caption[English];
+        QAction* item =
+            addItem(computer, QString::fromUtf8(caption.data(), static_cast<qsizetype>(caption.size())),
+                    w.ComputerPlayerItems[i], nullptr, true);
+        connect(item, &QAction::triggered, this,
+                [this, i] { run([i](Game& g) { ComputerPlayerClick(g, static_cast<int>(i)); }); });
+    }
 }
 
 void MainWindow::showReasoning() {

@@ -16,34 +16,34 @@ void expectSeats(const Game& g, const Strategy* chosen) {
 }
 
 TEST_F(ComputerPlayerMenu, ClassicAtStartAndChosenForEverySeat) {
-    EXPECT_TRUE(w.Classic1.checked);
-    EXPECT_FALSE(w.Strong1.checked);
-    expectSeats(g, &g.classic);
-    Strong1Click(g);
-    EXPECT_FALSE(w.Classic1.checked);
-    EXPECT_TRUE(w.Strong1.checked);
-    expectSeats(g, &g.strong);
-    Classic1Click(g);
-    EXPECT_TRUE(w.Classic1.checked);
-    EXPECT_FALSE(w.Strong1.checked);
-    expectSeats(g, &g.classic);
+    EXPECT_TRUE(w.ComputerPlayerItems[0].checked);
+    EXPECT_FALSE(w.ComputerPlayerItems[1].checked);
+    expectSeats(g, g.Computers[0].get());
+    ComputerPlayerClick(g, 1);
+    EXPECT_FALSE(w.ComputerPlayerItems[0].checked);
+    EXPECT_TRUE(w.ComputerPlayerItems[1].checked);
+    expectSeats(g, g.Computers[1].get());
+    ComputerPlayerClick(g, 0);
+    EXPECT_TRUE(w.ComputerPlayerItems[0].checked);
+    EXPECT_FALSE(w.ComputerPlayerItems[1].checked);
+    expectSeats(g, g.Computers[0].get());
 }
 
 TEST_F(ComputerPlayerMenu, LockedDuringAMatchLikeTheNumberOfPlayers) {
     EXPECT_EQ(&w.ComputerPlayer1, &w.NumeroGiocatori1) << "one lock for both";
     N4Giocatori1Click(g);
-    Strong1Click(g);
+    ComputerPlayerClick(g, 1);
     NuovaPartita1Click(g);
     EXPECT_FALSE(w.ComputerPlayer1.enabled);
-    Classic1Click(g);
-    EXPECT_TRUE(w.Strong1.checked) << "a locked item does nothing";
+    ComputerPlayerClick(g, 0);
+    EXPECT_TRUE(w.ComputerPlayerItems[1].checked) << "a locked item does nothing";
     // With four players the partner and both opponents play the chosen player.
-    expectSeats(g, &g.strong);
+    expectSeats(g, g.Computers[1].get());
     InterrompiPartita1Click(g); // Yes
     EXPECT_TRUE(w.ComputerPlayer1.enabled);
-    Classic1Click(g);
-    EXPECT_TRUE(w.Classic1.checked);
-    expectSeats(g, &g.classic);
+    ComputerPlayerClick(g, 0);
+    EXPECT_TRUE(w.ComputerPlayerItems[0].checked);
+    expectSeats(g, g.Computers[0].get());
 }
 
 // A person that looks at the game each time a computer seat is about to decide.

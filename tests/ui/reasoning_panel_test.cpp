@@ -49,12 +49,12 @@ class ReasoningPanelTest : public QObject {
         QCOMPARE(window.actionOf(w.Reasoning1)->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_R));
         QCOMPARE(window.actionOf(w.Hint1)->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_H));
         QVERIFY(!window.actionOf(w.Hint1)->isEnabled());
-        QVERIFY(window.actionOf(w.Classic1)->isChecked());
-        QVERIFY(!window.actionOf(w.Strong1)->isChecked());
-        window.actionOf(w.Strong1)->trigger();
-        QCOMPARE(window.game().Seats[1], static_cast<Strategy*>(&window.game().strong));
-        QVERIFY(window.actionOf(w.Strong1)->isChecked());
-        QVERIFY(!window.actionOf(w.Classic1)->isChecked());
+        QVERIFY(window.actionOf(w.ComputerPlayerItems[0])->isChecked());
+        QVERIFY(!window.actionOf(w.ComputerPlayerItems[1])->isChecked());
+        window.actionOf(w.ComputerPlayerItems[1])->trigger();
+        QCOMPARE(window.game().Seats[1], window.game().Computers[1].get());
+        QVERIFY(window.actionOf(w.ComputerPlayerItems[1])->isChecked());
+        QVERIFY(!window.actionOf(w.ComputerPlayerItems[0])->isChecked());
         window.actionOf(w.NuovaPartita1)->trigger();
         QAction* computer = nullptr;
         for (QAction* a : window.findChildren<QAction*>())

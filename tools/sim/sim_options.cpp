@@ -1,6 +1,8 @@
 #include "tools/sim/sim_options.h"
 
+#include "ai/player_registry.h"
 #include "ai/strong_player.h"
+#include "rules/house_rules.h"
 
 #include <charconv>
 #include <set>
@@ -11,6 +13,7 @@ namespace ventora::sim {
 const char* const SimUsage =
     "usage: ventora-sim play [--players 2|4] [--target 11|16|21] [--matches N] [--seed S] [--deck FILE]\n"
     "                        [--human ai|first|random|strong] [--computer classic|strong]\n"
+    "                        [--rules any-sum,ace-takes-all,king-of-coins,napola]\n"
     "                        [--partner classic|strong] [--strong SETTINGS] [--log FILE|-] [--check]\n"
     "                        [--direct]\n"
     "       ventora-sim --help\n";
@@ -36,21 +39,16 @@ bool setHuman(SimOptions& o, const std::string& v) {
         o.human = HumanPolicy::First;
     else if (v == "random")
         o.human = HumanPolicy::Random;
-    else if (v == "strong")
-        o.human = HumanPolicy::Strong;
+    else if (FindPlayer(v) && v != "classic")
+        o.human = HumanPolicy::Player, o.humanPlayer = v;
     else
         return false;
     return true;
 }
 
-bool setPolicy(ComputerPolicy& policy, const std::string& v) {
-    if (v == "classic")
-        policy = ComputerPolicy::Classic;
-    else if (v == "strong")
-        policy = ComputerPolicy::Strong;
-    else
-        return false;
-    return true;
+bool setPlayer(std::string& player, const std::string& v) {
+    player = v;
+    return FindPlayer(v) != nullptr;
 }
 
 // The options without a value: one line each.
@@ -86,13 +84,19 @@ const Valued ValuedOptions[] = {
          return true;
      }},
     {"--human", setHuman},
-    {"--computer", [](SimOptions& o, const std::string& v) { return setPolicy(o.computer, v); }},
-    {"--partner", [](SimOptions& o, const std::string& v) { return setPolicy(o.partner.emplace(), v); }},
+    {"--computer", [](SimOptions& o, const std::string& v) { return setPlayer(o.computer, v); }},
+    {"--partner", [](SimOptions& o, const std::string& v) { return setPlayer(o.partner.emplace(), v); }},
     {"--strong",
      [](SimOptions& o, const std::string& v) {
          std::string why;
          o.strongSettings = v;
          return StrongSettings::parse(v, why).has_value();
+     }},
+    // Read once every option is known, for the rules that depend on the number of players.
+    {"--rules",
+     [](SimOptions& o, const std::string& v) {
+         o.rulesText = v;
+         return true;
      }},
     {"--log",
      [](SimOptions& o, const std::string& v) {
@@ -163,6 +167,15 @@ std::optional<SimOptions> parseSimOptions(const std::vector<std::string>& args, 
             error = "bad value '" + value + "' for " + name;
             return std::nullopt;
         }
+    }
+    if (o.rulesText) {
+        std::string why;
+        const std::optional<Rules> rules = ParseRules(*o.rulesText, o.players, why);
+        if (!rules) {
+            error = "bad value '" + *o.rulesText + "' for --rules: " + why;
+            return std::nullopt;
+        }
+        o.rules = *rules;
     }
     return o;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "game/house_rules.h"
+
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -7,10 +9,9 @@
 
 namespace ventora::sim {
 
-enum class HumanPolicy { Ai, First, Random, Strong };
-
-// The player of the computer seats.
-enum class ComputerPolicy { Classic, Strong };
+// How the human's seat plays: the classic player's choice clicked (ai), the first card, a random card and
+// option, or one of the program's computer players by name (humanPlayer).
+enum class HumanPolicy { Ai, First, Random, Player };
 
 // The command line of `ventora-sim play`.
 struct SimOptions {
@@ -20,13 +21,16 @@ struct SimOptions {
     std::optional<std::uint64_t> seed;
     std::optional<std::string> deckFile;
     HumanPolicy human = HumanPolicy::Ai;
+    std::string humanPlayer;            // with HumanPolicy::Player: a name from Players()
     std::optional<std::string> logFile; // "-" for standard output
     bool check = false;
-    bool direct = false; // through the rules and the playout alone, no handlers and no screen
-    bool help = false;   // --help: print the usage and do nothing else
-    ComputerPolicy computer = ComputerPolicy::Classic;
-    std::optional<ComputerPolicy> partner; // seat 2 with four players; as computer when not given
-    std::string strongSettings; // the strong player's settings, as StrongSettings::parse reads them
+    bool direct = false;                // through the rules and the playout alone, no handlers and no screen
+    bool help = false;                  // --help: print the usage and do nothing else
+    std::string computer = "classic";   // the player of the computer seats: a name from Players()
+    std::optional<std::string> partner; // seat 2 with four players; as computer when not given
+    std::string strongSettings;         // the strong player's settings, as StrongSettings::parse reads them
+    Rules rules;                        // --rules: the house rules of every match
+    std::optional<std::string> rulesText; // as given
 };
 
 // Parses the arguments after the program name. Options take their value as the next argument or after

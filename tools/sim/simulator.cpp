@@ -26,11 +26,6 @@ std::uint64_t humanSeed(const SimOptions& o) {
     return base ^ 0x9e3779b97f4a7c15ull;
 }
 
-StrongSettings strongSettings(const SimOptions& o) {
-    std::string error;
-    return StrongSettings::parse(o.strongSettings, error).value_or(StrongSettings{});
-}
-
 } // namespace
 
 ComputerChoice TimedStrategy::Decide(const PlayerView& v, ComputerReasoning* why) {
@@ -46,14 +41,32 @@ Move ClickedMove(const GameState& s, int b, int n) {
 }
 
 Simulator::Simulator(const SimOptions& options, std::unique_ptr<RandomSource> deck, LogWriter* log)
-    : options_(options), log_(log), game_(*this, std::move(deck)), strong_(1, strongSettings(options)),
-      humanRandom_(humanSeed(options)) {
+    : options_(options), log_(log), game_(*this, std::move(deck)), humanRandom_(humanSeed(options)) {
     game_.listener = this;
     for (int p = 1; p < options.players; ++p) {
         const bool partner = options.players == 4 && p == 2;
-        const ComputerPolicy policy = partner ? options.partner.value_or(options.computer) : options.computer;
-        if (policy == ComputerPolicy::Strong) game_.Seats[p] = &timedStrong_;
+        const std::string& name = partner ? options.partner.value_or(options.computer) : options.computer;
+        if (name != Players()[0].Name) game_.Seats[p] = &playerNamed(name);
     }
+    if (options.human == HumanPolicy::Player) playerNamed(options.humanPlayer);
+}
+
+Strategy& Simulator::playerNamed(const std::string& name) {
+    for (const auto& [known, player] : named_)
+        if (known == name) return *player;
+    const PlayerEntry* row = FindPlayer(name);
+    if (!row) throw std::invalid_argument("no computer player is named '" + name + "'");
+    // --strong sets the strong player's settings; every player's choices are seeded alike.
+    made_.push_back(row->Make(PlayerSettings{1, name == "strong" ? options_.strongSettings : ""}));
+    Strategy* player = made_.back().get();
+    if (row->Searches) {
+        auto timed = std::make_unique<TimedStrategy>(*player);
+        timed_.push_back(timed.get());
+        player = timed.get();
+        made_.push_back(std::move(timed));
+    }
+    named_.emplace_back(name, player);
+    return *player;
 }
 
 bool Simulator::humanToMove() const {
@@ -71,12 +84,13 @@ std::pair<int, int> Simulator::humanClicks() {
         return {position, 1 + static_cast<int>(humanRandom_() % std::max(1, options))};
     }
     case HumanPolicy::Ai:
-    case HumanPolicy::Strong:
+    case HumanPolicy::Player:
         break;
     }
     const PlayerView view = PlayerView::of(s, s.HumanPlayer());
-    const ComputerChoice choice =
-        options_.human == HumanPolicy::Strong ? timedStrong_.Decide(view, nullptr) : ChooseComputerMove(view);
+    const ComputerChoice choice = options_.human == HumanPolicy::Player
+                                      ? playerNamed(options_.humanPlayer).Decide(view, nullptr)
+                                      : ChooseComputerMove(view);
     int clicks = 1;
     if (choice.kind == ComputerChoice::Kind::Capture) {
         clicks = 0;
@@ -104,9 +118,11 @@ void Simulator::startFirstMatch() {
     if (options_.direct) {
         SetNumPlayers(g.S, options_.players);
         g.S.PointsToWin = options_.target;
+        g.S.HouseRules = options_.rules;
         BeginMatch(g.S);
         return;
     }
+    SetHouseRules(g, options_.rules);
     (options_.players == 4 ? N4Giocatori1Click : N2Giocatori1Click)(g);
     (options_.target == 21 ? N21Points1Click : options_.target == 16 ? N16Points1Click : N11Points1Click)(g);
     NuovaPartita1Click(g);
@@ -181,7 +197,9 @@ int Simulator::run(std::string& fault) {
         startNext();
     }
     summary_.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    std::vector<double> ms = timedStrong_.milliseconds();
+    std::vector<double> ms;
+    for (const TimedStrategy* timed : timed_)
+        ms.insert(ms.end(), timed->milliseconds().begin(), timed->milliseconds().end());
     summary_.decisions = static_cast<long long>(ms.size());
     if (!ms.empty()) {
         double sum = 0.0;
@@ -209,7 +227,12 @@ void Simulator::onHandScored(const HandScore& h) {
             ",\"totals\":" + pair(h.Totals[1], h.Totals[2]) + ",\"cards\":" + pair(h.Cards[1], h.Cards[2]) +
             ",\"coins\":" + pair(h.Coins[1], h.Coins[2]) +
             ",\"primiera\":" + pair(h.PrimieraOf[1].Total, h.PrimieraOf[2].Total) +
-            ",\"sweeps\":" + pair(h.Sweeps[1], h.Sweeps[2]) + "}";
+            ",\"sweeps\":" + pair(h.Sweeps[1], h.Sweeps[2]);
+    // The extra lines of the house rules, only when they are counted: today's records stay as they are.
+    if (options_.rules.KingOfCoins)
+        line_ += ",\"king_of_coins\":" + pair(h.KingOfCoinsPoint[1], h.KingOfCoinsPoint[2]);
+    if (options_.rules.Napola) line_ += ",\"napola\":" + pair(h.NapolaPoints[1], h.NapolaPoints[2]);
+    line_ += '}';
     writeLine();
 }
 

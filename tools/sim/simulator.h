@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ai/strong_player.h"
+#include "ai/player_registry.h"
 #include "play/game.h"
 #include "tools/sim/log_writer.h"
 #include "tools/sim/sim_options.h"
@@ -82,9 +82,14 @@ class Simulator final : public Person, public PlayListener {
 
     SimOptions options_;
     LogWriter* log_;
+    // The computer player named name, made on first use and shared by every seat that plays it; a player
+    // that searches is timed.
+    Strategy& playerNamed(const std::string& name);
+
     Game game_;
-    StrongStrategy strong_;
-    TimedStrategy timedStrong_{strong_};
+    std::vector<std::unique_ptr<Strategy>> made_;
+    std::vector<std::pair<std::string, Strategy*>> named_;
+    std::vector<TimedStrategy*> timed_;
     std::mt19937_64 humanRandom_;
     SimSummary summary_;
     long long match_ = 1;

@@ -1,0 +1,53 @@
+#include "ai/player_registry.h"
+
+#include "ai/strong_player.h"
+
+#include <array>
+
+namespace ventora {
+
+namespace {
+
+bool noSettings(const std::string& text, std::string& error) {
+    if (text.empty()) return true;
+    error = "this player takes no settings";
+    return false;
+}
+
+bool strongSettings(const std::string& text, std::string& error) {
+    return StrongSettings::parse(text, error).has_value();
+}
+
+std::unique_ptr<Strategy> makeClassic(const PlayerSettings&) {
+    return std::make_unique<ClassicStrategy>();
+}
+
+std::unique_ptr<Strategy> makeStrong(const PlayerSettings& p) {
+    std::string error;
+    return std::make_unique<StrongStrategy>(p.Seed,
+                                            StrongSettings::parse(p.Text, error).value_or(StrongSettings{}));
+}
+
+const std::array<PlayerEntry, 2> Table{{
+    {"classic", {"", "&Classico", "&Classic"}, false, makeClassic, noSettings},
+    {"strong", {"", "&Forte", "&Strong"}, true, makeStrong, strongSettings},
+}};
+
+} // namespace
+
+std::span<const PlayerEntry> Players() {
+    return Table;
+}
+
+const PlayerEntry* FindPlayer(std::string_view name) {
+    const int i = PlayerIndex(name);
+    return i < 0 ? nullptr : &Table[static_cast<std::size_t>(i)];
+}
+
+int PlayerIndex(std::string_view name) {
+    for (std::size_t i = 0; i < Table.size(); ++i)
+        if (Table[i].Name == name) return static_cast<int>(i);
+    return -1;
+}
+
+} // namespace ventora
