@@ -15,6 +15,8 @@ ScoreDialogModel::ScoreDialogModel() {
     OKBtn.caption = "OK";
     Bevel6.hide();
     Bevel7.hide();
+    Label18.hide();
+    Label19.hide();
 }
 
 } // namespace ventora

@@ -12,6 +12,7 @@
 #include "ui/click_label.h"
 #include "ui/colour_picker.h"
 #include "ui/help_viewer.h"
+#include "ui/house_rules_dialog.h"
 #include "ui/layout_scale.h"
 #include "ui/question_box.h"
 #include "ui/reasoning_panel.h"
@@ -359,6 +360,13 @@ void MainWindow::buildMenus() {
     addItem(language, QStringLiteral("&English"), w.English1, English1Click, true);
     addItem(language, QStringLiteral("&Italiano"), w.Italiano1, Italiano1Click, true);
     addItem(options, QStringLiteral("&Game score ..."), w.Punti21, Punti21Click);
+    // Locked during a match, with the number of players.
+    QAction* houseRules = addItem(options, QStringLiteral("Hou&se Rules..."), w.HouseRules1, nullptr);
+    connect(houseRules, &QAction::triggered, this, [this] {
+        if (!game_.Form1.HouseRules1.enabled) return;
+        if (const auto rules = HouseRulesDialog::ask(game_.S.HouseRules, game_.S.Language, this))
+            run([&rules](Game& g) { SetHouseRules(g, *rules); });
+    });
     buildReasoningMenus(options);
 
     QMenu* players = bar->addMenu(QStringLiteral("&Number_Of_Players"));
@@ -533,7 +541,11 @@ void MainWindow::render() {
     }
     applyColours();
     const std::optional<int> number = matchNumber();
-    setWindowTitle(number ? QStringLiteral("Ventora — %1").arg(*number) : QStringLiteral("Ventora"));
+    // The house rules of the match, when there are any, follow the number in the title.
+    QString title = number ? QStringLiteral("Ventora — %1").arg(*number) : QStringLiteral("Ventora");
+    if (const QString rules = houseRulesCaption(game_.S.HouseRules, game_.S.Language); !rules.isEmpty())
+        title += QStringLiteral(" — ") + rules;
+    setWindowTitle(title);
     // Between matches the cloth is empty: say how to start one.
     startHint_->setText(shellText(ShellText::StartHint, game_.S.Language));
     startHint_->setVisible(game_.Form1.NuovaPartita1.enabled);

@@ -17,6 +17,11 @@ enum class ShellText {
     ReplayPrompt,
     HelpTitle,
     HelpMissing,
+    HouseRulesTitle,
+    AnySumRule,
+    AceTakesAllRule,
+    KingOfCoinsRule,
+    NapolaRule,
 };
 
 QString shellText(ShellText text, int language);
