@@ -40,7 +40,8 @@ inline int PlayerToMove(const GameState& s) {
     return dealRunning ? s.PlayerOrder[s.TurnPos] : 0;
 }
 
-// True for the very last play of a hand, whose whole-table capture is no sweep.
+// True for the very last play of a hand, whose whole-table capture is no sweep: the last player of
+// the step plays his last card of the last deal. The facts of the turn are known at every seat.
 inline bool IsLastPlayOfHand(int turnPos, int numPlayers, int cardsInHand, int dealNo, int dealsPerHand) {
     return turnPos == numPlayers && cardsInHand == 1 && dealNo == dealsPerHand - 1;
 }

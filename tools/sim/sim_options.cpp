@@ -2,6 +2,7 @@
 
 #include "ai/player_registry.h"
 #include "ai/strong_player.h"
+#include "game/game_state.h"
 #include "rules/house_rules.h"
 
 #include <charconv>
@@ -15,7 +16,7 @@ const char* const SimUsage =
     "                        [--human ai|first|random|strong] [--computer classic|strong]\n"
     "                        [--rules any-sum,ace-takes-all,king-of-coins,napola]\n"
     "                        [--partner classic|strong] [--strong SETTINGS] [--log FILE|-] [--check]\n"
-    "                        [--direct]\n"
+    "                        [--direct] [--reasoning [--language it|en]]\n"
     "       ventora-sim --help\n";
 
 namespace {
@@ -59,6 +60,7 @@ struct Flag {
 const Flag Flags[] = {
     {"--check", &SimOptions::check},
     {"--direct", &SimOptions::direct},
+    {"--reasoning", &SimOptions::reasoning},
 };
 
 // The options with a value: each sets its field and says whether the value was good.
@@ -102,6 +104,14 @@ const Valued ValuedOptions[] = {
      [](SimOptions& o, const std::string& v) {
          o.logFile = v;
          return true;
+     }},
+    {"--language",
+     [](SimOptions& o, const std::string& v) {
+         if (v == "it")
+             o.language = Italian;
+         else if (v == "en")
+             o.language = English;
+         return v == "it" || v == "en";
      }},
 };
 
@@ -176,6 +186,15 @@ std::optional<SimOptions> parseSimOptions(const std::vector<std::string>& args, 
             return std::nullopt;
         }
         o.rules = *rules;
+    }
+    // Each of these shapes only what the one before it writes: alone it would silently do nothing.
+    if (o.reasoning && !o.logFile) {
+        error = "--reasoning needs --log";
+        return std::nullopt;
+    }
+    if (o.language && !o.reasoning) {
+        error = "--language needs --reasoning";
+        return std::nullopt;
     }
     return o;
 }
