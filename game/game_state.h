@@ -86,6 +86,10 @@ struct GameState {
     int TableCount = 0;
     OneBased<int, 3> HandValues{};
     OneBased<int, MaxTableSlots> TableValues{};
+    // What the turn's table lets a card take, one bit per value: some single card of that value lies there
+    // (TableSingles), or some single or group the house rules allow adds up to it (TableReach). Written
+    // with the capture list, so that a play can be checked against it without searching again.
+    std::uint64_t TableSingles = 0, TableReach = 0;
     std::vector<TCaptureOption> CaptureOptions{TCaptureOption{}}; // entries 1..CaptureOptionCount()
     bool SweepPending = false;
     OneBased<bool, 3> HandKeep{};

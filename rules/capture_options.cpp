@@ -34,6 +34,12 @@ struct GroupSums {
         singles |= std::uint64_t{1} << v;
         any |= any << v | std::uint64_t{1} << v;
     }
+    void addPlain(int v) {
+        quads |= triples << v;
+        triples |= pairs << v;
+        pairs |= singles << v;
+        singles |= std::uint64_t{1} << v;
+    }
     std::uint64_t groups(const Rules& r) const { return r.AnySum ? any & ~singles : pairs | triples | quads; }
 };
 
@@ -68,14 +74,16 @@ GroupSums sumsOf(const Card* table, int count) {
 
 } // namespace
 
-// Called on every turn of every playout: the few stale values to clear are cleared in place rather than
-// through a call to memset.
-__attribute__((optimize("no-tree-loop-distribute-patterns"))) void FindCaptureOptions(GameState& s, int p) {
+// The capture list, once for the plain game and once for house rules, so that the plain game, which every
+// playout plays, pays nothing for the rules it does not use. Called on every turn of every playout: the
+// few stale values to clear are cleared in place rather than through a call to memset.
+template <bool Plain>
+__attribute__((optimize("no-tree-loop-distribute-patterns"))) void listCaptures(GameState& s, int p) {
     s.SweepPending = false;
     s.HandKeep.fill(false);
     s.CaptureOptions.resize(1); // keeps the capacity, so a turn allocates nothing
 
-    const Rules& rules = s.HouseRules;
+    const Rules rules = Plain ? Rules{} : s.HouseRules;
     const auto& hand = s.Hands[p];
     const int held = s.CardsInHand;
     s.HandValues[1] = held >= 1 ? CardValue(hand[1]) : 0;
@@ -91,9 +99,15 @@ __attribute__((optimize("no-tree-loop-distribute-patterns"))) void FindCaptureOp
     while (n < MaxTableSlots && s.TableCards[n + 1] != 0) {
         ++n;
         t[n] = CardValue(s.TableCards[n]);
-        reach.add(t[n]);
+        if constexpr (Plain)
+            reach.addPlain(t[n]);
+        else
+            reach.add(t[n]);
     }
     s.TableCount = n;
+    s.TableSingles = reach.singles;
+    s.TableReach = reach.singles | reach.groups(rules);
+    if (!Plain && rules.AceTakesAll && n > 0) s.TableReach |= std::uint64_t{1} << 1;
     for (int i = n + 1; i <= old; ++i) t[i] = 0;
 
     // Values are at least 1, so a partial sum that already reaches v can be cut short; the order in
@@ -101,7 +115,7 @@ __attribute__((optimize("no-tree-loop-distribute-patterns"))) void FindCaptureOp
     for (int h = 1; h <= s.CardsInHand; ++h) {
         const int v = s.HandValues[h];
         const std::uint64_t bit = std::uint64_t{1} << v;
-        if (rules.AceTakesAll && v == 1 && n > 0) {
+        if (!Plain && rules.AceTakesAll && v == 1 && n > 0) {
             TCaptureOption& o = s.CaptureOptions.emplace_back();
             o.Value = 1;
             o.Count = static_cast<std::uint8_t>(n);
@@ -114,7 +128,7 @@ __attribute__((optimize("no-tree-loop-distribute-patterns"))) void FindCaptureOp
                 if (t[i] == v) append(s, v, 1, h, i);
             continue;
         }
-        if (!(reach.groups(rules) & bit)) continue;
+        if (!Plain && !(reach.groups(rules) & bit)) continue;
         if (reach.pairs & bit)
             for (int i = 1; i <= n; ++i) {
                 if (t[i] >= v) continue;
@@ -145,12 +159,19 @@ __attribute__((optimize("no-tree-loop-distribute-patterns"))) void FindCaptureOp
                     }
                 }
             }
-        if (rules.AnySum) {
+        if (!Plain && rules.AnySum) {
             std::uint8_t picked[MaxTakenCards];
             // Five cards are worth at least 5, and a sum is at most 10.
             for (int size = 5; size <= std::min(n, v); ++size) appendGroups(s, v, h, size, 1, v, picked, 0);
         }
     }
+}
+
+void FindCaptureOptions(GameState& s, int p) {
+    if (s.HouseRules.any())
+        listCaptures<false>(s, p);
+    else
+        listCaptures<true>(s, p);
 }
 
 bool CanCapture(const Rules& r, const Card* table, int count, Card c) {

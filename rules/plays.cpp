@@ -1,5 +1,6 @@
 #include "rules/plays.h"
 
+#include <algorithm>
 #include <string>
 
 namespace ventora {
@@ -31,15 +32,26 @@ const char* IllegalMoveReason(const GameState& s, int p, Move m) {
     if (m.HandPos < 1 || m.HandPos > s.CardsInHand || s.Hands[p][m.HandPos] == 0)
         return "the player holds no card at that position";
     const Card c = s.Hands[p][m.HandPos];
-    if (!m.captures())
-        return IsLegalTake(s.HouseRules, s.TableCards.data(), s.TableCount, c, nullptr, 0)
-                   ? nullptr
-                   : "a card that can capture must capture";
+    const int v = CardValue(c);
+    // What the table lets a card take was worked out with the turn's capture list.
+    if (!m.captures()) return (s.TableReach >> v & 1u) ? "a card that can capture must capture" : nullptr;
     if (m.OptionIdx < 0 || m.OptionIdx > s.CaptureOptionCount()) return "there is no such capture option";
     const TCaptureOption& o = s.CaptureOptions[m.OptionIdx];
     if (o.HandIdx != m.HandPos) return "the capture option is another card's";
-    if (!IsLegalTake(s.HouseRules, s.TableCards.data(), s.TableCount, c, &o.TableIdx[1], o.Count))
-        return "the rules do not let the card take those table cards";
+    const Rules& r = s.HouseRules;
+    const bool takesAll = r.AceTakesAll && v == 1;
+    const char* const wrong = "the rules do not let the card take those table cards";
+    if (o.Count < 1 || o.Count > s.TableCount || (takesAll && o.Count != s.TableCount)) return wrong;
+    int sum = 0;
+    for (int i = 1; i <= o.Count; ++i) {
+        const int slot = o.TableIdx[i];
+        if (slot < 1 || slot > s.TableCount || (i > 1 && slot <= o.TableIdx[i - 1])) return wrong;
+        sum += s.TableValues[slot];
+    }
+    if (takesAll) return nullptr;
+    // A group only when no single card of the value lies on the table, and of four cards at most unless
+    // sums of any size are played.
+    if (sum != v || (o.Count > 1 && ((s.TableSingles >> v & 1u) || (o.Count > 4 && !r.AnySum)))) return wrong;
     return nullptr;
 }
 
@@ -133,7 +145,15 @@ PlayRecord ApplyPlay(GameState& s, int p, Move m) {
     const Card c = s.Hands[p][m.HandPos];
     PlayRecord play{p, c, {}, 0, false};
     DealPlay* seen = s.DealPlayCount < MaxDealPlays ? &s.DealPlays[s.DealPlayCount++] : nullptr;
-    if (seen) *seen = DealPlay{static_cast<std::uint8_t>(p), static_cast<std::uint8_t>(m.HandPos), c, 0, {}};
+    if (seen) {
+        // Only the slots a play takes are written; the first four are cleared, which is as far as a
+        // play's record is ever read past its count.
+        seen->Player = static_cast<std::uint8_t>(p);
+        seen->HandPos = static_cast<std::uint8_t>(m.HandPos);
+        seen->CardNo = c;
+        seen->TookCount = 0;
+        std::fill_n(seen->TookSlots.begin(), 4, 0);
+    }
     ++s.SeenByValue[CardValue(c)];
     ++s.SeenCount;
     s.Hands[p][m.HandPos] = 0;
