@@ -1,6 +1,7 @@
 #include "ai/computer_player.h"
 
 #include "rules/capture_options.h"
+#include "rules/plays.h"
 
 namespace ventora {
 
@@ -91,9 +92,8 @@ ComputerChoice fallback(const PlayerView& v, const OneBased<TMoveCandidate, 5>& 
     bool allKept = true;
     if (v.CardsInHand > 1)
         for (int h = 1; h <= v.CardsInHand; ++h) {
-            keep[h] = v.Hand[h] == SevenOfCoins;
-            for (int o = 1; o <= v.CaptureOptionCount() && !keep[h]; ++o)
-                keep[h] = v.CaptureOptions[o].HandIdx == h;
+            // A card that can capture must, and the seven of coins is kept back.
+            keep[h] = v.Hand[h] == SevenOfCoins || CapturesOf(v.CaptureOptions, h) > 0;
             allKept = allKept && keep[h];
         }
     if (!allKept) return discard(v, keep, why);
