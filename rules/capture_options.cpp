@@ -41,6 +41,11 @@ struct GroupSums {
         singles |= std::uint64_t{1} << v;
     }
     std::uint64_t groups(const Rules& r) const { return r.AnySum ? any & ~singles : pairs | triples | quads; }
+    // The values a card may take something with on a table of n cards: a single or an allowed group, and,
+    // with ace takes all, an ace on any table that is not empty.
+    std::uint64_t reach(const Rules& r, int n) const {
+        return singles | groups(r) | (r.AceTakesAll && n > 0 ? std::uint64_t{1} << 1 : 0);
+    }
 };
 
 // Groups of size..n cards in ascending slot order, from slot `from` on, that add up to `left`, appended in
@@ -106,8 +111,7 @@ __attribute__((optimize("no-tree-loop-distribute-patterns"))) void listCaptures(
     }
     s.TableCount = n;
     s.TableSingles = reach.singles;
-    s.TableReach = reach.singles | reach.groups(rules);
-    if (!Plain && rules.AceTakesAll && n > 0) s.TableReach |= std::uint64_t{1} << 1;
+    s.TableReach = reach.reach(rules, n);
     for (int i = n + 1; i <= old; ++i) t[i] = 0;
 
     // Values are at least 1, so a partial sum that already reaches v can be cut short; the order in
@@ -175,11 +179,7 @@ void FindCaptureOptions(GameState& s, int p) {
 }
 
 bool CanCapture(const Rules& r, const Card* table, int count, Card c) {
-    if (count <= 0) return false;
-    const int v = CardValue(c);
-    if (r.AceTakesAll && v == 1) return true;
-    const GroupSums reach = sumsOf(table, count);
-    return ((reach.singles | reach.groups(r)) >> v & 1u) != 0;
+    return (sumsOf(table, count).reach(r, count) >> CardValue(c) & 1u) != 0;
 }
 
 bool IsLegalTake(const Rules& r, const Card* table, int count, Card c, const std::uint8_t* slots, int taken) {
@@ -193,14 +193,9 @@ bool IsLegalTake(const Rules& r, const Card* table, int count, Card c, const std
         sum += CardValue(table[slots[i]]);
     }
     const int v = CardValue(c);
-    if (r.AceTakesAll && v == 1) return taken == count;
-    if (sum != v) return false;
-    if (taken == 1) return true;
-    if (taken > 4 && !r.AnySum) return false;
-    // A group is offered only when no single card of the value lies on the table.
-    for (int i = 1; i <= count; ++i)
-        if (CardValue(table[i]) == v) return false;
-    return true;
+    bool single = false;
+    for (int i = 1; i <= count; ++i) single = single || CardValue(table[i]) == v;
+    return IsLegalGroup(r, v, taken, count, sum, single);
 }
 
 } // namespace ventora

@@ -21,6 +21,16 @@ bool CanCapture(const Rules& r, const Card* table, int count, Card c);
 // taken 0 asks whether c may be laid down: only when it can capture nothing.
 bool IsLegalTake(const Rules& r, const Card* table, int count, Card c, const std::uint8_t* slots, int taken);
 
+// The rule of a capture of count table cards (in ascending slots of the table) worth sum in all, by card
+// value v on a table of tableCount cards, singleOnTable saying whether a card of value v lies there: an
+// ace that takes all takes the whole table; otherwise the values add up to v, and a group of several is
+// taken only when no single card of the value lies there, of four cards at most unless sums of any size
+// are played.
+inline bool IsLegalGroup(const Rules& r, int v, int count, int tableCount, int sum, bool singleOnTable) {
+    if (r.AceTakesAll && v == 1) return count == tableCount;
+    return sum == v && (count == 1 || (!singleOnTable && (count <= 4 || r.AnySum)));
+}
+
 // Whether an option takes the whole table as a sweep, were it not the hand's last play: an ace that takes
 // all never sweeps.
 inline bool TakesWholeTable(const Rules& r, const TCaptureOption& o, Card played, int tableCount) {

@@ -38,21 +38,16 @@ const char* IllegalMoveReason(const GameState& s, int p, Move m) {
     if (m.OptionIdx < 0 || m.OptionIdx > s.CaptureOptionCount()) return "there is no such capture option";
     const TCaptureOption& o = s.CaptureOptions[m.OptionIdx];
     if (o.HandIdx != m.HandPos) return "the capture option is another card's";
-    const Rules& r = s.HouseRules;
-    const bool takesAll = r.AceTakesAll && v == 1;
     const char* const wrong = "the rules do not let the card take those table cards";
-    if (o.Count < 1 || o.Count > s.TableCount || (takesAll && o.Count != s.TableCount)) return wrong;
+    if (o.Count < 1 || o.Count > s.TableCount) return wrong;
     int sum = 0;
     for (int i = 1; i <= o.Count; ++i) {
         const int slot = o.TableIdx[i];
         if (slot < 1 || slot > s.TableCount || (i > 1 && slot <= o.TableIdx[i - 1])) return wrong;
         sum += s.TableValues[slot];
     }
-    if (takesAll) return nullptr;
-    // A group only when no single card of the value lies on the table, and of four cards at most unless
-    // sums of any size are played.
-    if (sum != v || (o.Count > 1 && ((s.TableSingles >> v & 1u) || (o.Count > 4 && !r.AnySum)))) return wrong;
-    return nullptr;
+    const bool single = (s.TableSingles >> v & 1u) != 0;
+    return IsLegalGroup(s.HouseRules, v, o.Count, s.TableCount, sum, single) ? nullptr : wrong;
 }
 
 void BeginMatch(GameState& s) {
