@@ -48,15 +48,18 @@ struct MainWindowModel {
     // player the program offers (sized by the game, in the order of its players).
     MenuItem Reasoning1, Hint1;
     std::vector<MenuItem> ComputerPlayerItems;
+    // Option > Colour > Original colours: the cloth and the background as they were at start.
+    MenuItem ColoriOriginali1;
     // The computer player and the house rules (Option > House Rules...) are chosen between matches, like
     // the number of players: one lock for all three.
     MenuItem& ComputerPlayer1 = NumeroGiocatori1;
     MenuItem& HouseRules1 = NumeroGiocatori1;
 
-    CaptureSum LastCapture;       // shown by Label2
-    Rgb ClothColour{0, 128, 0};   // Shape1
+    CaptureSum LastCapture; // shown by Label2
+    static constexpr Rgb OriginalClothColour{0, 128, 0}, OriginalBackgroundColour{128, 128, 64};
+    Rgb ClothColour = OriginalClothColour; // Shape1
     int DealCaptionsLanguage = 0; // the language the deal's captions were last written in, 0 for none
-    Rgb BackgroundColour{128, 128, 64};
+    Rgb BackgroundColour = OriginalBackgroundColour;
 
     OneBased<Control*, MaxTableSlots> TableSlots{};
     OneBased<Control*, MaxTableSlots> TableFrames{};

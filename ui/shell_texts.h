@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <optional>
+
 namespace ventora::ui {
 
 // The few texts of the window's own that the game's text table does not hold: the answers of the
@@ -15,6 +17,7 @@ enum class ShellText {
     StartHint,
     ReplayTitle,
     ReplayPrompt,
+    ReplayOutOfRange,
     HelpTitle,
     HelpMissing,
     HouseRulesTitle,
@@ -25,5 +28,9 @@ enum class ShellText {
 };
 
 QString shellText(ShellText text, int language);
+
+// A match number as typed into Replay Match: digits only (blanks around them allowed), within
+// FirstMatchNumber..LastMatchNumber; nothing otherwise.
+std::optional<int> parseMatchNumber(const QString& typed);
 
 } // namespace ventora::ui
