@@ -1,7 +1,8 @@
 #include "ai/deal_reading.h"
 
 #include "ai/computer_player.h"
-#include "game/capture_options.h"
+#include "rules/capture_options.h"
+#include "rules/plays.h"
 
 #include <algorithm>
 #include <memory>
@@ -10,10 +11,7 @@ namespace ventora {
 
 DealReading::DealReading(const PlayerView& v, unsigned readSeats)
     : dealPlays_(v.DealPlays), probe_(std::make_unique<SeededRandom>(0)) {
-    SetNumPlayers(probe_, v.NumPlayers);
-    probe_.DealsPerHand = v.DealsPerHand;
-    probe_.DealNo = v.DealNo;
-    probe_.PlayerOrder = v.PlayerOrder;
+    LayKnownPosition(probe_, v);
     for (int pos = 1; pos <= v.NumPlayers; ++pos) turnPosOf_[v.PlayerOrder[pos]] = pos;
 
     Before b;
@@ -38,11 +36,7 @@ DealReading::DealReading(const PlayerView& v, unsigned readSeats)
             continue;
         }
         for (int k = 0; k < d.TookCount; ++k) b.Table[d.TookSlots[k]] = 0;
-        int filled = 0;
-        for (int t = 1; t <= b.TableCount; ++t)
-            if (b.Table[t] != 0) b.Table[++filled] = b.Table[t];
-        for (int t = filled + 1; t <= b.TableCount; ++t) b.Table[t] = 0;
-        b.TableCount = filled;
+        b.TableCount = CloseTableGaps(b.Table, b.TableCount);
     }
     plays_.assign(ahead.rbegin(), ahead.rend());
 }

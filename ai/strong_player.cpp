@@ -2,8 +2,8 @@
 
 #include "ai/deal_reading.h"
 #include "ai/world_sampler.h"
-#include "game/capture_options.h"
 #include "game/shown_text.h"
+#include "rules/capture_options.h"
 #include "rules/end_of_hand.h"
 #include "rules/primiera.h"
 
@@ -14,18 +14,6 @@
 #include <unordered_map>
 
 namespace ventora {
-
-std::vector<Move> LegalMoves(const PlayerView& v) {
-    std::vector<Move> moves;
-    for (int k = 1; k <= v.CaptureOptionCount(); ++k) moves.push_back(Move{v.CaptureOptions[k].HandIdx, k});
-    for (int h = 1; h <= v.CardsInHand; ++h) {
-        bool captures = false;
-        for (int k = 1; k <= v.CaptureOptionCount() && !captures; ++k)
-            captures = v.CaptureOptions[k].HandIdx == h;
-        if (!captures) moves.push_back(Move{h, 0});
-    }
-    return moves;
-}
 
 namespace {
 
@@ -40,16 +28,7 @@ bool parseInt(const std::string& text, int& out) {
 // The points of a played-out hand for each side, the rest of the table given to the last taker.
 OneBased<int, 2> handPoints(GameState& s) {
     GiveRestToLastTaker(s);
-    OneBased<int, 2> cards{}, coins{}, prim{}, points{};
-    for (int side = 1; side <= 2; ++side) {
-        cards[side] = CapturedCount(s, side, 1, CardsInDeck);
-        coins[side] = CapturedCount(s, side, 1, 10);
-        prim[side] = PrimieraOf(s, side).Total;
-        points[side] = s.SweepCount[side] + (s.Captured[side][SevenOfCoins] ? 1 : 0);
-    }
-    points[1] += (cards[1] > cards[2]) + (coins[1] > coins[2]) + (prim[1] > prim[2]);
-    points[2] += (cards[2] > cards[1]) + (coins[2] > coins[1]) + (prim[2] > prim[1]);
-    return points;
+    return CountHand(s).Points;
 }
 
 ComputerChoice choiceOf(Move m) {
@@ -70,14 +49,9 @@ class GreedyReplyPolicy final : public Policy {
         const PlayerView v = PlayerView::of(s, p);
         std::array<Move, 24> moves;
         int n = 0;
-        for (int k = 1; k <= v.CaptureOptionCount() && n < 21; ++k)
-            moves[n++] = Move{v.CaptureOptions[k].HandIdx, k};
-        for (int h = 1; h <= v.CardsInHand; ++h) {
-            bool captures = false;
-            for (int k = 1; k <= v.CaptureOptionCount() && !captures; ++k)
-                captures = v.CaptureOptions[k].HandIdx == h;
-            if (!captures) moves[n++] = Move{h, 0};
-        }
+        ForEachLegalMove(v.CaptureOptions, v.CardsInHand, [&](Move m) {
+            if (n < 21 || !m.captures()) moves[n++] = m;
+        });
         if (n == 1) return moves[0];
         int best = 0;
         double bestScore = -1e300;

@@ -63,8 +63,4 @@ class StrongStrategy final : public Strategy {
     int oddsPlayers_ = 0;
 };
 
-// Every move the rules let the player of the view make: each capture option, and each card that can
-// capture nothing laid down (a card that can capture must capture, for the human as for the computer).
-std::vector<Move> LegalMoves(const PlayerView& v);
-
 } // namespace ventora

@@ -3,7 +3,7 @@
 #include "ai/computer_player.h"
 #include "ai/strategy.h"
 #include "ai/strong_player.h"
-#include "game/capture_options.h"
+#include "rules/capture_options.h"
 #include "tools/sim/simulator.h"
 
 #include <benchmark/benchmark.h>

@@ -2,8 +2,9 @@
 #include "ai/match_odds.h"
 #include "ai/strong_player.h"
 #include "ai/world_sampler.h"
-#include "game/capture_options.h"
 #include "position.h"
+#include "rules/capture_options.h"
+#include "rules/consistency.h"
 
 #include <gtest/gtest.h>
 

@@ -155,7 +155,7 @@ TEST(SimOptions, ParsesEveryOption) {
     EXPECT_EQ(defaults->matches, 1);
     EXPECT_FALSE(defaults->seed);
     EXPECT_EQ(defaults->human, HumanPolicy::Ai);
-    EXPECT_EQ(defaults->computer, ComputerPolicy::Classic);
+    EXPECT_EQ(defaults->computer, "classic");
     EXPECT_FALSE(defaults->partner);
 }
 
@@ -165,9 +165,10 @@ TEST(SimOptions, ChoosesThePlayerOfEachSeat) {
                                     "--partner", "strong", "--strong", "rollouts=100,read=off"},
                                    error);
     ASSERT_TRUE(o) << error;
-    EXPECT_EQ(o->human, HumanPolicy::Strong);
-    EXPECT_EQ(o->computer, ComputerPolicy::Classic);
-    EXPECT_EQ(o->partner, ComputerPolicy::Strong);
+    EXPECT_EQ(o->human, HumanPolicy::Player);
+    EXPECT_EQ(o->humanPlayer, "strong");
+    EXPECT_EQ(o->computer, "classic");
+    EXPECT_EQ(o->partner, "strong");
     EXPECT_EQ(o->strongSettings, "rollouts=100,read=off");
     for (const std::vector<std::string>& bad : {std::vector<std::string>{"play", "--computer", "clever"},
                                                 {"play", "--partner", "ai"},
@@ -222,8 +223,9 @@ TEST(Simulator, TheStrongPlayerIsTimedWhereverItPlays) {
     SimOptions options;
     options.players = 4;
     options.matches = 1;
-    options.human = HumanPolicy::Strong;
-    options.partner = ComputerPolicy::Strong;
+    options.human = HumanPolicy::Player;
+    options.humanPlayer = "strong";
+    options.partner = "strong";
     options.strongSettings = "rollouts=24,worlds=4";
     options.check = true;
     options.direct = true;
