@@ -108,9 +108,6 @@ class Simulator final : public Person, public PlayListener {
     void writeReasoning(const PlayRecord& play);
     void writeReview();
 
-    // The player of a level; the searching ones timed.
-    Strategy& playerOf(ComputerPolicy level);
-
     SimOptions options_;
     LogWriter* log_;
     // The computer player named name, made on first use and shared by every seat that plays it; a player
