@@ -157,7 +157,8 @@ void BM_StrongDecisionAllocations(benchmark::State& state) {
                 if (p == players) {
                     const long before = allocations.load(std::memory_order_relaxed);
                     benchmark::DoNotOptimize(strong.Decide(PlayerView::of(s, p), nullptr));
-                    if (hand > 0) counted += allocations.load(std::memory_order_relaxed) - before, ++decisions;
+                    if (hand > 0)
+                        counted += allocations.load(std::memory_order_relaxed) - before, ++decisions;
                 }
                 if (!PlayMove(s, p, classicMove)) break;
             }
