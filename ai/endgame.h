@@ -23,8 +23,9 @@ class ExactEndgame {
   public:
     ExactEndgame();
 
-    // True when the hand has no deal left to deal: the cards in the hands are all that remain to play.
-    static bool nothingToDraw(const GameState& s) { return s.DealNo >= s.DealsPerHand; }
+    // True in the hand's last deal (DealNo counts from 0): the cards in the hands are all that remain to
+    // play.
+    static bool nothingToDraw(const GameState& s) { return s.DealNo >= s.DealsPerHand - 1; }
 
     // The value for side when the player to move of s (a turn about to start) and everyone after him
     // play their best.

@@ -154,23 +154,23 @@ class StrongSearch {
         settings_ = &settings;
         side_ = SideOf(v.Player);
         depth2_ = depth2;
-        exactTail_ = settings.Exact >= 2 && v.NumPlayers == 2 && v.DealNo == v.DealsPerHand - 1;
+        exactTail_ = settings.Exact >= 2 && v.NumPlayers == 2 && v.DealNo == v.DealsPerHand - 2;
         seats_ = SeatPolicies{nullptr, &classic_, &classic_, &classic_, &classic_};
         if (settings.GreedyOwn)
             for (int q = 1; q <= v.NumPlayers; ++q)
                 if (SideOf(q) == side_) seats_[q] = &greedy_;
         total_.assign(moves_.size(), 0.0);
         weight_ = 0.0;
-        used_ = 0;
         // Every world of every move may reach a situation: room for them all, grown only in a decision
         // with more worlds than any before it; the table of situations at most half full.
         const std::size_t most = depth2 ? static_cast<std::size_t>(worlds) * moves_.size() : 0;
-        while (pool_.size() < most) pool_.push_back(SearchState());
-        if (keptIn_.size() < most) {
-            keptIn_.resize(most);
-            keptWeight_.resize(most);
+        if (kept_.capacity() < most) {
+            kept_.reserve(most);
             for (std::vector<int>* v : {&situationMove_, &start_, &fill_, &order_}) v->reserve(most + 1);
         }
+        worlds_.reserve(static_cast<std::size_t>(worlds));
+        worlds_.clear();
+        kept_.clear();
         std::size_t size = 64;
         while (size < 2 * most) size *= 2;
         slotKey_.assign(size, 0);
@@ -215,6 +215,14 @@ class StrongSearch {
         Hands hands;
         double weight;
     };
+    struct World {
+        Hands hands;
+        std::uint64_t deck; // the deck's seed
+    };
+    struct Kept {
+        int world, move, situation;
+        double weight;
+    };
 
     // Hands drawn by the sampler, each weighed by how likely it makes the opponents' plays. With one draw
     // a world every world is played with its weight; with more the worlds are drawn among the hands in
@@ -249,7 +257,9 @@ class StrongSearch {
     }
 
     void playWorld(SearchRandom& r, const Hands& hands, double weight) {
-        sampler_.lay(r, world_, hands);
+        const std::uint64_t deck = r.next();
+        sampler_.layWith(deck, world_, hands);
+        worlds_.push_back({hands, deck});
         weight_ += weight;
         for (int i = 0; i < static_cast<int>(moves_.size()); ++i) playOut(i, weight);
     }
@@ -268,22 +278,39 @@ class StrongSearch {
         return exact_.value(out, side_, value_);
     }
 
+    // Plays move i in the world just laid, and the others' answers as the classic player's; true when
+    // that reaches the seat's next turn of the deal.
+    bool playToNextTurn(GameState& out, int i, bool& more) {
+        more = PlayMove(out, v_->Player, moves_[i]);
+        if (!more || !depth2_) return false;
+        for (int q = PlayerToMove(out); more && q != v_->Player && out.DealNo == v_->DealNo;
+             q = PlayerToMove(out)) {
+            FindCaptureOptions(out, q);
+            more = PlayMove(out, q, classic_.Choose(out, q));
+        }
+        return more && out.DealNo == v_->DealNo;
+    }
+
     void playOut(int i, double weight) {
         GameState& out = out_;
         out = world_;
-        bool more = PlayMove(out, v_->Player, moves_[i]);
-        if (more && depth2_) {
-            for (int q = PlayerToMove(out); more && q != v_->Player && out.DealNo == v_->DealNo;
-                 q = PlayerToMove(out)) {
-                FindCaptureOptions(out, q);
-                more = PlayMove(out, q, classic_.Choose(out, q));
-            }
-            if (more && out.DealNo == v_->DealNo) {
-                keep(situationOf(i, situationKey(i, out)), out, weight);
-                return;
-            }
+        bool more = false;
+        if (playToNextTurn(out, i, more)) {
+            // Only the world is kept: the situation replays it when it is settled, which keeps the
+            // search's storage small enough to stay in the cache.
+            kept_.push_back(
+                {static_cast<int>(worlds_.size()) - 1, i, situationOf(i, situationKey(i, out)), weight});
+            return;
         }
         total_[i] += weight * (more ? finish(out) : value_.of(out));
+    }
+
+    // Lays kept world k again and replays it to the seat's next turn.
+    void replay(const Kept& k, GameState& out) {
+        const World& w = worlds_[k.world];
+        sampler_.layWith(w.deck, out, w.hands);
+        bool more = false;
+        playToNextTurn(out, k.move, more);
     }
 
     // The situation of move i with the given key, a new one if none has it yet.
@@ -298,14 +325,6 @@ class StrongSearch {
             }
             if (slotKey_[at] == key) return slotOf_[at];
         }
-    }
-
-    // Keeps a copy of the state in the pool, assigned into storage kept from earlier decisions.
-    void keep(int situation, const GameState& out, double weight) {
-        pool_[used_] = out;
-        keptIn_[used_] = situation;
-        keptWeight_[used_] = weight;
-        ++used_;
     }
 
     std::uint64_t situationKey(int i, const GameState& out) const {
@@ -329,26 +348,28 @@ class StrongSearch {
     void settleAll() {
         const std::size_t count = situationMove_.size();
         start_.assign(count + 1, 0);
-        for (std::size_t k = 0; k < used_; ++k) ++start_[keptIn_[k] + 1];
+        for (const Kept& k : kept_) ++start_[k.situation + 1];
         for (std::size_t s = 0; s < count; ++s) start_[s + 1] += start_[s];
-        order_.resize(used_);
+        order_.resize(kept_.size());
         fill_.assign(start_.begin(), start_.end() - 1);
-        for (std::size_t k = 0; k < used_; ++k) order_[fill_[keptIn_[k]]++] = static_cast<int>(k);
+        for (std::size_t k = 0; k < kept_.size(); ++k)
+            order_[fill_[kept_[k].situation]++] = static_cast<int>(k);
         for (std::size_t s = 0; s < count; ++s) total_[situationMove_[s]] += settle(start_[s], start_[s + 1]);
     }
 
     // The weighted sum over the situation's worlds (order_[from, to)) of its best next move's value.
     double settle(int from, int to) {
-        GameState& first = pool_[order_[from]];
-        FindCaptureOptions(first, v_->Player);
-        legalMovesInto(PlayerView::of(first, v_->Player), next_);
+        GameState& at = world_;
+        replay(kept_[order_[from]], at);
+        FindCaptureOptions(at, v_->Player);
+        legalMovesInto(PlayerView::of(at, v_->Player), next_);
         GameState& out = out_;
         if (next_.size() <= 1 || to - from < settings_->MinGroup) {
             // Too few worlds to choose on without fooling itself: it will play as the classic player does.
             double sum = 0.0;
             for (int k = from; k < to; ++k) {
-                out = pool_[order_[k]];
-                sum += keptWeight_[order_[k]] * finish(out);
+                replay(kept_[order_[k]], out);
+                sum += kept_[order_[k]].weight * finish(out);
             }
             return sum;
         }
@@ -356,13 +377,15 @@ class StrongSearch {
         // is valued on the other, so that luck in the choice does not lift the value.
         even_.assign(next_.size(), 0.0);
         odd_.assign(next_.size(), 0.0);
-        for (std::size_t j = 0; j < next_.size(); ++j)
-            for (int k = from; k < to; ++k) {
-                out = pool_[order_[k]];
+        for (int k = from; k < to; ++k) {
+            if (k > from) replay(kept_[order_[k]], at);
+            for (std::size_t j = 0; j < next_.size(); ++j) {
+                out = at;
                 FindCaptureOptions(out, v_->Player);
                 const double x = PlayMove(out, v_->Player, next_[j]) ? finish(out) : value_.of(out);
-                ((k - from) % 2 == 0 ? even_ : odd_)[j] += keptWeight_[order_[k]] * x;
+                ((k - from) % 2 == 0 ? even_ : odd_)[j] += kept_[order_[k]].weight * x;
             }
+        }
         if (!settings_->Split) {
             double best = -1e300;
             for (std::size_t j = 0; j < next_.size(); ++j) best = std::max(best, even_[j] + odd_[j]);
@@ -390,12 +413,9 @@ class StrongSearch {
     bool depth2_ = false, exactTail_ = false;
     GameState world_, out_;
     std::vector<Candidate> candidates_;
-    // The states kept at the seat's next turn, the situation of each and its world's weight; pool_ only
-    // grows, used_ of it in use.
-    std::vector<GameState> pool_;
-    std::vector<int> keptIn_;
-    std::vector<double> keptWeight_;
-    std::size_t used_ = 0;
+    // The worlds played, and those that reached the seat's next turn with the situation of each.
+    std::vector<World> worlds_;
+    std::vector<Kept> kept_;
     // The situations: the move of each, found by key in an open-addressing table.
     std::vector<int> situationMove_;
     std::vector<std::uint64_t> slotKey_;
@@ -503,7 +523,7 @@ ComputerChoice StrongStrategy::Decide(const PlayerView& v, ComputerReasoning* wh
     SearchRandom r{MixHash(seed_, KnownPositionHash(v))};
 
     int played = 1;
-    if (settings_.Exact >= 1 && v.NumPlayers == 2 && v.DealNo >= v.DealsPerHand) {
+    if (settings_.Exact >= 1 && v.NumPlayers == 2 && v.DealNo >= v.DealsPerHand - 1) {
         search.solve(v, r);
     } else {
         // The budget counts playouts of half a hand; shorter ones near the end of the hand buy more

@@ -12,7 +12,7 @@ namespace ventora {
 
 // How hard the strong player looks, and with which ideas; the defaults are the ones it plays with.
 struct StrongSettings {
-    int Rollouts = 7200;    // playouts of half a hand a decision may make, shared among its moves
+    int Rollouts = 3600;    // playouts of half a hand a decision may make, shared among its moves
     int MinWorlds = 32;     // worlds sampled however many moves there are
     bool MatchValue = true; // value a playout by the chance of winning the match, not by the hand's margin
     bool ReadPlays = true;  // weigh the worlds by the opponents' plays of the deal
@@ -20,7 +20,7 @@ struct StrongSettings {
     int Trust = 90;         // percent: how often an opponent is taken to make the classic player's choice
     int Draws = 4;          // soft reading: hands drawn per world wanted, the worlds then drawn by weight
     int ReadAttempts = 24;  // worlds tried per world wanted before the exact reading gives up on a seat
-    int Exact = 2;        // two players: 1 the last deal solved exactly; 2 and the playouts of the one before
+    int Exact = 1;        // two players: 1 the last deal solved exactly; 2 and the playouts of the one before
     int Depth = 2;        // 2: its own next move of the deal chosen again for each thing it may see by then
     bool ByTable = false; // worlds alike when the table is, not only when every play was
     bool Split = false;   // a situation's next move chosen on half its worlds, valued on the other half

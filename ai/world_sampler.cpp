@@ -103,13 +103,14 @@ void WorldSampler::drawHands(SearchRandom& r) {
     }
 }
 
-void WorldSampler::lay(SearchRandom& r, GameState& w, const OneBased<OneBased<Card, 3>, 4>& hands) const {
+void WorldSampler::layWith(std::uint64_t deck, GameState& w,
+                           const OneBased<OneBased<Card, 3>, 4>& hands) const {
     w = known_;
     w.Hands = hands;
     for (int q = 1; q <= known_.NumPlayers; ++q)
         for (int i = 1; i <= 3; ++i)
             if (hands[q][i]) w.Drawn[hands[q][i]] = true;
-    w.Random.reseed(r.next());
+    w.Random.reseed(deck);
 }
 
 } // namespace ventora

@@ -63,9 +63,10 @@ class WorldSampler {
     // other hands (kept in hands(), the player's own as it is), then lays the world of those hands.
     void drawHands(SearchRandom& r);
     const OneBased<OneBased<Card, 3>, 4>& hands() const { return hands_; }
-    void lay(SearchRandom& r, GameState& w) const { lay(r, w, hands_); }
-    // Lays the world of hands kept from an earlier drawHands.
-    void lay(SearchRandom& r, GameState& w, const OneBased<OneBased<Card, 3>, 4>& hands) const;
+    void lay(SearchRandom& r, GameState& w) const { layWith(r.next(), w, hands_); }
+    // Lays the world of hands kept from an earlier drawHands, the deck's generator seeded with deck: the
+    // same hands and seed lay the same world again.
+    void layWith(std::uint64_t deck, GameState& w, const OneBased<OneBased<Card, 3>, 4>& hands) const;
 
   private:
     GameState blank_, known_;
