@@ -41,7 +41,28 @@ double ExactEndgame::search(int depth, double alpha, double beta) {
     GameState& s = stack_[depth];
     const int p = PlayerToMove(s);
     FindCaptureOptions(s, p);
+    const int options = s.CaptureOptionCount();
     const bool maximise = SideOf(p) == side_;
+    if (!maximise && model_) {
+        // The other side as modelled: its model's move with probability trust, any legal move alike
+        // otherwise. No bound holds across the mean, so its moves are searched with the full window.
+        const Move likely = model_->Choose(s, p);
+        double sum = 0.0, atLikely = 0.0;
+        int moves = 0;
+        const auto add = [&](Move m) {
+            const double x = afterMove(depth, p, m, -1e300, 1e300);
+            sum += x;
+            ++moves;
+            if (m == likely) atLikely = x;
+        };
+        for (int k = 1; k <= options; ++k) add(Move{s.CaptureOptions[k].HandIdx, k});
+        for (int h = 1; h <= s.CardsInHand; ++h) {
+            bool captures = false;
+            for (int k = 1; k <= options && !captures; ++k) captures = s.CaptureOptions[k].HandIdx == h;
+            if (!captures) add(Move{h, 0});
+        }
+        return trust_ * atLikely + (1.0 - trust_) * sum / moves;
+    }
     double best = maximise ? -1e300 : 1e300;
     // Each capture option, then each card that can take nothing, laid down; the child's copy leaves this
     // state's options as they are.
@@ -56,7 +77,6 @@ double ExactEndgame::search(int depth, double alpha, double beta) {
         }
         return alpha >= beta;
     };
-    const int options = s.CaptureOptionCount();
     for (int k = 1; k <= options; ++k)
         if (consider(Move{s.CaptureOptions[k].HandIdx, k})) return best;
     for (int h = 1; h <= s.CardsInHand; ++h) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/game_state.h"
+#include "rules/playout.h"
 #include "rules/plays.h"
 
 #include <array>
@@ -16,9 +17,10 @@ class HandValue {
 };
 
 // The rest of a hand solved exactly, by minimax with alpha-beta pruning: each side plays its best for its
-// own value, every hand as the state holds it. Exact when nothing is left to draw and the hands are
-// known (two players in the last deal, where the hidden cards are the other hand by elimination). Reuses
-// its storage: no allocation once warm.
+// own value, every hand as the state holds it. Or, with a model of the other side, by expectimax: the
+// side searched plays its best against the model's moves, mixed with any legal move. Exact when nothing is
+// left to draw and the hands are known (two players in the last deal, where the hidden cards are the other
+// hand by elimination). Reuses its storage: no allocation once warm.
 class ExactEndgame {
   public:
     ExactEndgame();
@@ -33,6 +35,13 @@ class ExactEndgame {
     // The same after player p, whose options s lists, plays m.
     double valueAfter(const GameState& s, int p, Move m, int side, const HandValue& v);
 
+    // The other side's moves from now on: the model's with probability trust, otherwise any legal move
+    // alike; no model (the default): its best.
+    void modelOtherSide(Policy* model, double trust) {
+        model_ = model;
+        trust_ = trust;
+    }
+
     // Positions looked at since construction.
     long nodes() const { return nodes_; }
 
@@ -43,6 +52,8 @@ class ExactEndgame {
     std::array<GameState, MaxDealPlays + 2> stack_;
     int side_ = 1;
     const HandValue* value_ = nullptr;
+    Policy* model_ = nullptr;
+    double trust_ = 1.0;
     long nodes_ = 0;
 };
 

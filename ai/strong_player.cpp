@@ -139,13 +139,19 @@ class StrongSearch {
     SideValue& sideValue() { return value_; }
 
     // The last deal of two players, where the other hand is known by elimination: every move's exact value.
-    void solve(const PlayerView& v, SearchRandom& r) {
+    void solve(const PlayerView& v, const StrongSettings& settings, SearchRandom& r) {
+        modelEnd(settings);
         sampler_.reset(v);
         sampler_.sample(r, world_);
         total_.assign(moves_.size(), 0.0);
         for (std::size_t i = 0; i < moves_.size(); ++i)
             total_[i] = exact_.valueAfter(world_, v.Player, moves_[i], SideOf(v.Player), value_);
         weight_ = 1.0;
+    }
+
+    // Who the exact deal plays against: the classic player as trusted, or the best defence.
+    void modelEnd(const StrongSettings& settings) {
+        exact_.modelOtherSide(settings.EndModel ? &classic_ : nullptr, settings.Trust / 100.0);
     }
 
     // Plays every move out in worlds sampled by r, then settles the situations; returns the worlds used.
@@ -155,6 +161,7 @@ class StrongSearch {
         side_ = SideOf(v.Player);
         depth2_ = depth2;
         exactTail_ = settings.Exact >= 2 && v.NumPlayers == 2 && v.DealNo == v.DealsPerHand - 2;
+        if (exactTail_) modelEnd(settings);
         seats_ = SeatPolicies{nullptr, &classic_, &classic_, &classic_, &classic_};
         if (settings.GreedyOwn)
             for (int q = 1; q <= v.NumPlayers; ++q)
@@ -479,6 +486,8 @@ std::optional<StrongSettings> StrongSettings::parse(const std::string& text, std
             ok = parseInt(value, s.Draws) && s.Draws >= 1 && s.Draws <= 64;
         else if (key == "exact")
             ok = parseInt(value, s.Exact) && s.Exact >= 0 && s.Exact <= 2;
+        else if (key == "end" && (value == "model" || value == "best"))
+            s.EndModel = value == "model";
         else
             ok = false;
         if (!ok) {
@@ -524,7 +533,7 @@ ComputerChoice StrongStrategy::Decide(const PlayerView& v, ComputerReasoning* wh
 
     int played = 1;
     if (settings_.Exact >= 1 && v.NumPlayers == 2 && v.DealNo >= v.DealsPerHand - 1) {
-        search.solve(v, r);
+        search.solve(v, settings_, r);
     } else {
         // The budget counts playouts of half a hand; shorter ones near the end of the hand buy more
         // worlds, and choosing the next move again costs a playout for each of them.

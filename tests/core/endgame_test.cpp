@@ -57,6 +57,27 @@ double bruteForce(const GameState& from, int side, const HandValue& v) {
     return best;
 }
 
+// Every line tried against a model of the other side: its model's move with probability trust, any legal
+// move alike otherwise.
+double bruteForceAgainst(const GameState& from, int side, const HandValue& v, Policy& model, double trust) {
+    GameState s = from;
+    const int p = PlayerToMove(s);
+    FindCaptureOptions(s, p);
+    const Move likely = model.Choose(s, p);
+    const std::vector<Move> moves = LegalMoves(PlayerView::of(s, p));
+    double best = -std::numeric_limits<double>::infinity(), sum = 0.0, atLikely = 0.0;
+    for (const Move m : moves) {
+        GameState child = s;
+        const double x =
+            PlayMove(child, p, m) ? bruteForceAgainst(child, side, v, model, trust) : v.of(child);
+        best = std::max(best, x);
+        sum += x;
+        if (m == likely) atLikely = x;
+    }
+    return SideOf(p) == side ? best
+                             : trust * atLikely + (1 - trust) * sum / static_cast<double>(moves.size());
+}
+
 // A seeded hand played by the classic player up to the given play of its last deal; the options of the
 // player to move are listed.
 GameState lastDealPosition(int players, std::uint64_t seed, int playsIntoLastDeal) {
@@ -110,11 +131,33 @@ TEST(ExactEndgame, AgreesWithEveryLineTriedOnTheLastDeal) {
     EXPECT_GT(differentMoves, positions / 8) << "the positions must offer moves of different worth";
 }
 
+TEST(ExactEndgame, AgainstAModelAgreesWithEveryLineTried) {
+    ExactEndgame exact;
+    ClassicPolicy classic;
+    for (double trust : {1.0, 0.9, 0.0}) {
+        exact.modelOtherSide(&classic, trust);
+        for (int players : {2, 4})
+            for (std::uint64_t seed = 1; seed <= 8; ++seed)
+                for (int plays = players == 2 ? 0 : 6; plays < 3 * players; plays += 3) {
+                    const GameState s = lastDealPosition(players, seed, plays);
+                    const int side = SideOf(PlayerToMove(s));
+                    SCOPED_TRACE(::testing::Message() << players << " players, seed " << seed << ", play "
+                                                      << plays << ", trust " << trust);
+                    for (int valued : {side, 3 - side}) {
+                        const Margin margin(valued);
+                        EXPECT_NEAR(exact.value(s, valued, margin),
+                                    bruteForceAgainst(s, valued, margin, classic, trust), 1e-9);
+                    }
+                }
+    }
+}
+
 TEST(ExactEndgame, TheStrongPlayerPlaysTheLastDealOfTwoAtItsBest) {
     // In the last deal of two players the other hand is known by elimination: every move's value is its
     // exact one, and the move played the best of them.
     StrongSettings settings;
     settings.MatchValue = false; // the margin, which the brute force computes as well
+    settings.EndModel = false;   // against the best defence
     for (std::uint64_t seed = 20; seed < 40; ++seed)
         for (int plays = 0; plays < 6; ++plays) {
             const GameState s = lastDealPosition(2, seed, plays);
