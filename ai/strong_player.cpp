@@ -173,7 +173,8 @@ class StrongSearch {
         const std::size_t most = depth2 ? static_cast<std::size_t>(worlds) * moves_.size() : 0;
         if (kept_.capacity() < most) {
             kept_.reserve(most);
-            for (std::vector<int>* v : {&situationMove_, &start_, &fill_, &order_}) v->reserve(most + 1);
+            for (std::vector<int>* list : {&situationMove_, &start_, &fill_, &order_})
+                list->reserve(most + 1);
         }
         worlds_.reserve(static_cast<std::size_t>(worlds));
         worlds_.clear();
