@@ -309,7 +309,6 @@ TEST(DealReading, ASoftReadingNeverRulesOutTheRealDealOfAnUnusualOpponent) {
     for (int players : {2, 4})
         for (std::uint64_t seed = 1; seed <= 30; ++seed) {
             AnyMove any(seed);
-            const SeatPolicies seats{nullptr, &any, &any, &any, &any};
             GameState s(std::make_unique<SeededRandom>(seed));
             SetNumPlayers(s, players);
             BeginMatch(s);
