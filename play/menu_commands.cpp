@@ -58,6 +58,11 @@ void EsternoClick(Game& g) {
     if (auto colour = g.person.pickColour(g.Form1.BackgroundColour)) g.Form1.BackgroundColour = *colour;
 }
 
+void ColoriOriginali1Click(Game& g) {
+    g.Form1.ClothColour = MainWindowModel::OriginalClothColour;
+    g.Form1.BackgroundColour = MainWindowModel::OriginalBackgroundColour;
+}
+
 namespace {
 
 void setPointsToWin(Game& g, int points) {
@@ -119,6 +124,12 @@ void Classic1Click(Game& g) {
 }
 void Strong1Click(Game& g) {
     setComputerPlayer(g, g.strong);
+}
+void ReviewHand1Click(Game& g) {
+    if (g.Form1.ReviewHand1.enabled) g.person.showHandReview();
+}
+void ShowChances1Click(Game& g) {
+    g.Form1.ShowChances1.checked = !g.Form1.ShowChances1.checked;
 }
 void Contents1Click(Game& g) {
     g.person.openHelp();
