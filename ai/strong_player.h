@@ -20,10 +20,9 @@ struct StrongSettings {
     int Trust = 90;         // percent: how often an opponent is taken to make the classic player's choice
     int Draws = 4;          // soft reading: hands drawn per world wanted, the worlds then drawn by weight
     int ReadAttempts = 24;  // worlds tried per world wanted before the exact reading gives up on a seat
-    int Exact = 1; // two players: 1 the last deal solved exactly; 2 and the playouts of the one before
-    bool EndModel =
-        true;      // the exact deal against the classic player mixed as Trust says, not the best defence
-    int Depth = 2; // 2: its own next move of the deal chosen again for each thing it may see by then
+    int Exact = 1;          // two players: 1 the last deal solved exactly; 2 the deal before's playouts too
+    bool EndModel = true;   // the exact deal against the classic player as trusted, not the best defence
+    int Depth = 2;          // 2: its own next move of the deal chosen again for each thing it may see by then
     bool ByTable = false;   // worlds alike when the table is, not only when every play was
     bool Split = false;     // a situation's next move chosen on half its worlds, valued on the other half
     bool GreedyOwn = false; // its own side in the playouts weighs the next player's answer, not classic
@@ -31,8 +30,8 @@ struct StrongSettings {
 
     // Parses
     // "rollouts=N,worlds=N,value=match|margin,read=soft|on|off,trust=N,draws=N,attempts=N,exact=0|1|2,
-    // end=model|best,
-    // depth=1|2,group=N,key=plays|table" (any of them, in any order).
+    // end=model|best,depth=1|2,group=N,key=plays|table,settle=max|split,own=classic|greedy" (any of them,
+    // in any order).
     static std::optional<StrongSettings> parse(const std::string& text, std::string& error);
 };
 
