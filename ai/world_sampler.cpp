@@ -28,8 +28,23 @@ std::uint64_t KnownPositionHash(const PlayerView& v) {
     return h;
 }
 
-WorldSampler::WorldSampler(const PlayerView& v)
-    : known_(std::make_unique<SeededRandom>(0)), player_(v.Player) {
+GameState SearchState() {
+    GameState s(std::make_unique<SeededRandom>(0));
+    s.CaptureOptions.reserve(32);
+    return s;
+}
+
+WorldSampler::WorldSampler() : blank_(std::make_unique<SeededRandom>(0)), known_(SearchState()) {}
+
+WorldSampler::WorldSampler(const PlayerView& v) : WorldSampler() {
+    reset(v);
+}
+
+void WorldSampler::reset(const PlayerView& v) {
+    player_ = v.Player;
+    unseen_ = {};
+    unseenCount_ = 0;
+    known_ = blank_;
     GameState& w = known_;
     LayKnownPosition(w, v);
     for (int c = 1; c <= CardsInDeck; ++c)
@@ -60,13 +75,14 @@ void WorldSampler::drawHands(SearchRandom& r) {
     }
 }
 
-void WorldSampler::lay(SearchRandom& r, GameState& w) const {
+void WorldSampler::layWith(std::uint64_t deck, GameState& w,
+                           const OneBased<OneBased<Card, 3>, 4>& hands) const {
     w = known_;
-    w.Hands = hands_;
+    w.Hands = hands;
     for (int q = 1; q <= known_.NumPlayers; ++q)
         for (int i = 1; i <= 3; ++i)
-            if (hands_[q][i]) w.Drawn[hands_[q][i]] = true;
-    w.Random.reseed(r.next());
+            if (hands[q][i]) w.Drawn[hands[q][i]] = true;
+    w.Random.reseed(deck);
 }
 
 } // namespace ventora
