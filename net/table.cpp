@@ -139,7 +139,7 @@ QByteArray Table::viewFrame(int seat) const {
     const GameState seen = SeatState(s_, seat);
     QJsonObject o = SeatViewJson(PlayerView::of(seen, seat));
     o.insert("match", matchNumber_);
-    o.insert("hand", s_.HandsPlayed + (running_ ? 1 : 0));
+    o.insert("handNumber", s_.HandsPlayed + (running_ ? 1 : 0));
     o.insert("turn", turn_);
     o.insert("running", running_);
     o.insert("index", matchIndex_);
