@@ -9,6 +9,8 @@
 #include <QJsonArray>
 #include <QRandomGenerator>
 #include <QSslConfiguration>
+#include <QSslServer>
+#include <QTcpServer>
 #include <QWebSocket>
 #include <QWebSocketServer>
 
@@ -117,7 +119,7 @@ TableServer::Slot* TableServer::slotOf(const QString& code) {
 
 TableServer::Slot& TableServer::addTable(const QString& code, const TableSettings& settings, int host) {
     auto slot = std::make_unique<Slot>();
-    slot->table = std::make_unique<Table>(code, settings);
+    slot->table = std::make_unique<Table>(code, settings, false);
     slot->host = host;
     slot->awaySince = nowMs();
     slot->turnTimer.setSingleShot(true);
@@ -158,16 +160,30 @@ int TableServer::restore(QStringList* warnings) {
 
 bool TableServer::listen(const QHostAddress& address, quint16 port, const QSslConfiguration* tls,
                          QString* error) {
-    server_ =
-        new QWebSocketServer(QStringLiteral("ventora-server"),
-                             tls ? QWebSocketServer::SecureMode : QWebSocketServer::NonSecureMode, this);
-    if (tls) server_->setSslConfiguration(*tls);
-    server_->setMaxPendingConnections(256);
+    // The TCP side is ours, so that every socket can be set to send at once: a frame held back for the
+    // peer's delayed acknowledgement costs tens of milliseconds a move.
+    if (tls) {
+        auto* ssl = new QSslServer(this);
+        ssl->setSslConfiguration(*tls);
+        ssl->setHandshakeTimeout(10000);
+        tcp_ = ssl;
+    } else {
+        tcp_ = new QTcpServer(this);
+    }
+    secure_ = tls != nullptr;
+    tcp_->setMaxPendingConnections(256);
+    server_ = new QWebSocketServer(QStringLiteral("ventora-server"), QWebSocketServer::NonSecureMode, this);
     server_->setHandshakeTimeout(10000);
-    if (!server_->listen(address, port)) {
-        if (error) *error = server_->errorString();
+    if (!tcp_->listen(address, port)) {
+        if (error) *error = tcp_->errorString();
         return false;
     }
+    connect(tcp_, &QTcpServer::pendingConnectionAvailable, this, [this] {
+        while (QTcpSocket* socket = tcp_->nextPendingConnection()) {
+            socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
+            server_->handleConnection(socket);
+        }
+    });
     connect(server_, &QWebSocketServer::newConnection, this, &TableServer::onConnection);
     pingTimer_.start();
     sweepTimer_.start();
@@ -176,12 +192,18 @@ bool TableServer::listen(const QHostAddress& address, quint16 port, const QSslCo
 }
 
 QUrl TableServer::url() const {
-    return server_ ? server_->serverUrl() : QUrl();
+    if (!tcp_) return {};
+    QUrl url;
+    url.setScheme(secure_ ? "wss" : "ws");
+    url.setHost(tcp_->serverAddress().toString());
+    url.setPort(tcp_->serverPort());
+    return url;
 }
 
 void TableServer::shutdown() {
     if (down_) return;
     down_ = true;
+    if (tcp_) tcp_->close();
     if (server_) server_->close();
     pingTimer_.stop();
     sweepTimer_.stop();

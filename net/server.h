@@ -18,6 +18,7 @@
 class QWebSocket;
 class QWebSocketServer;
 class QSslConfiguration;
+class QTcpServer;
 
 namespace ventora::net {
 
@@ -102,6 +103,8 @@ class TableServer final : public QObject {
 
     ServerLimits limits_;
     std::unique_ptr<Journal> journal_;
+    QTcpServer* tcp_ = nullptr;
+    bool secure_ = false;
     QWebSocketServer* server_ = nullptr;
     std::unordered_map<QWebSocket*, std::unique_ptr<Connection>> connections_;
     std::map<QString, int> perAddress_;

@@ -104,7 +104,7 @@ int main(int argc, char** argv) {
     };
     const int kills = option("--kills", 4), tables = option("--tables", 6), seed = option("--seed", 1);
     QTemporaryDir dir;
-    Server server{args[1], dir.filePath("journal.sqlite")};
+    Server server{args[1], dir.filePath("journal.sqlite"), 0, nullptr};
     if (!server.start()) {
         std::fprintf(stderr, "FAIL: the server did not start\n");
         return 1;

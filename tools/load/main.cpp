@@ -59,6 +59,7 @@ int main(int argc, char** argv) {
         {"target", "Points to win: 11, 16 or 21.", "N", "11"},
         {"first-match", "Play match numbers from N on (default: the server chooses).", "N", "0"},
         {"turn-timeout", "The tables' turn timeout in seconds.", "S", "30"},
+        {"think", "Milliseconds a person takes over each move (default 0: at once).", "MS", "0"},
         {"time-limit", "Give up after this many seconds.", "S", "600"},
         {"seed", "Seed of the random persons.", "N", "1"},
         {"any-address", "Allow a server that is not on the loopback address (tests in network namespaces)."},
@@ -83,7 +84,7 @@ int main(int argc, char** argv) {
     if (!intOf("tables", 1, 20000, tables) || !intOf("players", 2, 4, wish.players) ||
         !intOf("matches", 1, 100, wish.matches) || !intOf("target", 11, 21, wish.target) ||
         !intOf("first-match", 0, 99999, wish.firstMatch) ||
-        !intOf("turn-timeout", 1, 600, wish.turnTimeout) || !intOf("time-limit", 1, 86400, timeLimit) ||
+        !intOf("turn-timeout", 1, 600, wish.turnTimeout) || !intOf("think", 0, 60000, wish.thinkMs) || !intOf("time-limit", 1, 86400, timeLimit) ||
         !intOf("seed", 0, 1 << 30, seed))
         return 2;
     if (wish.players == 3) return fail("--players is 2 or 4");

@@ -162,7 +162,13 @@ void ScriptedPlayer::onMessage(const QString& text) {
             emit finished();
             return;
         }
-        if (o.value("toMove").toInt() == seat_ && running_) play(o);
+        if (o.value("toMove").toInt() == seat_ && running_) {
+            if (wish_.thinkMs == 0) {
+                play(o);
+            } else {
+                QTimer::singleShot(wish_.thinkMs, this, [this, o] { play(o); });
+            }
+        }
     } else if (type == "hint") {
         QJsonObject m{{"type", "play"},
                       {"card", o.value("card")},

@@ -26,6 +26,7 @@ struct TableWish {
     int matches = 1;
     int firstMatch = 0; // the match numbers played: firstMatch, firstMatch+1... (0: the server chooses)
     int turnTimeout = 30;
+    int thinkMs = 0; // how long a person looks at his cards before he plays
 };
 
 // One scripted person at one table over one connection (renewed after a drop): sits down, plays every
