@@ -11,6 +11,7 @@
 #include <QSslConfiguration>
 #include <QSslServer>
 #include <QTcpServer>
+#include <QThread>
 #include <QWebSocket>
 #include <QWebSocketServer>
 
@@ -93,7 +94,10 @@ class TableServer::SlotOutput final : public TableOutput {
 TableServer::TableServer(ServerLimits limits, std::unique_ptr<Journal> journal, QObject* parent)
     : QObject(parent), limits_(std::move(limits)), journal_(std::move(journal)) {
     if (!journal_) journal_ = std::make_unique<NullJournal>();
-    if (limits_.workers > 0) pool_.setMaxThreadCount(limits_.workers);
+    // The sockets' thread must keep a core and the upper hand: a search may take every other one.
+    pool_.setMaxThreadCount(limits_.workers > 0 ? limits_.workers
+                                                : std::max(1, QThread::idealThreadCount() - 1));
+    pool_.setThreadPriority(QThread::LowPriority);
     flushTimer_.setSingleShot(true);
     flushTimer_.setInterval(0);
     connect(&flushTimer_, &QTimer::timeout, this, &TableServer::flush);

@@ -46,8 +46,8 @@ struct Server {
     bool start() {
         process = std::make_unique<QProcess>();
         process->setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        process->start(program, {"--port", QString::number(port), "--journal", journal, "--max-per-address", "1000",
-                                 "--rate", "1000", "--burst", "1000"});
+        process->start(program, {"--port", QString::number(port), "--journal", journal, "--max-per-address",
+                                 "1000", "--rate", "1000", "--burst", "1000"});
         QByteArray out;
         const bool up = waitUntil(
             [&] {
@@ -80,8 +80,12 @@ std::string uninterrupted(const TableWish& w, HumanPolicy policy) {
             const int seat = t.seatToMove();
             const PlayerView v = PlayerView::of(t.state(), seat);
             const bool person = seat <= w.people;
-            const Move m = person && policy == HumanPolicy::First ? LegalMoves(v).front() : MoveOf(ChooseComputerMove(v));
-            t.apply({{"e", "play"}, {"seat", seat}, {"pos", m.HandPos}, {"option", m.OptionIdx},
+            const Move m = person && policy == HumanPolicy::First ? LegalMoves(v).front()
+                                                                  : MoveOf(ChooseComputerMove(v));
+            t.apply({{"e", "play"},
+                     {"seat", seat},
+                     {"pos", m.HandPos},
+                     {"option", m.OptionIdx},
                      {"card", t.state().Hands[seat][m.HandPos]}},
                     nullptr);
         }
@@ -138,11 +142,13 @@ int main(int argc, char** argv) {
             if (!p->done()) return false;
         return true;
     };
-    if (!waitUntil([&] {
-            for (auto& p : players)
-                if (!p->seat()) return false;
-            return true;
-        }, 10000)) {
+    if (!waitUntil(
+            [&] {
+                for (auto& p : players)
+                    if (!p->seat()) return false;
+                return true;
+            },
+            10000)) {
         std::fprintf(stderr, "FAIL: not every person was seated\n");
         return 1;
     }
@@ -162,7 +168,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     int errors = 0;
-    for (auto& p : players) errors += p->errors();
+    for (auto& p : players) errors += p->errors() + p->races(); // no turn may time out here
     for (auto& p : players) p->stop();
     waitUntil([] { return false; }, 300);
     server.process->terminate();
@@ -183,6 +189,7 @@ int main(int argc, char** argv) {
                          qPrintable(hosts[t]->code()));
         }
     }
-    std::printf("tables %d, kills %d, client errors %d, logs differing %d\n", tables, killed, errors, failures);
+    std::printf("tables %d, kills %d, client errors %d, logs differing %d\n", tables, killed, errors,
+                failures);
     return failures == 0 && errors == 0 && killed > 0 ? 0 : 1;
 }
