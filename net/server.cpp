@@ -16,6 +16,8 @@
 #include <QWebSocketServer>
 
 #include <stdexcept>
+#include <sys/resource.h>
+#include <unistd.h>
 
 namespace ventora::net {
 
@@ -94,10 +96,10 @@ class TableServer::SlotOutput final : public TableOutput {
 TableServer::TableServer(ServerLimits limits, std::unique_ptr<Journal> journal, QObject* parent)
     : QObject(parent), limits_(std::move(limits)), journal_(std::move(journal)) {
     if (!journal_) journal_ = std::make_unique<NullJournal>();
-    // The sockets' thread must keep a core and the upper hand: a search may take every other one.
+    // The sockets' thread must keep a core and the upper hand: a search may take every other one (the
+    // workers lower their own priority, see decide()).
     pool_.setMaxThreadCount(limits_.workers > 0 ? limits_.workers
                                                 : std::max(1, QThread::idealThreadCount() - 1));
-    pool_.setThreadPriority(QThread::LowPriority);
     flushTimer_.setSingleShot(true);
     flushTimer_.setInterval(0);
     connect(&flushTimer_, &QTimer::timeout, this, &TableServer::flush);
@@ -213,8 +215,9 @@ void TableServer::shutdown() {
     sweepTimer_.stop();
     pool_.waitForDone();
     try {
-        flush();
-    } catch (const std::exception&) {
+        journal_->commit(); // waits for the commit in flight, then writes the rest
+    } catch (const std::exception& e) {
+        emit fatal(QString::fromUtf8(e.what()));
     }
     for (auto& [socket, c] : connections_) {
         socket->disconnect(this);
@@ -265,19 +268,32 @@ void TableServer::queue(QWebSocket* socket, const QByteArray& frame) {
 }
 
 void TableServer::flush() {
-    try {
-        // Nothing is told before it is on the disk.
-        journal_->commit();
-    } catch (const std::exception& e) {
+    if (committing_ || down_) return; // the commit in flight flushes again once it is done
+    if (outbox_.empty() && !journalDirty_) return;
+    committing_ = true;
+    journalDirty_ = false;
+    auto batch = std::make_shared<std::vector<Outgoing>>();
+    batch->swap(outbox_);
+    // Nothing is told before it is on the disk; meanwhile the sockets are served and what they bring
+    // goes into the next commit.
+    journal_->commitInBackground([this, batch](const QString& error) {
+        QMetaObject::invokeMethod(
+            this, [this, batch, error] { committed(*batch, error); }, Qt::QueuedConnection);
+    });
+}
+
+void TableServer::committed(std::vector<Outgoing>& out, const QString& error) {
+    committing_ = false;
+    if (down_) return;
+    if (!error.isEmpty()) {
         outbox_.clear();
-        emit fatal(QString::fromUtf8(e.what()));
+        emit fatal(error);
         return;
     }
-    std::vector<Outgoing> out;
-    out.swap(outbox_);
     // A socket closed here may tell of it at once; each entry looks its connection up again.
     for (Outgoing& o : out) {
-        const auto it = connections_.find(o.socket);
+        if (!o.socket) continue;
+        const auto it = connections_.find(o.socket.data());
         if (it == connections_.end() || it->second->dead) continue;
         Connection& c = *it->second;
         if (o.closeCode) {
@@ -297,6 +313,7 @@ void TableServer::flush() {
         stats_.maxQueued = std::max(stats_.maxQueued, c.queued);
         o.socket->sendTextMessage(QString::fromUtf8(o.frame));
     }
+    flush();
 }
 
 void TableServer::closeConnection(Connection& c, int code, const QString& reason) {
@@ -349,6 +366,7 @@ void TableServer::onText(QWebSocket* socket, const QString& text) {
 
 void TableServer::record(Slot& s, const QJsonObject& event) {
     journal_->event(s.table->code(), event);
+    journalDirty_ = true;
     SlotOutput out(*this, s);
     if (!s.table->apply(event, &out)) throw std::logic_error("a checked event did not apply");
     if (!flushTimer_.isActive()) flushTimer_.start();
@@ -424,6 +442,7 @@ void TableServer::handle(Connection& c, const ClientMessage& m) {
         QJsonObject stored = settings.toJson();
         stored.insert("host", seat);
         journal_->tableCreated(code, stored);
+        journalDirty_ = true;
         Slot& slot = addTable(code, settings, seat);
         const QString token = NewToken();
         record(slot, QJsonObject{{"e", "seat"},
@@ -592,6 +611,7 @@ void TableServer::finishTable(const QString& code) {
             queue(sock, Frame(QJsonObject{{"type", "closed"}, {"reason", "the table was closed"}}));
         }
     journal_->tableFinished(code);
+    journalDirty_ = true;
     if (!flushTimer_.isActive()) flushTimer_.start();
     tables_.erase(it); // a decision still in flight finds no table and is dropped
     stats_.tables = static_cast<int>(tables_.size());
@@ -626,6 +646,9 @@ void TableServer::decide(Slot& s, int seat) {
     std::shared_ptr<Strategy> strategy = s.strong[seat];
     // The worker gets its own copy of the state and the seat's strategy; it sees only the seat's view.
     pool_.start([this, code, match, turn, seat, strategy, state = t.state()] {
+        // Niced once per worker thread: Qt's thread priorities do nothing under Linux's normal policy.
+        thread_local const bool niced = setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), 10) == 0;
+        (void)niced;
         const PlayerView v = PlayerView::of(state, seat);
         const Move m = strategy ? MoveOf(strategy->Decide(v, nullptr)) : MoveOf(ChooseComputerMove(v));
         QMetaObject::invokeMethod(

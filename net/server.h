@@ -7,6 +7,7 @@
 
 #include <QHostAddress>
 #include <QObject>
+#include <QPointer>
 #include <QThreadPool>
 #include <QTimer>
 #include <QUrl>
@@ -76,6 +77,7 @@ class TableServer final : public QObject {
   private:
     struct Connection;
     struct Slot;
+    struct Outgoing;
     class SlotOutput;
 
     void onConnection();
@@ -88,6 +90,7 @@ class TableServer final : public QObject {
     void refuse(Connection& c, const ProtocolError& e);
     void queue(QWebSocket* socket, const QByteArray& frame);
     void flush();
+    void committed(std::vector<Outgoing>& out, const QString& error);
     void closeConnection(Connection& c, int code, const QString& reason);
 
     Slot* slotOf(const QString& code);
@@ -110,7 +113,7 @@ class TableServer final : public QObject {
     std::map<QString, int> perAddress_;
     std::map<QString, std::unique_ptr<Slot>> tables_;
     struct Outgoing {
-        QWebSocket* socket;
+        QPointer<QWebSocket> socket; // null once the socket is gone, whatever takes its address
         QByteArray frame;
         int closeCode; // not 0: close the connection with this code once what came before is sent
         QString reason;
@@ -120,6 +123,8 @@ class TableServer final : public QObject {
     QThreadPool pool_;
     Stats stats_;
     bool down_ = false;
+    bool committing_ = false;   // a commit is in flight
+    bool journalDirty_ = false; // appended since the last commit began
 };
 
 // The digest kept for a seat token.
