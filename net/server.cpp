@@ -77,7 +77,7 @@ struct TableServer::Slot {
     QTimer turnTimer;
     int timedTurn = -1;   // the turn the timer is running for
     int pendingTurn = -1; // the turn a computer decision is being made for
-    OneBased<std::shared_ptr<Strategy>, 4> strong{};
+    std::shared_ptr<Strategy> strong; // one decision at a time per table, so one for all its seats
     qint64 awaySince = 0; // when its last person went away, 0 while one is connected
 };
 
@@ -130,9 +130,7 @@ TableServer::Slot& TableServer::addTable(const QString& code, const TableSetting
     slot->awaySince = nowMs();
     slot->turnTimer.setSingleShot(true);
     if (settings.computer == ComputerKind::Strong)
-        for (int q = 1; q <= settings.players; ++q)
-            slot->strong[q] = std::make_shared<StrongStrategy>(SeedOf(code) + static_cast<std::uint64_t>(q),
-                                                               limits_.strong);
+        slot->strong = std::make_shared<StrongStrategy>(SeedOf(code), limits_.strong);
     Slot& s = *slot;
     connect(&s.turnTimer, &QTimer::timeout, this, [this, code] {
         Slot* t = slotOf(code);
@@ -643,7 +641,7 @@ void TableServer::decide(Slot& s, int seat) {
     s.pendingTurn = t.turn();
     const QString code = t.code();
     const int match = t.matchesStarted(), turn = t.turn();
-    std::shared_ptr<Strategy> strategy = s.strong[seat];
+    std::shared_ptr<Strategy> strategy = s.strong;
     // The worker gets its own copy of the state and the seat's strategy; it sees only the seat's view.
     pool_.start([this, code, match, turn, seat, strategy, state = t.state()] {
         // Niced once per worker thread: Qt's thread priorities do nothing under Linux's normal policy.
