@@ -48,7 +48,8 @@ void showPrimieraCards(ScoreDialogModel& d, int first, const Primiera& p) {
     }
 }
 
-// Writes the hand-score dialog from a hand's score, in the game's language.
+} // namespace
+
 void ShowHandScore(ScoreDialogModel& d, const HandScore& h, int language) {
     d.Label8.caption = Text(TextPunteggio, language);
     d.Label7.caption = Text(TextUltimaManoTotale, language);
@@ -68,8 +69,6 @@ void ShowHandScore(ScoreDialogModel& d, const HandScore& h, int language) {
     setCaption(d.Label14.caption, "", h.Totals[1]);
     setCaption(d.Label16.caption, "", h.Totals[2]);
 }
-
-} // namespace
 
 HandScore ScoreHand(Game& g) {
     const HandScore h = ScoreHand(g.S);
