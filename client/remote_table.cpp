@@ -439,8 +439,11 @@ void RemoteTable::apply(const MatchEnded& m) {
     if (m.Result != MatchWonBySide1 && m.Result != MatchWonBySide2) return;
     matchOver_ = true;
     lockMenus(false);
-    g_.person.message(
-        tableText(localSide(m.Result) == 2 ? TableText::YouWon : TableText::YouLost, g_.S.Language));
+    const int l = g_.S.Language;
+    std::string again = tableText(TableText::ReplayAlone, l);
+    again.replace(again.find("%1"), 2, std::to_string(view_.MatchNumber));
+    g_.person.message(tableText(localSide(m.Result) == 2 ? TableText::YouWon : TableText::YouLost, l) + "\n" +
+                      again);
 }
 
 void RemoteTable::hint() {

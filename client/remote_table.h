@@ -54,7 +54,10 @@ class RemoteTable {
     // Leave Table: the window goes back to what it shows between matches.
     void leave();
 
+    bool atTable() const { return joined_; }
     bool matchRunning() const { return joined_ && !matchOver_; }
+    // The match is over and everything the server told has been shown.
+    bool finished() const { return joined_ && matchOver_ && pending_.empty() && !waitingOk_ && !scoreShown_; }
     bool hintsAllowed() const { return view_.Settings.HintsAllowed; }
     const SeatView& view() const { return view_; }
     int matchNumber() const { return view_.MatchNumber; }

@@ -82,6 +82,9 @@ Pair both(TableText text) {
         return {"Complimenti! La vostra parte ha vinto la partita.", "Well done! Your side won the match."};
     case TableText::YouLost:
         return {"Peccato! La vostra parte ha perso la partita.", "Too bad! Your side lost the match."};
+    case TableText::ReplayAlone:
+        return {"Partita numero %1: File > Replay Match... la rigioca da solo.",
+                "Match number %1: File > Replay Match... plays it again alone."};
     case TableText::SeatTakenByComputer:
         return {"Il computer ha preso il tuo posto.", "The computer took your seat."};
     case TableText::ErrWrongCode:

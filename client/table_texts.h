@@ -42,6 +42,7 @@ enum class TableText {
     CloseQuestion,
     YouWon,
     YouLost,
+    ReplayAlone,
     SeatTakenByComputer,
     ErrWrongCode,
     ErrTableFull,

@@ -13,6 +13,7 @@
 #include "ui/colour_picker.h"
 #include "ui/help_viewer.h"
 #include "ui/layout_scale.h"
+#include "ui/net_table.h"
 #include "ui/question_box.h"
 #include "ui/reasoning_panel.h"
 #include "ui/score_dialog.h"
@@ -20,6 +21,7 @@
 #include "ui/shell_texts.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QColorDialog>
 #include <QFrame>
 #include <QInputDialog>
@@ -146,6 +148,8 @@ MainWindow::MainWindow(std::optional<std::uint64_t> matchNumberSeed)
     game_.KeepReasoning = true;
     reasoningPanel_ = new ReasoningPanel(this);
     buildTable();
+    net_ = std::make_unique<NetTable>(game_, this, table_);
+    connect(net_.get(), &NetTable::changed, this, &MainWindow::render);
     buildMenus();
     buildKeys();
     // The other windows are each created once, when first shown, so that the table appears without
@@ -158,6 +162,14 @@ MainWindow::MainWindow(std::optional<std::uint64_t> matchNumberSeed)
 }
 
 MainWindow::~MainWindow() = default;
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+    if (!net_->confirmClose()) {
+        event->ignore();
+        return;
+    }
+    QMainWindow::closeEvent(event);
+}
 
 void MainWindow::paintEvent(QPaintEvent* event) {
     QMainWindow::paintEvent(event);
@@ -180,7 +192,7 @@ QLabel* MainWindow::picture(const Control& control, QRect rect, bool clickable, 
     label->setScaledContents(true);
     if (clickable) {
         connect(static_cast<ClickLabel*>(label), &ClickLabel::clicked, this,
-                [this, handler] { run(handler); });
+                [this, handler] { press(handler); });
     }
     place(label, control, rect, Shows::Card);
     return label;
@@ -296,7 +308,7 @@ void MainWindow::buildTable() {
         button->setIcon(handIcon(pictures, ind.degrees));
         button->setIconSize(QSize(px(16), px(16)));
         button->setAutoRaise(true);
-        connect(button, &QToolButton::clicked, this, [this, h = ind.handler] { run(h); });
+        connect(button, &QToolButton::clicked, this, [this, h = ind.handler] { press(h); });
         place(button, *ind.control, designRect(ind.left, ind.top, 20, 20), Shows::Nothing);
     }
 
@@ -316,7 +328,7 @@ void MainWindow::buildTable() {
         button->setFocusPolicy(Qt::NoFocus);
         button->setFont(designFont("MS Sans Serif", 14, true));
         if (b.okGlyph) button->setIcon(ok);
-        connect(button, &QPushButton::clicked, this, [this, h = b.handler] { run(h); });
+        connect(button, &QPushButton::clicked, this, [this, h = b.handler] { press(h); });
         place(button, *b.control, b.rect, Shows::Caption);
     }
 }
@@ -325,7 +337,7 @@ QAction* MainWindow::addItem(QMenu* menu, const QString& caption, const MenuItem
                              void (*handler)(Game&), bool checkable) {
     QAction* action = menu->addAction(caption);
     action->setCheckable(checkable);
-    if (handler) connect(action, &QAction::triggered, this, [this, handler] { run(handler); });
+    if (handler) connect(action, &QAction::triggered, this, [this, handler] { press(handler); });
     menuBindings_.push_back({&item, action});
     return action;
 }
@@ -342,6 +354,7 @@ void MainWindow::buildMenus() {
     newGame->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
     QAction* replay = addItem(file, QStringLiteral("&Replay Match..."), w.NuovaPartita1, nullptr);
     connect(replay, &QAction::triggered, this, &MainWindow::replayMatch);
+    net_->addMenuItems(file);
     addItem(file, QStringLiteral("Stop Game"), w.InterrompiPartita1, InterrompiPartita1Click);
     addItem(file, QStringLiteral("E&xit"), w.Esci1, Esci1Click)
         ->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
@@ -447,7 +460,7 @@ void MainWindow::buildReasoningMenus(QMenu* options) {
     QAction* hint = addItem(options, QStringLiteral("&Hint"), w.Hint1, nullptr);
     hint->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_H), QKeySequence(Qt::Key_H)});
     connect(hint, &QAction::triggered, this, [this] {
-        run(Hint1Click);
+        press(Hint1Click);
         if (game_.Reasoning.ForHuman) showReasoning();
     });
     QMenu* computer = options->addMenu(QStringLiteral("Co&mputer player"));
@@ -524,12 +537,20 @@ void MainWindow::render() {
         if (m.action->isCheckable()) m.action->setChecked(m.item->checked);
     }
     applyColours();
-    const std::optional<int> number = matchNumber();
+    net_->render();
+    const std::optional<int> number = net_->atTable() ? net_->matchNumber() : matchNumber();
     setWindowTitle(number ? QStringLiteral("Ventora — %1").arg(*number) : QStringLiteral("Ventora"));
     // Between matches the cloth is empty: say how to start one.
     startHint_->setText(shellText(ShellText::StartHint, game_.S.Language));
     startHint_->setVisible(game_.Form1.NuovaPartita1.enabled);
     reasoningPanel_->tell(game_.Reasoning, game_.S.Language);
+}
+
+void MainWindow::press(void (*handler)(Game&)) {
+    if (const std::function<void(Game&)> shared = net_->route(handler))
+        run(shared);
+    else
+        run(handler);
 }
 
 void MainWindow::run(const std::function<void(Game&)>& handler) {

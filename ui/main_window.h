@@ -17,6 +17,7 @@ class QMenu;
 namespace ventora::ui {
 
 class AboutBox;
+class NetTable;
 class ReasoningPanel;
 class ScoreDialog;
 class ScoreHistoryWindow;
@@ -42,6 +43,11 @@ class MainWindow : public QMainWindow, public Person {
 
     // Runs one handler of the game and redraws; a fault inside it is reported, never a crash.
     void run(const std::function<void(Game&)>& handler);
+    // Runs the handler of a control or menu item: the shared table's in its place while the window
+    // sits at one.
+    void press(void (*handler)(Game&));
+    // File > Host a Table..., Join a Table..., Leave Table and what the window shows at a shared table.
+    NetTable& netTable() { return *net_; }
     // Draws the whole screen model onto the widgets.
     void render();
 
@@ -65,6 +71,7 @@ class MainWindow : public QMainWindow, public Person {
 
   protected:
     void paintEvent(QPaintEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
 
   private:
     // How a widget shows its control: a card picture, a picture of its own, a caption (fixed size, or
@@ -109,6 +116,7 @@ class MainWindow : public QMainWindow, public Person {
     std::unique_ptr<ScoreHistoryWindow> historyWindow_;
     bool iconGiven_ = false;
     ReasoningPanel* reasoningPanel_ = nullptr;
+    std::unique_ptr<NetTable> net_;
 };
 
 } // namespace ventora::ui
