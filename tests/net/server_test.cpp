@@ -1,0 +1,380 @@
+// The server in this process, on 127.0.0.1, talked to over real sockets.
+#include "net/server.h"
+#include "tools/load/scripted_player.h"
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QWebSocket>
+
+#include <arpa/inet.h>
+#include <fcntl.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+using namespace ventora::net;
+using ventora::load::Policy;
+using ventora::load::ScriptedPlayer;
+using ventora::load::TableWish;
+
+namespace {
+
+// Runs the event loop until done() holds or the time is up; every wait in these tests is bounded.
+bool waitUntil(const std::function<bool()>& done, int ms = 5000) {
+    QElapsedTimer clock;
+    clock.start();
+    bool ok = done();
+    while (!ok && clock.elapsed() < ms) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        ok = done();
+    }
+    return ok;
+}
+
+class Client {
+  public:
+    explicit Client(const QUrl& url) {
+        QObject::connect(&socket, &QWebSocket::textMessageReceived, [this](const QString& t) {
+            frames.push_back(QJsonDocument::fromJson(t.toUtf8()).object());
+        });
+        QObject::connect(&socket, &QWebSocket::disconnected, [this] {
+            closed = true;
+            closeCode = socket.closeCode();
+        });
+        socket.open(url);
+        waitUntil([this] { return socket.state() == QAbstractSocket::ConnectedState || closed; });
+    }
+    void send(const QByteArray& raw) { socket.sendTextMessage(QString::fromUtf8(raw)); }
+    void send(QJsonObject o) {
+        o.insert("v", 1);
+        send(QJsonDocument(o).toJson(QJsonDocument::Compact));
+    }
+    // The next frame of that type after those already read.
+    QJsonObject next(const QString& type, int ms = 3000) {
+        QJsonObject found;
+        waitUntil(
+            [&] {
+                for (; read < frames.size(); ++read)
+                    if (frames[read].value("type").toString() == type) {
+                        found = frames[read++];
+                        return true;
+                    }
+                return closed;
+            },
+            ms);
+        return found;
+    }
+    QJsonObject lastView() const {
+        for (auto it = frames.rbegin(); it != frames.rend(); ++it)
+            if (it->value("type").toString() == "view") return *it;
+        return {};
+    }
+    QWebSocket socket;
+    std::vector<QJsonObject> frames;
+    std::size_t read = 0;
+    bool closed = false;
+    int closeCode = 0;
+};
+
+struct Running {
+    explicit Running(ServerLimits limits = {}) : server(limits, nullptr) {
+        QString error;
+        EXPECT_TRUE(server.listen(QHostAddress::LocalHost, 0, nullptr, &error)) << error.toStdString();
+        url = server.url();
+    }
+    TableServer server;
+    QUrl url;
+};
+
+// A two-seat table with a person in each seat and a match running.
+struct TwoAtATable {
+    explicit TwoAtATable(const QUrl& url) : host(url), guest(url) {
+        host.send(QJsonObject{{"type", "create"}, {"name", "Host"}, {"turnTimeout", 600}});
+        joined = host.next("joined");
+        code = joined.value("code").toString();
+        guest.send(QJsonObject{{"type", "join"}, {"code", code}, {"name", "Guest"}});
+        guestJoined = guest.next("joined");
+        host.send(QJsonObject{{"type", "start"}, {"match", 5}});
+        host.next("started");
+        guest.next("started");
+        hostView = host.next("view");
+        guestView = guest.next("view");
+    }
+    Client& mover() { return hostView.value("toMove").toInt() == 1 ? host : guest; }
+    Client& waiter() { return hostView.value("toMove").toInt() == 1 ? guest : host; }
+    QJsonObject& moverView() { return hostView.value("toMove").toInt() == 1 ? hostView : guestView; }
+    Client host, guest;
+    QJsonObject joined, guestJoined, hostView, guestView;
+    QString code;
+};
+
+QString errorOf(Client& c, int ms = 3000) {
+    return c.next("error", ms).value("code").toString();
+}
+
+} // namespace
+
+TEST(Server, GivesAHostACodeAndATokenAndSeatsTheOthers) {
+    Running r;
+    TwoAtATable t(r.url);
+    EXPECT_EQ(t.joined.value("seat").toInt(), 1);
+    EXPECT_TRUE(t.joined.value("host").toBool());
+    EXPECT_EQ(t.joined.value("token").toString().size(), 32);
+    EXPECT_TRUE(t.joined.value("settings").toObject().value("rules").isNull());
+    EXPECT_EQ(t.guestJoined.value("seat").toInt(), 2);
+    EXPECT_NE(t.guestJoined.value("token"), t.joined.value("token"));
+    EXPECT_EQ(t.hostView.value("match").toInt(), 5);
+    EXPECT_EQ(t.hostView.value("hand").toArray().size(), 3);
+    EXPECT_EQ(t.moverView().value("legal").toArray().isEmpty(), false);
+    EXPECT_FALSE((t.hostView.value("toMove").toInt() == 1 ? t.guestView : t.hostView).contains("legal"));
+}
+
+// Every kind of bad message gets an error naming what was wrong, and the table is as it was.
+TEST(Server, RefusesBadMessagesAndChangesNothing) {
+    ServerLimits limits;
+    limits.maxBadMessages = 1000;
+    Running r(limits);
+    TwoAtATable t(r.url);
+    const Table* table = r.server.table(t.code);
+    ASSERT_NE(table, nullptr);
+    const QByteArray before1 = table->viewFrame(1), before2 = table->viewFrame(2);
+    const QJsonObject view = t.moverView();
+    const QJsonArray hand = view.value("hand").toArray();
+    const QJsonArray onTable = view.value("table").toArray();
+    int notHeld = 1;
+    while (hand.contains(notHeld)) ++notHeld;
+    int offTable = 1;
+    while (onTable.contains(offTable) || hand.contains(offTable)) ++offTable;
+    const int moverCard = hand.at(0).toInt();
+    const int waiterCard = t.waiter().lastView().value("hand").toArray().at(0).toInt();
+
+    struct Case {
+        const char* what;
+        Client* from;
+        QByteArray frame;
+        QStringList errors;
+    };
+    auto json = [](QJsonObject o) {
+        o.insert("v", 1);
+        return QJsonDocument(o).toJson(QJsonDocument::Compact);
+    };
+    const std::vector<Case> cases{
+        {"malformed", &t.host, "{\"type\":", {"bad-json"}},
+        {"oversized",
+         &t.host,
+         "{\"type\":\"ping\",\"v\":1,\"x\":\"" + QByteArray(5000, 'x') + "\"}",
+         {"too-large"}},
+        {"not an object", &t.host, "[]", {"not-object"}},
+        {"unknown type", &t.host, json({{"type", "cheat"}}), {"unknown-type"}},
+        {"out of turn", &t.waiter(), json({{"type", "play"}, {"card", waiterCard}}), {"not-your-turn"}},
+        {"wrong card", &t.mover(), json({{"type", "play"}, {"card", notHeld}}), {"card-not-in-hand"}},
+        {"wrong capture",
+         &t.mover(),
+         json({{"type", "play"}, {"card", moverCard}, {"take", QJsonArray{offTable}}}),
+         {"illegal-capture", "cannot-capture"}},
+        {"stale turn",
+         &t.mover(),
+         json({{"type", "play"}, {"card", moverCard}, {"turn", 7}}),
+         {"stale-turn"}},
+        {"second seat", &t.host, json({{"type", "create"}, {"name", "Again"}}), {"already-seated"}},
+        {"not host", &t.guest, json({{"type", "start"}}), {"not-host"}},
+        {"match running", &t.host, json({{"type", "start"}}), {"match-running"}},
+        {"hint out of turn", &t.waiter(), json({{"type", "hint"}}), {"not-your-turn"}},
+    };
+    for (const Case& c : cases) {
+        c.from->send(c.frame);
+        EXPECT_TRUE(c.errors.contains(errorOf(*c.from))) << c.what;
+    }
+    EXPECT_EQ(table->viewFrame(1), before1);
+    EXPECT_EQ(table->viewFrame(2), before2);
+
+    Client stranger(r.url);
+    const QString hostToken = t.joined.value("token").toString();
+    stranger.send(QJsonObject{{"type", "join"}, {"code", "ACEF-HJKM-NPRT"}, {"name", "X"}});
+    EXPECT_EQ(errorOf(stranger), "no-table");
+    stranger.send(QJsonObject{{"type", "join"}, {"code", t.code}, {"name", "X"}});
+    EXPECT_EQ(errorOf(stranger), "table-full");
+    stranger.send(
+        QJsonObject{{"type", "rejoin"}, {"code", t.code}, {"seat", 1}, {"token", QString(32, 'f')}});
+    EXPECT_EQ(errorOf(stranger), "bad-token");
+    stranger.send(QJsonObject{{"type", "rejoin"}, {"code", t.code}, {"seat", 2}, {"token", hostToken}});
+    EXPECT_EQ(errorOf(stranger), "bad-token");
+    stranger.send(QJsonObject{{"type", "play"}, {"card", 1}});
+    EXPECT_EQ(errorOf(stranger), "not-seated");
+
+    // A token handed back with the seat holds nothing any more.
+    const QString guestToken = t.guestJoined.value("token").toString();
+    t.guest.send(QJsonObject{{"type", "leave"}});
+    t.guest.next("left");
+    Client replay(r.url);
+    replay.send(QJsonObject{{"type", "rejoin"}, {"code", t.code}, {"seat", 2}, {"token", guestToken}});
+    EXPECT_EQ(errorOf(replay), "bad-token");
+
+    // A binary frame is no message.
+    t.host.socket.sendBinaryMessage("\x01\x02");
+    EXPECT_EQ(errorOf(t.host), "not-text");
+}
+
+TEST(Server, TellsAnOldClientToUpdateAndClosesIt) {
+    Running r;
+    Client old(r.url);
+    old.send(QByteArray(R"({"type":"ping","v":0})"));
+    const QJsonObject e = old.next("error");
+    EXPECT_EQ(e.value("code").toString(), "version");
+    EXPECT_EQ(e.value("supported").toInt(), ProtocolVersion);
+    EXPECT_TRUE(waitUntil([&] { return old.closed; }));
+}
+
+TEST(Server, ClosesAConnectionThatFloodsOrKeepsSendingBadMessages) {
+    ServerLimits limits;
+    limits.messagesPerSecond = 20;
+    limits.messageBurst = 10;
+    limits.maxBadMessages = 5;
+    Running r(limits);
+    Client flood(r.url);
+    for (int i = 0; i < 100; ++i) flood.send(QByteArray(R"({"type":"ping","v":1})"));
+    EXPECT_TRUE(waitUntil([&] { return flood.closed; }));
+    EXPECT_EQ(flood.closeCode, QWebSocketProtocol::CloseCodePolicyViolated);
+    int pongs = 0, limited = 0;
+    for (const QJsonObject& f : flood.frames) {
+        pongs += f.value("type") == "pong";
+        limited += f.value("code") == "rate-limit";
+    }
+    EXPECT_EQ(pongs, 10);
+    EXPECT_EQ(limited, 5);
+
+    Client bad(r.url);
+    for (int i = 0; i < 5; ++i) bad.send(QByteArray("nonsense"));
+    EXPECT_TRUE(waitUntil([&] { return bad.closed; }));
+    EXPECT_EQ(r.server.stats().closedAbusive, 2);
+}
+
+TEST(Server, CapsConnectionsPerAddressAndTables) {
+    ServerLimits limits;
+    limits.maxConnectionsPerAddress = 2;
+    limits.maxTables = 1;
+    Running r(limits);
+    Client a(r.url), b(r.url), c(r.url);
+    EXPECT_TRUE(waitUntil([&] { return c.closed; }));
+    EXPECT_EQ(c.closeCode, QWebSocketProtocol::CloseCodePolicyViolated);
+    a.send(QJsonObject{{"type", "create"}, {"name", "A"}});
+    a.next("joined");
+    b.send(QJsonObject{{"type", "create"}, {"name", "B"}});
+    EXPECT_EQ(errorOf(b), "too-many-tables");
+    EXPECT_FALSE(a.closed || b.closed);
+}
+
+// A person whose connection is cut keeps his seat: the computer plays his turns once they time out, and
+// he comes back with his token to the same seat and plays the match to its end.
+TEST(Server, ADroppedPlayerKeepsHisSeatWhileTheComputerPlaysForHim) {
+    Running r;
+    TableWish wish;
+    wish.players = 2;
+    wish.people = 2;
+    wish.turnTimeout = 1;
+    wish.firstMatch = 9;
+    ScriptedPlayer host(r.url, wish, Policy::First, 1), guest(r.url, wish, Policy::Random, 2);
+    QObject::connect(&host, &ScriptedPlayer::seated, [&] { guest.join(host.code()); });
+    host.host();
+    ASSERT_TRUE(
+        waitUntil([&] { return host.seat() && guest.seat() && r.server.table(host.code())->turn() >= 3; }));
+    const Table* table = r.server.table(host.code());
+    const int seat = guest.seat();
+    const int before = table->turn();
+    guest.cut(3500);
+    // Away for three and a half seconds: his turns time out after one second each and are played.
+    ASSERT_TRUE(waitUntil([&] { return table->turn() >= before + 4; }, 5000));
+    EXPECT_TRUE(table->seat(seat).person);
+    ASSERT_TRUE(waitUntil([&] { return host.done() && guest.done(); }, 60000));
+    EXPECT_EQ(guest.seat(), seat);
+    EXPECT_EQ(guest.reconnects(), 1);
+    EXPECT_EQ(host.errors() + guest.errors(), 0);
+    EXPECT_FALSE(table->matchRunning());
+}
+
+namespace {
+
+// A client written on a bare socket, so that it can stop reading: a tiny receive buffer, the opening
+// handshake read, then only writes.
+class DeafClient {
+  public:
+    explicit DeafClient(quint16 port) {
+        fd_ = ::socket(AF_INET, SOCK_STREAM, 0);
+        int small = 4096;
+        ::setsockopt(fd_, SOL_SOCKET, SO_RCVBUF, &small, sizeof small);
+        sockaddr_in a{};
+        a.sin_family = AF_INET;
+        a.sin_port = htons(port);
+        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        ::connect(fd_, reinterpret_cast<sockaddr*>(&a), sizeof a);
+        ::fcntl(fd_, F_SETFL, O_NONBLOCK);
+        const std::string hello =
+            "GET / HTTP/1.1\r\nHost: 127.0.0.1\r\nUpgrade: websocket\r\nConnection: Upgrade\r\n"
+            "Sec-WebSocket-Key: dGhlIHNhbXBsZSBub25jZQ==\r\nSec-WebSocket-Version: 13\r\n\r\n";
+        write(hello);
+        std::string reply;
+        waitUntil([&] {
+            char c;
+            while (reply.find("\r\n\r\n") == std::string::npos && ::recv(fd_, &c, 1, 0) == 1) reply += c;
+            return reply.find("\r\n\r\n") != std::string::npos;
+        });
+        upgraded = reply.rfind("HTTP/1.1 101", 0) == 0;
+    }
+    ~DeafClient() { ::close(fd_); }
+    // A masked text frame (the mask key zero leaves the payload as it is).
+    bool sendText(const std::string& text) {
+        std::string f;
+        f += static_cast<char>(0x81);
+        f += static_cast<char>(0x80 | text.size());
+        f += std::string(4, '\0');
+        return write(f + text);
+    }
+    bool write(const std::string& bytes) {
+        std::size_t sent = 0;
+        waitUntil([&] {
+            const ssize_t n = ::send(fd_, bytes.data() + sent, bytes.size() - sent, MSG_NOSIGNAL);
+            if (n > 0) sent += static_cast<std::size_t>(n);
+            return sent == bytes.size() || (n < 0 && errno != EAGAIN);
+        });
+        return sent == bytes.size();
+    }
+    bool upgraded = false;
+
+  private:
+    int fd_ = -1;
+};
+
+} // namespace
+
+// A client that stops reading cannot make the server hold an endless queue for it: once its unread
+// frames pass the limit it is closed, and its seat stays for his return.
+TEST(Server, ClosesAClientThatStopsReadingInsteadOfQueueingWithoutBound) {
+    ServerLimits limits;
+    limits.messagesPerSecond = 100000;
+    limits.messageBurst = 100000;
+    limits.maxSendQueue = 32 * 1024;
+    Running r(limits);
+    DeafClient deaf(static_cast<quint16>(r.url.port()));
+    ASSERT_TRUE(deaf.upgraded);
+    ASSERT_TRUE(deaf.sendText(R"({"type":"create","v":1,"name":"Deaf","players":4})"));
+    ASSERT_TRUE(waitUntil([&] { return r.server.stats().tables == 1; }));
+    // Each sync asks for the seats and the view again: far more than the kernel's buffers hold.
+    for (int i = 0; i < 4000 && r.server.stats().closedSlow == 0; ++i) {
+        deaf.sendText(R"({"type":"sync","v":1})");
+        if (i % 50 == 0) QCoreApplication::processEvents();
+    }
+    EXPECT_TRUE(waitUntil([&] { return r.server.stats().closedSlow == 1; }));
+    EXPECT_LE(r.server.stats().maxQueued, limits.maxSendQueue);
+    EXPECT_TRUE(waitUntil([&] { return r.server.stats().connections == 0; }));
+    EXPECT_EQ(r.server.stats().tables, 1); // the seat is kept for a rejoin
+}
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}

@@ -1,0 +1,294 @@
+#include "net/table.h"
+
+#include "ai/strategy.h"
+#include "ai/strong_player.h"
+
+#include <gtest/gtest.h>
+
+#include <QJsonArray>
+#include <QJsonDocument>
+
+#include <cstdio>
+#include <map>
+#include <random>
+#include <set>
+
+using namespace ventora;
+using namespace ventora::net;
+
+namespace {
+
+QJsonObject playEvent(const Table& t, Move m) {
+    const int seat = t.seatToMove();
+    return {{"e", "play"},
+            {"seat", seat},
+            {"pos", m.HandPos},
+            {"option", m.OptionIdx},
+            {"card", t.state().Hands[seat][m.HandPos]}};
+}
+
+QJsonObject seatEvent(int seat) {
+    return {{"e", "seat"}, {"seat", seat}, {"name", QString("P%1").arg(seat)}, {"token", QString(64, 'a')}};
+}
+
+// Plays the running match to its end with the classic player in every seat, as the server's computer
+// seats do, keeping every event.
+void playOutClassic(Table& t, std::vector<QJsonObject>& events, TableOutput* out = nullptr) {
+    while (t.matchRunning()) {
+        const Move m = MoveOf(ChooseComputerMove(PlayerView::of(t.state(), t.seatToMove())));
+        events.push_back(playEvent(t, m));
+        ASSERT_TRUE(t.apply(events.back(), out));
+    }
+}
+
+#ifdef VENTORA_SIM_PATH
+std::string simLog(int players, int seed) {
+    const std::string command = std::string(VENTORA_SIM_PATH) + " play --direct --players " +
+                                std::to_string(players) + " --seed " + std::to_string(seed) +
+                                " --matches 1 --log -";
+    std::string out;
+    FILE* pipe = popen(command.c_str(), "r");
+    if (!pipe) return out;
+    char buffer[4096];
+    for (size_t n; (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;) out.append(buffer, n);
+    pclose(pipe);
+    return out;
+}
+#endif
+
+} // namespace
+
+// A numbered match is dealt as the window and the simulator deal it: the same match number, played by
+// the classic player in every seat, gives the simulator's log byte for byte.
+TEST(Table, ANumberedMatchIsTheSimulatorsMatchOfThatSeed) {
+#ifndef VENTORA_SIM_PATH
+    GTEST_SKIP() << "ventora-sim is not built";
+#else
+    for (int players : {2, 4})
+        for (int number : {1, 77, 4242}) {
+            TableSettings settings;
+            settings.players = players;
+            Table t("ACEF-HJKM-NPRT", settings);
+            std::vector<QJsonObject> events{{{"e", "start"}, {"match", number}}};
+            ASSERT_TRUE(t.apply(events[0], nullptr));
+            playOutClassic(t, events);
+            EXPECT_EQ(t.log(), simLog(players, number)) << players << " players, match " << number;
+        }
+#endif
+}
+
+TEST(Table, ReplayingItsEventsRebuildsTheSameTable) {
+    TableSettings settings;
+    settings.players = 4;
+    settings.target = 16;
+    Table live("ACEF-HJKM-NPRT", settings);
+    std::vector<QJsonObject> events{seatEvent(2), {{"e", "start"}, {"match", 99}}};
+    for (const auto& e : events) ASSERT_TRUE(live.apply(e, nullptr));
+    playOutClassic(live, events);
+    events.push_back({{"e", "start"}, {"match", 100}});
+    ASSERT_TRUE(live.apply(events.back(), nullptr));
+    for (int i = 0; i < 20; ++i) {
+        const Move m = MoveOf(ChooseComputerMove(PlayerView::of(live.state(), live.seatToMove())));
+        events.push_back(playEvent(live, m));
+        ASSERT_TRUE(live.apply(events.back(), nullptr));
+    }
+    Table replayed("ACEF-HJKM-NPRT", settings);
+    for (const auto& e : events) ASSERT_TRUE(replayed.apply(e, nullptr));
+    EXPECT_EQ(replayed.log(), live.log());
+    for (int seat = 1; seat <= 4; ++seat) EXPECT_EQ(replayed.viewFrame(seat), live.viewFrame(seat));
+    EXPECT_EQ(CheckConsistency(replayed.state()), "");
+}
+
+TEST(Table, RefusesEventsThatDoNotFitAndStaysAsItWas) {
+    TableSettings settings;
+    Table t("ACEF-HJKM-NPRT", settings);
+    ASSERT_TRUE(t.apply(seatEvent(1), nullptr));
+    const QJsonObject bad[] = {
+        seatEvent(1),                   // the seat is a person's already
+        seatEvent(3),                   // no such seat
+        {{"e", "leave"}, {"seat", 2}},  // nobody to leave
+        {{"e", "start"}, {"match", 0}}, // no such match number
+        {{"e", "play"}, {"seat", 1}, {"pos", 1}, {"option", 0}, {"card", 1}}, // no match
+        {{"e", "teleport"}},
+    };
+    for (const QJsonObject& e : bad)
+        EXPECT_FALSE(t.apply(e, nullptr)) << QJsonDocument(e).toJson().toStdString();
+    ASSERT_TRUE(t.apply({{"e", "start"}, {"match", 5}}, nullptr));
+    const int seat = t.seatToMove();
+    const QByteArray before = t.viewFrame(seat);
+    const Card held = t.state().Hands[seat][1];
+    EXPECT_FALSE(
+        t.apply({{"e", "play"}, {"seat", 3 - seat}, {"pos", 1}, {"option", 0}, {"card", held}}, nullptr));
+    EXPECT_FALSE(t.apply(
+        {{"e", "play"}, {"seat", seat}, {"pos", 1}, {"option", 0}, {"card", held == 1 ? 2 : 1}}, nullptr));
+    EXPECT_FALSE(
+        t.apply({{"e", "play"}, {"seat", seat}, {"pos", 4}, {"option", 0}, {"card", held}}, nullptr));
+    EXPECT_FALSE(
+        t.apply({{"e", "play"}, {"seat", seat}, {"pos", 1}, {"option", 99}, {"card", held}}, nullptr));
+    EXPECT_EQ(t.viewFrame(seat), before);
+}
+
+// Each refusal of a play names its fault: the seat, the card, the capture, the turn.
+TEST(Table, CheckPlayNamesWhatIsWrongWithAPlay) {
+    TableSettings settings;
+    Table t("ACEF-HJKM-NPRT", settings);
+    Move m;
+    EXPECT_EQ(t.checkPlay(1, 1, {}, -1, m)->code, "no-match");
+    // Walk a seeded match to a turn where the mover has a card that captures and one that does not.
+    bool tested = false;
+    for (int number = 1; number < 200 && !tested; ++number) {
+        ASSERT_TRUE(t.apply({{"e", "start"}, {"match", number}}, nullptr));
+        std::vector<QJsonObject> events;
+        while (t.matchRunning() && !tested) {
+            const int seat = t.seatToMove();
+            const GameState& s = t.state();
+            const std::vector<Move> legal = LegalMoves(PlayerView::of(s, seat));
+            const auto capture =
+                std::find_if(legal.begin(), legal.end(), [](Move x) { return x.captures(); });
+            const auto laid = std::find_if(legal.begin(), legal.end(), [](Move x) { return !x.captures(); });
+            if (capture != legal.end() && laid != legal.end() &&
+                s.CaptureOptions[capture->OptionIdx].Count == 1) {
+                const Card taker = s.Hands[seat][capture->HandPos];
+                const Card taken = s.TableCards[s.CaptureOptions[capture->OptionIdx].TableIdx[1]];
+                const Card idle = s.Hands[seat][laid->HandPos];
+                Card notHeld = 1;
+                while (std::find(&s.Hands[seat][1], &s.Hands[seat][1] + 3, notHeld) != &s.Hands[seat][1] + 3)
+                    ++notHeld;
+                Card offTable = 1; // a card neither on the table nor the taker
+                auto onTable = [&](Card c) {
+                    for (int i = 1; i <= s.TableCount; ++i)
+                        if (s.TableCards[i] == c) return true;
+                    return false;
+                };
+                while (onTable(offTable) || offTable == taker) ++offTable;
+                EXPECT_EQ(t.checkPlay(3 - seat, taker, {taken}, -1, m)->code, "not-your-turn");
+                EXPECT_EQ(t.checkPlay(seat, taker, {taken}, t.turn() + 1, m)->code, "stale-turn");
+                EXPECT_EQ(t.checkPlay(seat, notHeld, {}, -1, m)->code, "card-not-in-hand");
+                EXPECT_EQ(t.checkPlay(seat, taker, {}, -1, m)->code, "must-capture");
+                EXPECT_EQ(t.checkPlay(seat, taker, {offTable}, -1, m)->code, "illegal-capture");
+                EXPECT_EQ(t.checkPlay(seat, idle, {taken}, -1, m)->code, "cannot-capture");
+                ASSERT_FALSE(t.checkPlay(seat, taker, {taken}, t.turn(), m).has_value());
+                EXPECT_EQ(m, *capture);
+                ASSERT_FALSE(t.checkPlay(seat, idle, {}, -1, m).has_value());
+                EXPECT_EQ(m, *laid);
+                tested = true;
+                break;
+            }
+            const Move next = MoveOf(ChooseComputerMove(PlayerView::of(s, seat)));
+            ASSERT_TRUE(t.apply(playEvent(t, next), nullptr));
+        }
+        if (!tested) playOutClassic(t, events);
+    }
+    EXPECT_TRUE(tested);
+}
+
+namespace {
+
+// Records every frame each seat is sent and checks it, the moment it is sent, against the real state:
+// a card may appear in a seat's frame only when it is in that seat's hand, on the table, or in a pile
+// (every card in a pile was seen when it was played or taken). Frames may hold only known fields.
+class WatchingOutput final : public TableOutput {
+  public:
+    explicit WatchingOutput(const Table& t) : t_(t) {}
+    void send(int seat, const QByteArray& frame) override {
+        ++frames;
+        const QJsonObject o = QJsonDocument::fromJson(frame).object();
+        const GameState& s = t_.state();
+        std::set<int> allowed;
+        for (int i = 1; i <= 3; ++i)
+            if (s.Hands[seat][i]) allowed.insert(s.Hands[seat][i]);
+        for (int c = 1; c <= CardsInDeck; ++c)
+            if (s.Captured[1][c] || s.Captured[2][c]) allowed.insert(c);
+        for (int i = 1; i <= MaxTableSlots; ++i)
+            if (s.TableCards[i]) allowed.insert(s.TableCards[i]);
+        check(seat, o, o.value("type").toString(), allowed);
+        last[seat] = o;
+    }
+    int frames = 0;
+    std::map<int, QJsonObject> last;
+
+  private:
+    void cards(int seat, const QJsonValue& v, const std::set<int>& allowed, const QString& where) {
+        if (v.isArray()) {
+            for (const QJsonValue& x : v.toArray()) cards(seat, x, allowed, where);
+            return;
+        }
+        ASSERT_TRUE(v.isDouble()) << where.toStdString();
+        EXPECT_TRUE(allowed.count(v.toInt())) << "seat " << seat << " was sent card " << v.toInt() << " in "
+                                              << where.toStdString() << " before it could see it";
+    }
+    void check(int seat, const QJsonObject& o, const QString& type, const std::set<int>& allowed) {
+        static const std::map<QString, std::set<QString>> cardFields{{"view", {"hand", "table", "captured"}},
+                                                                     {"played", {"card", "took"}},
+                                                                     {"handOver", {}},
+                                                                     {"matchOver", {}},
+                                                                     {"started", {}}};
+        static const std::map<QString, std::set<QString>> otherFields{
+            {"view",
+             {"type", "v", "seat", "toMove", "deal", "dealsPerHand", "handCounts", "sweeps", "points",
+              "target", "lastTaker", "match", "handNumber", "turn", "running", "index", "legal"}},
+            {"played", {"type", "v", "seat", "sweep", "turn"}},
+            {"handOver", {"type", "v", "hand", "points", "totals", "cards", "coins", "primiera", "sweeps"}},
+            {"matchOver", {"type", "v", "match", "result", "hands", "totals"}},
+            {"started", {"type", "v", "match", "index"}}};
+        ASSERT_TRUE(cardFields.count(type)) << type.toStdString();
+        for (auto it = o.begin(); it != o.end(); ++it) {
+            if (cardFields.at(type).count(it.key())) {
+                cards(seat, it.value(), allowed, type + "." + it.key());
+            } else if (it.key() == "legal") {
+                for (const QJsonValue& m : it.value().toArray()) {
+                    cards(seat, m.toObject().value("card"), allowed, "legal.card");
+                    cards(seat, m.toObject().value("take"), allowed, "legal.take");
+                }
+            } else {
+                EXPECT_TRUE(otherFields.at(type).count(it.key()))
+                    << "unknown field " << it.key().toStdString();
+            }
+        }
+        if (type == "view") {
+            EXPECT_EQ(o.value("seat").toInt(), seat);
+            const QJsonArray counts = o.value("handCounts").toArray();
+            for (int q = 1; q <= t_.seatCount(); ++q) {
+                int held = 0;
+                for (int i = 1; i <= 3; ++i) held += t_.state().Hands[q][i] != 0;
+                EXPECT_EQ(counts.at(q - 1).toInt(), t_.matchRunning() ? held : counts.at(q - 1).toInt());
+            }
+        }
+    }
+    const Table& t_;
+};
+
+} // namespace
+
+// Over many matches with a person in every seat, nothing a seat is sent shows a card before that seat
+// may see it, and every move the view lists as legal is accepted.
+TEST(Table, NoSeatIsSentACardItMayNotSee) {
+    std::mt19937_64 random(7);
+    int frames = 0;
+    for (int players : {2, 4})
+        for (int match = 1; match <= 25; ++match) {
+            TableSettings settings;
+            settings.players = players;
+            Table t("ACEF-HJKM-NPRT", settings);
+            WatchingOutput out(t);
+            for (int seat = 1; seat <= players; ++seat) ASSERT_TRUE(t.apply(seatEvent(seat), &out));
+            ASSERT_TRUE(t.apply({{"e", "start"}, {"match", match * 37}}, &out));
+            while (t.matchRunning()) {
+                const int seat = t.seatToMove();
+                const QJsonArray legal = out.last[seat].value("legal").toArray();
+                ASSERT_FALSE(legal.isEmpty());
+                const QJsonObject pick = legal.at(static_cast<qsizetype>(random() % legal.size())).toObject();
+                std::vector<Card> take;
+                for (const QJsonValue& c : pick.value("take").toArray())
+                    take.push_back(static_cast<Card>(c.toInt()));
+                Move m;
+                const auto error =
+                    t.checkPlay(seat, static_cast<Card>(pick.value("card").toInt()), take, t.turn(), m);
+                ASSERT_FALSE(error.has_value()) << error->code.toStdString();
+                ASSERT_TRUE(t.apply(playEvent(t, m), &out));
+                ASSERT_EQ(CheckConsistency(t.state()), "");
+            }
+            frames += out.frames;
+        }
+    EXPECT_GT(frames, 1000);
+}
