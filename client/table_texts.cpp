@@ -101,6 +101,9 @@ Pair both(TableText text) {
         return {"Scrivi il tuo nome.", "Type your name."};
     case TableText::ErrAddressMissing:
         return {"Scrivi l'indirizzo e il codice del tavolo.", "Type the address and the table code."};
+    case TableText::ErrAddressForm:
+        return {"Scrivi l'indirizzo come host:porta (per esempio 192.168.1.20:40123) o un URL wss://.",
+                "Type the address as host:port (for example 192.168.1.20:40123) or a wss:// URL."};
     case TableText::ErrRefusedMove:
         return {"La giocata non è stata accettata: %1", "The play was not accepted: %1"};
     case TableText::ErrServerStart:

@@ -50,6 +50,7 @@ enum class TableText {
     ErrUnreachable,
     ErrNameMissing,
     ErrAddressMissing,
+    ErrAddressForm,
     ErrRefusedMove,
     ErrServerStart,
     ErrTableClosed,

@@ -196,6 +196,7 @@ void NetTable::start(int matchNumber) {
 }
 
 void NetTable::leave() {
+    emit leaving();
     leaving_ = true;
     link_.leave();
     remote_.leave();
@@ -204,14 +205,6 @@ void NetTable::leave() {
     noticeText_.clear();
     leaving_ = false;
     emit changed();
-}
-
-QUrl NetTable::urlOf(const QString& address) {
-    const QString a = address.trimmed();
-    if (a.startsWith(QLatin1String("ws://"), Qt::CaseInsensitive) ||
-        a.startsWith(QLatin1String("wss://"), Qt::CaseInsensitive))
-        return QUrl(a);
-    return QUrl(QStringLiteral("ws://") + a);
 }
 
 QString NetTable::addressToGive() const {
@@ -246,7 +239,7 @@ void NetTable::hostDialog() {
 void NetTable::joinDialog() {
     if (atTable() || !game_.Form1.NuovaPartita1.enabled) return;
     JoinDialog dialog(language(), window_);
-    if (dialog.exec() == QDialog::Accepted) join(urlOf(dialog.address()), dialog.code(), dialog.name());
+    if (dialog.exec() == QDialog::Accepted) join(JoinUrl(dialog.address()), dialog.code(), dialog.name());
 }
 
 void NetTable::onJoined() {

@@ -48,8 +48,6 @@ class NetTable : public QObject {
     void join(const QUrl& url, const QString& code, const QString& name);
     void start(int matchNumber = 0);
     void leave();
-    // ws://ADDRESS for a plain address ("host:port"), the URL itself for a ws:// or wss:// one.
-    static QUrl urlOf(const QString& address);
     // What the host gives the others to type in: an address of this machine and the server's port.
     QString addressToGive() const;
     // The address the hosted server listens on: every interface by default, the loopback in tests.
@@ -60,11 +58,15 @@ class NetTable : public QObject {
     WaitingRoom* waitingRoom() const { return waitingRoom_; }
     QLabel* seatLabel(int localPlayer) const { return seatLabels_[localPlayer]; }
     QLabel* notice() const { return notice_; }
+    // The table server this window hosts (a ventora::net::TableServer), or null.
+    QObject* hostedServer() const { return server_.get(); }
 
   signals:
     void changed(); // the screen model changed: the window redraws
     // A shown message, for tests that read it.
     void messageShown(const QString& text);
+    // The window is about to leave the table (and to stop the server it hosts).
+    void leaving();
 
   private:
     void hostDialog();

@@ -1,7 +1,6 @@
 #include "ui/table_dialogs.h"
 
 #include "client/table_texts.h"
-#include "ui/question_box.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -43,6 +42,23 @@ void addRow(QFormLayout* form, const QString& caption, QWidget* field) {
     form->addRow(label, field);
 }
 
+// What is wrong with the form, said inside it (a message box over a dialog would be one window too
+// many), and the field to mend.
+QLabel* errorLabel() {
+    auto* label = new QLabel;
+    label->setTextFormat(Qt::PlainText);
+    label->setWordWrap(true);
+    label->setStyleSheet(QStringLiteral("color: #b00000;"));
+    label->hide();
+    return label;
+}
+
+void complain(QLabel* error, const QString& text, QWidget* field) {
+    error->setText(text);
+    error->show();
+    field->setFocus();
+}
+
 QLineEdit* plainField(int maxLength) {
     auto* field = new QLineEdit;
     field->setMaxLength(maxLength);
@@ -50,6 +66,16 @@ QLineEdit* plainField(int maxLength) {
 }
 
 } // namespace
+
+QUrl JoinUrl(const QString& address) {
+    const QString a = address.trimmed();
+    const bool secure = a.startsWith(QLatin1String("wss://"), Qt::CaseInsensitive);
+    const bool plain = a.startsWith(QLatin1String("ws://"), Qt::CaseInsensitive);
+    const QUrl url(secure || plain ? a : QStringLiteral("ws://") + a, QUrl::StrictMode);
+    // A plain address names its port; a wss:// URL may leave it to 443, as a proxy in front would.
+    if (!url.isValid() || url.host().isEmpty() || (!secure && url.port() <= 0)) return {};
+    return url;
+}
 
 HostDialog::HostDialog(int language, const client::TableSettings& preset, QWidget* parent)
     : QDialog(parent), language_(language) {
@@ -81,6 +107,7 @@ HostDialog::HostDialog(int language, const client::TableSettings& preset, QWidge
     addRow(form, say(TableText::TurnTimeout, language), timeout_);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(form);
+    layout->addWidget(error_ = errorLabel());
     layout->addWidget(okCancel(this, say(TableText::Host, language), language));
     name_->setFocus();
 }
@@ -100,11 +127,7 @@ QString HostDialog::name() const {
 }
 
 void HostDialog::accept() {
-    if (name().isEmpty()) {
-        showMessage(this, windowTitle(), say(TableText::ErrNameMissing, language_));
-        name_->setFocus();
-        return;
-    }
+    if (name().isEmpty()) return complain(error_, say(TableText::ErrNameMissing, language_), name_);
     QDialog::accept();
 }
 
@@ -121,6 +144,7 @@ JoinDialog::JoinDialog(int language, QWidget* parent) : QDialog(parent), languag
     addRow(form, say(TableText::YourName, language), name_);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(form);
+    layout->addWidget(error_ = errorLabel());
     layout->addWidget(okCancel(this, say(TableText::Join, language), language));
     address_->setFocus();
 }
@@ -136,17 +160,11 @@ QString JoinDialog::name() const {
 }
 
 void JoinDialog::accept() {
-    QLineEdit* missing = address().isEmpty() ? address_ : code().isEmpty() ? code_ : nullptr;
-    if (missing) {
-        showMessage(this, windowTitle(), say(TableText::ErrAddressMissing, language_));
-        missing->setFocus();
-        return;
-    }
-    if (name().isEmpty()) {
-        showMessage(this, windowTitle(), say(TableText::ErrNameMissing, language_));
-        name_->setFocus();
-        return;
-    }
+    if (QLineEdit* missing = address().isEmpty() ? address_ : code().isEmpty() ? code_ : nullptr)
+        return complain(error_, say(TableText::ErrAddressMissing, language_), missing);
+    if (!JoinUrl(address()).isValid())
+        return complain(error_, say(TableText::ErrAddressForm, language_), address_);
+    if (name().isEmpty()) return complain(error_, say(TableText::ErrNameMissing, language_), name_);
     QDialog::accept();
 }
 

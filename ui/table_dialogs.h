@@ -3,6 +3,7 @@
 #include "client/seat_view.h"
 
 #include <QDialog>
+#include <QUrl>
 
 #include <array>
 
@@ -17,6 +18,10 @@ class QSpinBox;
 
 namespace ventora::ui {
 
+// The server's URL from what a person typed in the join dialog: a "host:port" address, or a ws:// or
+// wss:// URL. Invalid when it is neither.
+QUrl JoinUrl(const QString& address);
+
 // File > Host a Table...: the table's settings and the host's name. Every field has an access key;
 // Return hosts, Esc cancels.
 class HostDialog : public QDialog {
@@ -27,11 +32,13 @@ class HostDialog : public QDialog {
     client::TableSettings settings() const;
     QString name() const;
     QLineEdit* nameField() const { return name_; }
+    QLabel* errorLine() const { return error_; }
 
   private:
     void accept() override;
 
     int language_;
+    QLabel* error_;
     QComboBox* players_;
     QComboBox* points_;
     QComboBox* computer_;
@@ -52,11 +59,13 @@ class JoinDialog : public QDialog {
     QLineEdit* addressField() const { return address_; }
     QLineEdit* codeField() const { return code_; }
     QLineEdit* nameField() const { return name_; }
+    QLabel* errorLine() const { return error_; }
 
   private:
     void accept() override;
 
     int language_;
+    QLabel* error_;
     QLineEdit* address_;
     QLineEdit* code_;
     QLineEdit* name_;

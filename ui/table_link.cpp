@@ -305,7 +305,7 @@ std::optional<client::SeatView> TableLink::readView(const QJsonObject& o) {
     const auto sweeps = pair(o.value("sweeps"), 0, 40), points = pair(o.value("points"), 0, 10000);
     const auto lastTaker = whole(o.value("lastTaker"), 0, 2);
     const auto match = whole(o.value("match"), 0, 99999);
-    const auto handNo = whole(o.value("hand"), 0, 100000);
+    const auto handNo = whole(o.value("handNumber"), 0, 100000);
     const auto turn = whole(o.value("turn"), 0, 1 << 24);
     const QJsonArray counts = o.value("handCounts").toArray();
     const QJsonArray captured = o.value("captured").toArray();
