@@ -28,6 +28,12 @@ Pair both(TableText text) {
         return {"&Suggerimenti ammessi", "&Hints allowed"};
     case TableText::TurnTimeout:
         return {"&Tempo per turno:", "&Turn timeout:"};
+    case TableText::JoinFrom:
+        return {"Gli altri si siedono &da:", "Others join &from:"};
+    case TableText::OtherComputers:
+        return {"altri computer", "other computers"};
+    case TableText::ThisComputerOnly:
+        return {"solo questo computer", "this computer only"};
     case TableText::Seconds:
         return {" s", " s"};
     case TableText::YourName:
@@ -37,13 +43,13 @@ Pair both(TableText text) {
     case TableText::TableCode:
         return {"C&odice del tavolo:", "Table c&ode:"};
     case TableText::Host:
-        return {"&Ospita", "&Host"};
+        return {"&Ospita", "H&ost"};
     case TableText::Join:
         return {"&Siediti", "&Join"};
     case TableText::Cancel:
         return {"Annulla", "Cancel"};
     case TableText::Start:
-        return {"&Inizia", "&Start"};
+        return {"Ini&zia", "&Start"};
     case TableText::Copy:
         return {"&Copia", "&Copy"};
     case TableText::WaitingTitle:

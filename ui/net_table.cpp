@@ -233,7 +233,9 @@ void NetTable::hostDialog() {
     preset.PointsToWin = game_.S.PointsToWin;
     preset.Strong = game_.Form1.Strong1.checked;
     HostDialog dialog(language(), preset, window_);
-    if (dialog.exec() == QDialog::Accepted) host(dialog.settings(), dialog.name());
+    if (dialog.exec() != QDialog::Accepted) return;
+    setListenAddress(dialog.thisComputerOnly() ? QHostAddress::LocalHost : QHostAddress::Any);
+    host(dialog.settings(), dialog.name());
 }
 
 void NetTable::joinDialog() {

@@ -98,6 +98,9 @@ HostDialog::HostDialog(int language, const client::TableSettings& preset, QWidge
     timeout_->setRange(5, 600);
     timeout_->setValue(preset.TurnTimeout);
     timeout_->setSuffix(say(TableText::Seconds, language));
+    from_ = new QComboBox;
+    from_->addItem(say(TableText::OtherComputers, language));
+    from_->addItem(say(TableText::ThisComputerOnly, language));
     name_ = plainField(24);
     addRow(form, say(TableText::YourName, language), name_);
     addRow(form, say(TableText::Players, language), players_);
@@ -105,6 +108,7 @@ HostDialog::HostDialog(int language, const client::TableSettings& preset, QWidge
     addRow(form, say(TableText::ComputerPlayer, language), computer_);
     form->addRow(QString(), hints_);
     addRow(form, say(TableText::TurnTimeout, language), timeout_);
+    addRow(form, say(TableText::JoinFrom, language), from_);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(form);
     layout->addWidget(error_ = errorLabel());
@@ -120,6 +124,10 @@ client::TableSettings HostDialog::settings() const {
     t.HintsAllowed = hints_->isChecked();
     t.TurnTimeout = timeout_->value();
     return t;
+}
+
+bool HostDialog::thisComputerOnly() const {
+    return from_->currentIndex() == 1;
 }
 
 QString HostDialog::name() const {
@@ -208,6 +216,9 @@ void WaitingRoom::showTable(const QString& code, const QString& address, int num
                             const std::array<client::SeatInfo, 5>& seats, int ownSeat) {
     code_->setText(code);
     address_->setText(address);
+    // In the title too, where a script or a screen reader finds it.
+    setWindowTitle(say(TableText::WaitingTitle, language_) + QStringLiteral(": ") + code +
+                   QStringLiteral(", ") + address);
     seats_->clear();
     for (int q = 1; q <= numPlayers; ++q) {
         const client::SeatInfo& s = seats[q];

@@ -31,6 +31,8 @@ class HostDialog : public QDialog {
 
     client::TableSettings settings() const;
     QString name() const;
+    // Others join from other computers (every address of this one) or from this computer only.
+    bool thisComputerOnly() const;
     QLineEdit* nameField() const { return name_; }
     QLabel* errorLine() const { return error_; }
 
@@ -44,6 +46,7 @@ class HostDialog : public QDialog {
     QComboBox* computer_;
     QCheckBox* hints_;
     QSpinBox* timeout_;
+    QComboBox* from_;
     QLineEdit* name_;
 };
 
