@@ -72,13 +72,21 @@ void RemoteTable::apply(const SeatView& v) {
     const bool newHand = !joined_ || v.HandsPlayed != view_.HandsPlayed || v.Seat != view_.Seat ||
                          v.MatchNumber != view_.MatchNumber;
     const bool newDeal = newHand || v.DealNo != view_.DealNo;
+    // Once a match is over, a view of it still running (names changed, say) is out of date.
+    const bool sameMatch = joined_ && v.MatchNumber == view_.MatchNumber;
+    if (matchOver_ && sameMatch && v.Phase == TablePhase::Playing) return;
     if (!joined_) g_.Reasoning = {};
     joined_ = true;
-    matchOver_ = v.Phase == TablePhase::MatchOver;
+    if (v.Phase == TablePhase::MatchOver)
+        matchOver_ = true;
+    else if (!sameMatch)
+        matchOver_ = false;
     if (newHand) {
         sweepCards_ = {};
         captureShown_ = false;
     }
+    // A move sent answers one turn: once the table has moved on, the person's next turn is his again.
+    if (joined_ && v.Turn != view_.Turn) moveSent_ = false;
     const std::vector<DealPlay> playsSoFar = newDeal ? std::vector<DealPlay>{} : view_.DealPlays;
     const std::vector<Card> dealTable = newDeal ? v.Table : view_.DealTable;
     view_ = v;
@@ -477,6 +485,19 @@ void RemoteTable::leave() {
     lockMenus(false);
     labels_ = {};
     view_ = {};
+}
+
+std::string RemoteTable::describe() const {
+    return "seat " + std::to_string(view_.Seat) + ", turn " + std::to_string(view_.Turn) + ", to move " +
+           std::to_string(view_.ToMove) + ", hand " + std::to_string(view_.HandsPlayed) + ", phase " +
+           std::to_string(static_cast<int>(view_.Phase)) + ", pending " + std::to_string(pending_.size()) +
+           (waitingOk_ ? ", waiting for OK" : "") + (scoreShown_ ? ", score button" : "") +
+           (moveSent_ ? ", move sent" : "") + (matchOver_ ? ", match over" : "");
+}
+
+void RemoteTable::rejoined() {
+    moveSent_ = false;
+    turnKey_ = -1;
 }
 
 void RemoteTable::lockMenus(bool locked) {

@@ -53,6 +53,9 @@ class RemoteTable {
     void tick(int seconds);
     // Leave Table: the window goes back to what it shows between matches.
     void leave();
+    // Seated again after the connection dropped: a move sent just before may never have arrived, so the
+    // turn is drawn afresh from the view that follows.
+    void rejoined();
 
     bool atTable() const { return joined_; }
     bool matchRunning() const { return joined_ && !matchOver_; }
@@ -65,6 +68,8 @@ class RemoteTable {
     int seatOf(int localPlayer) const;
     const OneBased<SeatLabel, 4>& seatLabels() const { return labels_; }
     bool waitingForOk() const { return waitingOk_; }
+    // How the table stands for this window, in a line: for a failing test to say where it stopped.
+    std::string describe() const;
 
     // Told of every play and scored hand in the server's seat numbers, for a log.
     PlayListener* listener = nullptr;

@@ -245,7 +245,10 @@ void NetTable::joinDialog() {
 }
 
 void NetTable::onJoined() {
-    if (!noticeText_.isEmpty()) noticeText_ = say(TableText::Reconnected, language());
+    if (!noticeText_.isEmpty()) {
+        noticeText_ = say(TableText::Reconnected, language());
+        remote_.rejoined();
+    }
     QTimer::singleShot(3000, this, [this] {
         if (link_.state() == TableLink::State::Seated) noticeText_.clear();
         render();

@@ -4,6 +4,7 @@
 #include <QJsonDocument>
 
 #include <algorithm>
+#include <bitset>
 #include <cmath>
 
 namespace ventora::ui {
@@ -299,7 +300,7 @@ std::optional<client::SeatView> TableLink::readView(const QJsonObject& o) {
     client::SeatView v;
     const auto seat = whole(o.value("seat"), 1, n);
     const auto toMove = whole(o.value("toMove"), 0, n);
-    const auto deal = whole(o.value("deal"), 0, 6);
+    const auto deal = whole(o.value("deal"), 0, 7); // one past the last deal once a match is over
     const auto hand = cards(o.value("hand"), 3);
     const auto table = cards(o.value("table"), CardsInDeck);
     const auto sweeps = pair(o.value("sweeps"), 0, 40), points = pair(o.value("points"), 0, 10000);
@@ -323,6 +324,17 @@ std::optional<client::SeatView> TableLink::readView(const QJsonObject& o) {
         v.Captured[side] = *pile;
     }
     if (static_cast<int>(hand->size()) != v.HandCounts[*seat]) return std::nullopt;
+    // The seat's own cards are nowhere else, and no card is in both piles. (The table's last cards are
+    // in a pile too once the match is over: they went to the last taker.)
+    std::bitset<CardsInDeck + 1> inHand, inPile;
+    for (Card c : *hand) inHand[c] = true;
+    for (Card c : *table)
+        if (inHand[c]) return std::nullopt;
+    for (int side = 1; side <= 2; ++side)
+        for (Card c : v.Captured[side]) {
+            if (inHand[c] || inPile[c]) return std::nullopt;
+            inPile[c] = true;
+        }
     v.Seat = *seat;
     v.Settings = settings_;
     v.Seats = seats_;
@@ -333,7 +345,7 @@ std::optional<client::SeatView> TableLink::readView(const QJsonObject& o) {
     v.MatchPoints = *points;
     // The hand being played is counted from 1; between matches it is the number played.
     v.HandsPlayed = handNo ? std::max(0, *handNo - (v.Phase == client::TablePhase::Playing ? 1 : 0)) : 0;
-    v.DealNo = std::max(0, *deal - 1);
+    v.DealNo = std::clamp(*deal - 1, 0, 5);
     v.Hand = *hand;
     v.Table = *table;
     v.SweepCount = *sweeps;

@@ -69,6 +69,7 @@ struct Player {
     std::unique_ptr<MainWindow> window;
     SeatLog log;
     int actions = 0;
+    bool lastWasMove = false; // the last step sent a move
 
     explicit Player(std::uint64_t seed) : window(std::make_unique<MainWindow>(seed)) {
         window->netTable().setListenAddress(QHostAddress::LocalHost);
@@ -108,7 +109,8 @@ struct Player {
     bool step() {
         const MainWindowModel& m = w();
         Qt::Key key = Qt::Key_unknown;
-        if (humanToChoose(m)) {
+        lastWasMove = humanToChoose(m);
+        if (lastWasMove) {
             if (!activate(*window)) return false;
             const Qt::Key right = Qt::Key(Qt::Key_0 + s().CardsInHand);
             QTest::keyClick(window.get(), right);
@@ -180,7 +182,22 @@ class SharedTableTest : public QObject {
             return false;
         };
         while (anyAtTable()) {
-            QVERIFY2(clock.elapsed() < 240000, "the match did not end in time");
+            if (clock.elapsed() > 60000) {
+                std::string where = "the match did not end in time:";
+                for (Player* p : players)
+                    where += "\n  " + p->net().remote().describe() + ", link " +
+                             std::to_string(static_cast<int>(p->net().link().state())) + ", error " +
+                             p->net().link().lastErrorText().toStdString();
+                auto* server = qobject_cast<net::TableServer*>(host.net().hostedServer());
+                if (server)
+                    where += "\n  server: connections " + std::to_string(server->stats().connections) +
+                             ", closed abusive " + std::to_string(server->stats().closedAbusive) + ", slow " +
+                             std::to_string(server->stats().closedSlow);
+                if (const net::Table* t = server ? server->table(code) : nullptr)
+                    where += "\n  server: turn " + std::to_string(t->turn()) + ", to move " +
+                             std::to_string(t->seatToMove());
+                QFAIL(where.c_str());
+            }
             bool acted = false;
             for (Player* p : players) acted = p->step() || acted;
             if (!acted) QTest::qWait(2);
@@ -200,7 +217,8 @@ class SharedTableTest : public QObject {
                         QVERIFY2(!known.count(truth.Hands[q][i]), "a window knew a card of another's hand");
                 }
             }
-            if (dropAfter >= 0 && !dropped && last.actions >= dropAfter) {
+            // Right after a move was sent, so that the cut may lose it on the way.
+            if (dropAfter >= 0 && !dropped && last.actions >= dropAfter && last.lastWasMove) {
                 dropped = true;
                 const int seatBefore = last.net().link().seat();
                 last.net().link().dropForTest();
@@ -367,6 +385,50 @@ class SharedTableTest : public QObject {
         QVERIFY(!carla.net().atTable());
         anna.net().leave();
         bruno.net().leave();
+    }
+
+    // Whatever a server sends is checked before use: a frame that does not fit is dropped whole.
+    void framesThatDoNotFitAreDropped() {
+        TableLink link;
+        const auto frame = [](const char* json) { return QJsonDocument::fromJson(json).object(); };
+        QVERIFY(link.read(frame(R"({"type":"joined","v":1,"code":"ACEF-HJKM-NPRT","seat":2,"host":false,
+            "token":"0123456789abcdef0123456789abcdef",
+            "settings":{"players":2,"target":11,"computer":"classic","hints":true,"turnTimeout":30}})"))
+                    .empty());
+        QCOMPARE(link.seat(), 2);
+        const char* good =
+            R"({"type":"view","v":1,"seat":2,"toMove":1,"deal":1,"dealsPerHand":6,"hand":[5,17,33],
+            "table":[2,3,14,27],"handCounts":[3,3],"captured":[[],[]],"sweeps":[0,0],"points":[0,0],"target":11,
+            "lastTaker":0,"match":12,"handNumber":1,"turn":0,"running":true})";
+        QCOMPARE(link.read(frame(good)).size(), std::size_t(1));
+        const char* bad[] = {
+            // another seat's view, another version, a card out of the deck, a card twice, a hand that
+            // does not match its count, a count list of the wrong size, a fraction
+            R"({"type":"view","v":1,"seat":1,"toMove":1,"deal":1,"hand":[5,17,33],"table":[],"handCounts":[3,3],"captured":[[],[]],"sweeps":[0,0],"points":[0,0],"lastTaker":0,"match":12,"handNumber":1,"turn":0,"running":true})",
+            R"({"type":"view","v":2,"seat":2,"toMove":1,"deal":1,"hand":[5,17,33],"table":[],"handCounts":[3,3],"captured":[[],[]],"sweeps":[0,0],"points":[0,0],"lastTaker":0,"match":12,"handNumber":1,"turn":0,"running":true})",
+            R"({"type":"view","v":1,"seat":2,"toMove":1,"deal":1,"hand":[5,17,41],"table":[],"handCounts":[3,3],"captured":[[],[]],"sweeps":[0,0],"points":[0,0],"lastTaker":0,"match":12,"handNumber":1,"turn":0,"running":true})",
+            R"({"type":"view","v":1,"seat":2,"toMove":1,"deal":1,"hand":[5,17,33],"table":[5],"handCounts":[3,3],"captured":[[],[]],"sweeps":[0,0],"points":[0,0],"lastTaker":0,"match":12,"handNumber":1,"turn":0,"running":true})",
+            R"({"type":"view","v":1,"seat":2,"toMove":1,"deal":1,"hand":[5,17],"table":[],"handCounts":[3,3],"captured":[[],[]],"sweeps":[0,0],"points":[0,0],"lastTaker":0,"match":12,"handNumber":1,"turn":0,"running":true})",
+            R"({"type":"view","v":1,"seat":2,"toMove":1,"deal":1,"hand":[5,17,33],"table":[],"handCounts":[3,3,3],"captured":[[],[]],"sweeps":[0,0],"points":[0,0],"lastTaker":0,"match":12,"handNumber":1,"turn":0,"running":true})",
+            R"({"type":"view","v":1,"seat":2,"toMove":1.5,"deal":1,"hand":[5,17,33],"table":[],"handCounts":[3,3],"captured":[[],[]],"sweeps":[0,0],"points":[0,0],"lastTaker":0,"match":12,"handNumber":1,"turn":0,"running":true})",
+            // a play of no seat, of a card taken twice, of a card out of the deck; a score without its
+            // figures
+            R"({"type":"played","v":1,"seat":3,"card":5,"took":[],"sweep":false,"turn":1})",
+            R"({"type":"played","v":1,"seat":1,"card":5,"took":[2,2],"sweep":false,"turn":1})",
+            R"({"type":"played","v":1,"seat":1,"card":0,"took":[],"sweep":false,"turn":1})",
+            R"({"type":"handOver","v":1,"hand":1,"points":[1,2]})",
+            R"({"type":"matchOver","v":1,"result":7})",
+            R"({"type":"seats","v":1,"seats":[{"seat":5,"person":true,"name":"x"}]})",
+            R"({"type":"nonsense","v":1})",
+        };
+        for (const char* json : bad) QVERIFY2(link.read(frame(json)).empty(), json);
+        // A view checked whole is the seat's own: the other hand is a count.
+        const auto events = link.read(frame(good));
+        const auto* v = std::get_if<client::SeatView>(&events.at(0));
+        QVERIFY(v);
+        QCOMPARE(v->HandCounts[1], 3);
+        QCOMPARE(int(v->Hand.size()), 3);
+        QCOMPARE(v->DealStep, 1);
     }
 
     void theJoinDialogSaysWhatIsMissing() {
