@@ -44,6 +44,11 @@ class Statement {
                           sqlite3_column_bytes(st_, col));
     }
     long long integer(int col) const { return sqlite3_column_int64(st_, col); }
+    Statement& reset() {
+        sqlite3_reset(st_);
+        sqlite3_clear_bindings(st_);
+        return *this;
+    }
     bool isNull(int col) const { return sqlite3_column_type(st_, col) == SQLITE_NULL; }
 
   private:
@@ -67,7 +72,7 @@ QString DefaultJournalPath() {
     return state + "/ventora/server.sqlite";
 }
 
-SqliteJournal::SqliteJournal(const QString& path) {
+SqliteJournal::SqliteJournal(const QString& path, bool fullSync) {
     QDir().mkpath(QFileInfo(path).absolutePath());
     if (sqlite3_open_v2(path.toUtf8().constData(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
                         nullptr) != SQLITE_OK) {
@@ -80,7 +85,7 @@ SqliteJournal::SqliteJournal(const QString& path) {
         exec("PRAGMA journal_mode=WAL");
         // FULL: each commit syncs the log, so a play a player was told of survives a power cut too, not
         // only a crash of the server; commits are grouped per turn of the event loop to keep this cheap.
-        exec("PRAGMA synchronous=FULL");
+        exec(fullSync ? "PRAGMA synchronous=FULL" : "PRAGMA synchronous=NORMAL");
         exec("CREATE TABLE IF NOT EXISTS tables(code TEXT PRIMARY KEY, settings TEXT NOT NULL,"
              " created INTEGER NOT NULL, finished INTEGER)");
         exec("CREATE TABLE IF NOT EXISTS events(id INTEGER PRIMARY KEY, code TEXT NOT NULL, data TEXT NOT "
@@ -98,6 +103,12 @@ SqliteJournal::~SqliteJournal() {
     } catch (const std::exception&) {
         // Closing anyway: what was not committed was never sent to anyone.
     }
+    {
+        std::lock_guard lock(mutex_);
+        stop_ = true;
+    }
+    wake_.notify_all();
+    if (thread_.joinable()) thread_.join();
     sqlite3_close(db_);
 }
 
@@ -110,41 +121,92 @@ void SqliteJournal::exec(const char* sql) {
     }
 }
 
-void SqliteJournal::begin() {
-    if (open_) return;
+void SqliteJournal::write(const std::vector<Op>& ops) {
+    if (ops.empty()) return;
     exec("BEGIN IMMEDIATE");
-    open_ = true;
+    try {
+        Statement create(db_, "INSERT INTO tables(code, settings, created) VALUES(?, ?, ?)");
+        Statement event(db_, "INSERT INTO events(code, data) VALUES(?, ?)");
+        Statement finish(db_, "UPDATE tables SET finished = ? WHERE code = ?");
+        for (const Op& op : ops) {
+            switch (op.kind) {
+            case Op::Create:
+                create.reset().bind(1, op.code).bind(2, op.data).bind(3, op.time).step();
+                break;
+            case Op::Event:
+                event.reset().bind(1, op.code).bind(2, op.data).step();
+                break;
+            case Op::Finish:
+                finish.reset().bind(1, op.time).bind(2, op.code).step();
+                break;
+            }
+        }
+    } catch (...) {
+        sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+        throw;
+    }
+    exec("COMMIT");
 }
 
 void SqliteJournal::tableCreated(const QString& code, const QJsonObject& settings) {
-    begin();
-    Statement(db_, "INSERT INTO tables(code, settings, created) VALUES(?, ?, ?)")
-        .bind(1, code.toLatin1())
-        .bind(2, json(settings))
-        .bind(3, now())
-        .step();
+    pending_.push_back(Op{Op::Create, code.toLatin1(), json(settings), now()});
 }
 
 void SqliteJournal::event(const QString& code, const QJsonObject& event) {
-    begin();
-    Statement(db_, "INSERT INTO events(code, data) VALUES(?, ?)")
-        .bind(1, code.toLatin1())
-        .bind(2, json(event))
-        .step();
+    pending_.push_back(Op{Op::Event, code.toLatin1(), json(event), 0});
 }
 
 void SqliteJournal::tableFinished(const QString& code) {
-    begin();
-    Statement(db_, "UPDATE tables SET finished = ? WHERE code = ?")
-        .bind(1, now())
-        .bind(2, code.toLatin1())
-        .step();
+    pending_.push_back(Op{Op::Finish, code.toLatin1(), {}, now()});
+}
+
+void SqliteJournal::waitIdle() {
+    std::unique_lock lock(mutex_);
+    wake_.wait(lock, [this] { return !busy_; });
 }
 
 void SqliteJournal::commit() {
-    if (!open_) return;
-    exec("COMMIT");
-    open_ = false;
+    waitIdle();
+    std::vector<Op> ops;
+    ops.swap(pending_);
+    write(ops);
+}
+
+void SqliteJournal::commitInBackground(std::function<void(const QString& error)> done) {
+    waitIdle();
+    if (!thread_.joinable()) thread_ = std::thread([this] { run(); });
+    {
+        std::lock_guard lock(mutex_);
+        batch_.swap(pending_);
+        pending_.clear();
+        done_ = std::move(done);
+        busy_ = true;
+    }
+    wake_.notify_all();
+}
+
+void SqliteJournal::run() {
+    std::unique_lock lock(mutex_);
+    for (;;) {
+        wake_.wait(lock, [this] { return stop_ || busy_; });
+        if (!busy_) return;
+        std::vector<Op> ops;
+        ops.swap(batch_);
+        auto done = std::move(done_);
+        lock.unlock();
+        QString error;
+        try {
+            write(ops);
+        } catch (const std::exception& e) {
+            error = QString::fromUtf8(e.what());
+        }
+        lock.lock();
+        busy_ = false;
+        wake_.notify_all();
+        lock.unlock();
+        done(error);
+        lock.lock();
+    }
 }
 
 std::vector<JournalTable> SqliteJournal::load(bool withFinished) {
@@ -173,7 +235,8 @@ std::vector<JournalTable> SqliteJournal::load(bool withFinished) {
 }
 
 int SqliteJournal::purgeFinished(long long seconds) {
-    begin();
+    commit();
+    exec("BEGIN IMMEDIATE");
     const long long before = now() - seconds;
     Statement(db_, "DELETE FROM events WHERE code IN (SELECT code FROM tables WHERE finished IS NOT NULL AND "
                    "finished < ?)")
@@ -181,7 +244,7 @@ int SqliteJournal::purgeFinished(long long seconds) {
         .step();
     Statement(db_, "DELETE FROM tables WHERE finished IS NOT NULL AND finished < ?").bind(1, before).step();
     const int purged = sqlite3_changes(db_);
-    commit();
+    exec("COMMIT");
     return purged;
 }
 

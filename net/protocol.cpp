@@ -4,8 +4,8 @@
 
 #include <QJsonArray>
 #include <QJsonDocument>
-#include <QSet>
 
+#include <algorithm>
 #include <cmath>
 
 namespace ventora::net {
@@ -148,7 +148,7 @@ struct Reader {
 struct TypeInfo {
     const char* name;
     ClientType type;
-    QSet<QString> fields; // besides type and v
+    std::vector<const char*> fields; // besides type and v
 };
 
 const std::vector<TypeInfo>& Types() {
@@ -266,7 +266,9 @@ ParseResult ParseClientMessage(const QByteArray& frame) {
         if (typeName == QLatin1String(t.name)) info = &t;
     if (!info) return ProtocolError{"unknown-type", "no message has the type \"" + typeName + "\"", "type"};
     for (auto it = o.begin(); it != o.end(); ++it)
-        if (it.key() != "type" && it.key() != "v" && !info->fields.contains(it.key()))
+        if (it.key() != "type" && it.key() != "v" &&
+            std::none_of(info->fields.begin(), info->fields.end(),
+                         [&](const char* f) { return it.key() == QLatin1String(f); }))
             return ProtocolError{"unknown-field",
                                  "\"" + typeName + "\" has no field \"" + it.key().left(32) + "\"",
                                  it.key().left(32)};

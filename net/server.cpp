@@ -9,10 +9,15 @@
 #include <QJsonArray>
 #include <QRandomGenerator>
 #include <QSslConfiguration>
+#include <QSslServer>
+#include <QTcpServer>
+#include <QThread>
 #include <QWebSocket>
 #include <QWebSocketServer>
 
 #include <stdexcept>
+#include <sys/resource.h>
+#include <unistd.h>
 
 namespace ventora::net {
 
@@ -72,7 +77,7 @@ struct TableServer::Slot {
     QTimer turnTimer;
     int timedTurn = -1;   // the turn the timer is running for
     int pendingTurn = -1; // the turn a computer decision is being made for
-    OneBased<std::shared_ptr<Strategy>, 4> strong{};
+    std::shared_ptr<Strategy> strong; // one decision at a time per table, so one for all its seats
     qint64 awaySince = 0; // when its last person went away, 0 while one is connected
 };
 
@@ -91,7 +96,10 @@ class TableServer::SlotOutput final : public TableOutput {
 TableServer::TableServer(ServerLimits limits, std::unique_ptr<Journal> journal, QObject* parent)
     : QObject(parent), limits_(std::move(limits)), journal_(std::move(journal)) {
     if (!journal_) journal_ = std::make_unique<NullJournal>();
-    if (limits_.workers > 0) pool_.setMaxThreadCount(limits_.workers);
+    // The sockets' thread must keep a core and the upper hand: a search may take every other one (the
+    // workers lower their own priority, see decide()).
+    pool_.setMaxThreadCount(limits_.workers > 0 ? limits_.workers
+                                                : std::max(1, QThread::idealThreadCount() - 1));
     flushTimer_.setSingleShot(true);
     flushTimer_.setInterval(0);
     connect(&flushTimer_, &QTimer::timeout, this, &TableServer::flush);
@@ -117,14 +125,12 @@ TableServer::Slot* TableServer::slotOf(const QString& code) {
 
 TableServer::Slot& TableServer::addTable(const QString& code, const TableSettings& settings, int host) {
     auto slot = std::make_unique<Slot>();
-    slot->table = std::make_unique<Table>(code, settings);
+    slot->table = std::make_unique<Table>(code, settings, false);
     slot->host = host;
     slot->awaySince = nowMs();
     slot->turnTimer.setSingleShot(true);
     if (settings.computer == ComputerKind::Strong)
-        for (int q = 1; q <= settings.players; ++q)
-            slot->strong[q] = std::make_shared<StrongStrategy>(SeedOf(code) + static_cast<std::uint64_t>(q),
-                                                               limits_.strong);
+        slot->strong = std::make_shared<StrongStrategy>(SeedOf(code), limits_.strong);
     Slot& s = *slot;
     connect(&s.turnTimer, &QTimer::timeout, this, [this, code] {
         Slot* t = slotOf(code);
@@ -158,16 +164,30 @@ int TableServer::restore(QStringList* warnings) {
 
 bool TableServer::listen(const QHostAddress& address, quint16 port, const QSslConfiguration* tls,
                          QString* error) {
-    server_ =
-        new QWebSocketServer(QStringLiteral("ventora-server"),
-                             tls ? QWebSocketServer::SecureMode : QWebSocketServer::NonSecureMode, this);
-    if (tls) server_->setSslConfiguration(*tls);
-    server_->setMaxPendingConnections(256);
+    // The TCP side is ours, so that every socket can be set to send at once: a frame held back for the
+    // peer's delayed acknowledgement costs tens of milliseconds a move.
+    if (tls) {
+        auto* ssl = new QSslServer(this);
+        ssl->setSslConfiguration(*tls);
+        ssl->setHandshakeTimeout(10000);
+        tcp_ = ssl;
+    } else {
+        tcp_ = new QTcpServer(this);
+    }
+    secure_ = tls != nullptr;
+    tcp_->setMaxPendingConnections(256);
+    server_ = new QWebSocketServer(QStringLiteral("ventora-server"), QWebSocketServer::NonSecureMode, this);
     server_->setHandshakeTimeout(10000);
-    if (!server_->listen(address, port)) {
-        if (error) *error = server_->errorString();
+    if (!tcp_->listen(address, port)) {
+        if (error) *error = tcp_->errorString();
         return false;
     }
+    connect(tcp_, &QTcpServer::pendingConnectionAvailable, this, [this] {
+        while (QTcpSocket* socket = tcp_->nextPendingConnection()) {
+            socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
+            server_->handleConnection(socket);
+        }
+    });
     connect(server_, &QWebSocketServer::newConnection, this, &TableServer::onConnection);
     pingTimer_.start();
     sweepTimer_.start();
@@ -176,19 +196,26 @@ bool TableServer::listen(const QHostAddress& address, quint16 port, const QSslCo
 }
 
 QUrl TableServer::url() const {
-    return server_ ? server_->serverUrl() : QUrl();
+    if (!tcp_) return {};
+    QUrl url;
+    url.setScheme(secure_ ? "wss" : "ws");
+    url.setHost(tcp_->serverAddress().toString());
+    url.setPort(tcp_->serverPort());
+    return url;
 }
 
 void TableServer::shutdown() {
     if (down_) return;
     down_ = true;
+    if (tcp_) tcp_->close();
     if (server_) server_->close();
     pingTimer_.stop();
     sweepTimer_.stop();
     pool_.waitForDone();
     try {
-        flush();
-    } catch (const std::exception&) {
+        journal_->commit(); // waits for the commit in flight, then writes the rest
+    } catch (const std::exception& e) {
+        emit fatal(QString::fromUtf8(e.what()));
     }
     for (auto& [socket, c] : connections_) {
         socket->disconnect(this);
@@ -239,19 +266,32 @@ void TableServer::queue(QWebSocket* socket, const QByteArray& frame) {
 }
 
 void TableServer::flush() {
-    try {
-        // Nothing is told before it is on the disk.
-        journal_->commit();
-    } catch (const std::exception& e) {
+    if (committing_ || down_) return; // the commit in flight flushes again once it is done
+    if (outbox_.empty() && !journalDirty_) return;
+    committing_ = true;
+    journalDirty_ = false;
+    auto batch = std::make_shared<std::vector<Outgoing>>();
+    batch->swap(outbox_);
+    // Nothing is told before it is on the disk; meanwhile the sockets are served and what they bring
+    // goes into the next commit.
+    journal_->commitInBackground([this, batch](const QString& error) {
+        QMetaObject::invokeMethod(
+            this, [this, batch, error] { committed(*batch, error); }, Qt::QueuedConnection);
+    });
+}
+
+void TableServer::committed(std::vector<Outgoing>& out, const QString& error) {
+    committing_ = false;
+    if (down_) return;
+    if (!error.isEmpty()) {
         outbox_.clear();
-        emit fatal(QString::fromUtf8(e.what()));
+        emit fatal(error);
         return;
     }
-    std::vector<Outgoing> out;
-    out.swap(outbox_);
     // A socket closed here may tell of it at once; each entry looks its connection up again.
     for (Outgoing& o : out) {
-        const auto it = connections_.find(o.socket);
+        if (!o.socket) continue;
+        const auto it = connections_.find(o.socket.data());
         if (it == connections_.end() || it->second->dead) continue;
         Connection& c = *it->second;
         if (o.closeCode) {
@@ -271,6 +311,7 @@ void TableServer::flush() {
         stats_.maxQueued = std::max(stats_.maxQueued, c.queued);
         o.socket->sendTextMessage(QString::fromUtf8(o.frame));
     }
+    flush();
 }
 
 void TableServer::closeConnection(Connection& c, int code, const QString& reason) {
@@ -323,6 +364,7 @@ void TableServer::onText(QWebSocket* socket, const QString& text) {
 
 void TableServer::record(Slot& s, const QJsonObject& event) {
     journal_->event(s.table->code(), event);
+    journalDirty_ = true;
     SlotOutput out(*this, s);
     if (!s.table->apply(event, &out)) throw std::logic_error("a checked event did not apply");
     if (!flushTimer_.isActive()) flushTimer_.start();
@@ -398,6 +440,7 @@ void TableServer::handle(Connection& c, const ClientMessage& m) {
         QJsonObject stored = settings.toJson();
         stored.insert("host", seat);
         journal_->tableCreated(code, stored);
+        journalDirty_ = true;
         Slot& slot = addTable(code, settings, seat);
         const QString token = NewToken();
         record(slot, QJsonObject{{"e", "seat"},
@@ -566,6 +609,7 @@ void TableServer::finishTable(const QString& code) {
             queue(sock, Frame(QJsonObject{{"type", "closed"}, {"reason", "the table was closed"}}));
         }
     journal_->tableFinished(code);
+    journalDirty_ = true;
     if (!flushTimer_.isActive()) flushTimer_.start();
     tables_.erase(it); // a decision still in flight finds no table and is dropped
     stats_.tables = static_cast<int>(tables_.size());
@@ -597,9 +641,12 @@ void TableServer::decide(Slot& s, int seat) {
     s.pendingTurn = t.turn();
     const QString code = t.code();
     const int match = t.matchesStarted(), turn = t.turn();
-    std::shared_ptr<Strategy> strategy = s.strong[seat];
+    std::shared_ptr<Strategy> strategy = s.strong;
     // The worker gets its own copy of the state and the seat's strategy; it sees only the seat's view.
     pool_.start([this, code, match, turn, seat, strategy, state = t.state()] {
+        // Niced once per worker thread: Qt's thread priorities do nothing under Linux's normal policy.
+        thread_local const bool niced = setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), 10) == 0;
+        (void)niced;
         const PlayerView v = PlayerView::of(state, seat);
         const Move m = strategy ? MoveOf(strategy->Decide(v, nullptr)) : MoveOf(ChooseComputerMove(v));
         QMetaObject::invokeMethod(

@@ -7,6 +7,7 @@
 
 #include <QHostAddress>
 #include <QObject>
+#include <QPointer>
 #include <QThreadPool>
 #include <QTimer>
 #include <QUrl>
@@ -18,6 +19,7 @@
 class QWebSocket;
 class QWebSocketServer;
 class QSslConfiguration;
+class QTcpServer;
 
 namespace ventora::net {
 
@@ -35,8 +37,8 @@ struct ServerLimits {
     int turnTimeoutSeconds = 30;      // the default for tables whose host sets none
     int tableIdleSeconds = 1800;      // a table with nobody connected for this is closed
     long long retentionSeconds = 7 * 24 * 3600; // finished tables kept in the journal
-    int workers = 0;                            // computer-player threads; 0 for one per core
-    StrongSettings strong;                      // how the strong computer player searches
+    int workers = 0;       // computer-player threads; 0 for one per core but the sockets' own
+    StrongSettings strong; // how the strong computer player searches
 };
 
 // The table server: many tables, one event loop for the sockets, computer decisions on a pool of
@@ -75,6 +77,7 @@ class TableServer final : public QObject {
   private:
     struct Connection;
     struct Slot;
+    struct Outgoing;
     class SlotOutput;
 
     void onConnection();
@@ -87,6 +90,7 @@ class TableServer final : public QObject {
     void refuse(Connection& c, const ProtocolError& e);
     void queue(QWebSocket* socket, const QByteArray& frame);
     void flush();
+    void committed(std::vector<Outgoing>& out, const QString& error);
     void closeConnection(Connection& c, int code, const QString& reason);
 
     Slot* slotOf(const QString& code);
@@ -102,12 +106,14 @@ class TableServer final : public QObject {
 
     ServerLimits limits_;
     std::unique_ptr<Journal> journal_;
+    QTcpServer* tcp_ = nullptr;
+    bool secure_ = false;
     QWebSocketServer* server_ = nullptr;
     std::unordered_map<QWebSocket*, std::unique_ptr<Connection>> connections_;
     std::map<QString, int> perAddress_;
     std::map<QString, std::unique_ptr<Slot>> tables_;
     struct Outgoing {
-        QWebSocket* socket;
+        QPointer<QWebSocket> socket; // null once the socket is gone, whatever takes its address
         QByteArray frame;
         int closeCode; // not 0: close the connection with this code once what came before is sent
         QString reason;
@@ -117,6 +123,8 @@ class TableServer final : public QObject {
     QThreadPool pool_;
     Stats stats_;
     bool down_ = false;
+    bool committing_ = false;   // a commit is in flight
+    bool journalDirty_ = false; // appended since the last commit began
 };
 
 // The digest kept for a seat token.

@@ -29,8 +29,9 @@ bool isLegal(const GameState& s, int seat, Move m) {
 
 } // namespace
 
-Table::Table(QString code, TableSettings settings)
-    : code_(std::move(code)), settings_(std::move(settings)), s_(std::make_unique<SeededRandom>(0)) {
+Table::Table(QString code, TableSettings settings, bool keepLog)
+    : code_(std::move(code)), settings_(std::move(settings)), s_(std::make_unique<SeededRandom>(0)),
+      keepLog_(keepLog) {
     SetNumPlayers(s_, settings_.players);
     s_.PointsToWin = settings_.target;
 }
@@ -163,12 +164,15 @@ void Table::onPlay(const PlayRecord& play) {
     std::string tookText;
     for (int i = 0; i < play.tookCount; ++i) {
         took.append(play.took[i]);
-        tookText += (i ? "," : "") + std::to_string(play.took[i]);
+        if (i > 0) tookText += ',';
+        tookText += std::to_string(play.took[i]);
     }
-    log_ += "{\"type\":\"play\",\"match\":" + std::to_string(matchIndex_) +
-            ",\"hand\":" + std::to_string(s_.HandsPlayed + 1) + ",\"deal\":" + std::to_string(s_.DealNo + 1) +
-            ",\"player\":" + std::to_string(play.player) + ",\"card\":" + std::to_string(play.card) +
-            ",\"took\":[" + tookText + "],\"sweep\":" + (play.sweep ? "true" : "false") + "}\n";
+    if (keepLog_)
+        log_ += "{\"type\":\"play\",\"match\":" + std::to_string(matchIndex_) +
+                ",\"hand\":" + std::to_string(s_.HandsPlayed + 1) +
+                ",\"deal\":" + std::to_string(s_.DealNo + 1) + ",\"player\":" + std::to_string(play.player) +
+                ",\"card\":" + std::to_string(play.card) + ",\"took\":[" + tookText +
+                "],\"sweep\":" + (play.sweep ? "true" : "false") + "}\n";
     toPersons(Frame(QJsonObject{{"type", "played"},
                                 {"seat", play.player},
                                 {"card", play.card},
@@ -178,13 +182,14 @@ void Table::onPlay(const PlayRecord& play) {
 }
 
 void Table::onHandScored(const HandScore& h) {
-    log_ += "{\"type\":\"hand\",\"match\":" + std::to_string(matchIndex_) +
-            ",\"hand\":" + std::to_string(h.Hand) + ",\"points\":" + pairText(h.Points[1], h.Points[2]) +
-            ",\"totals\":" + pairText(h.Totals[1], h.Totals[2]) +
-            ",\"cards\":" + pairText(h.Cards[1], h.Cards[2]) +
-            ",\"coins\":" + pairText(h.Coins[1], h.Coins[2]) +
-            ",\"primiera\":" + pairText(h.PrimieraOf[1].Total, h.PrimieraOf[2].Total) +
-            ",\"sweeps\":" + pairText(h.Sweeps[1], h.Sweeps[2]) + "}\n";
+    if (keepLog_)
+        log_ += "{\"type\":\"hand\",\"match\":" + std::to_string(matchIndex_) +
+                ",\"hand\":" + std::to_string(h.Hand) + ",\"points\":" + pairText(h.Points[1], h.Points[2]) +
+                ",\"totals\":" + pairText(h.Totals[1], h.Totals[2]) +
+                ",\"cards\":" + pairText(h.Cards[1], h.Cards[2]) +
+                ",\"coins\":" + pairText(h.Coins[1], h.Coins[2]) +
+                ",\"primiera\":" + pairText(h.PrimieraOf[1].Total, h.PrimieraOf[2].Total) +
+                ",\"sweeps\":" + pairText(h.Sweeps[1], h.Sweeps[2]) + "}\n";
     toPersons(Frame(QJsonObject{{"type", "handOver"},
                                 {"hand", h.Hand},
                                 {"points", pair(h.Points)},
@@ -197,8 +202,9 @@ void Table::onHandScored(const HandScore& h) {
 
 void Table::onMatchResult(const MatchRecord& r) {
     if (r.Result == MatchTied) return; // the match goes on until one side is ahead
-    log_ += "{\"type\":\"match\",\"match\":" + std::to_string(matchIndex_) +
-            ",\"result\":" + std::to_string(r.Result) + ",\"hands\":" + std::to_string(r.Hands) + "}\n";
+    if (keepLog_)
+        log_ += "{\"type\":\"match\",\"match\":" + std::to_string(matchIndex_) +
+                ",\"result\":" + std::to_string(r.Result) + ",\"hands\":" + std::to_string(r.Hands) + "}\n";
     toPersons(Frame(QJsonObject{{"type", "matchOver"},
                                 {"match", matchNumber_},
                                 {"result", r.Result},

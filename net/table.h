@@ -39,7 +39,8 @@ class TableOutput {
 // Every card goes through the rules; what a seat is sent is built by SeatViewJson from its PlayerView.
 class Table final : private PlayListener {
   public:
-    Table(QString code, TableSettings settings);
+    // keepLog: write log(), which only a replay that prints it needs.
+    Table(QString code, TableSettings settings, bool keepLog = true);
 
     // Applies an event that was checked (live) or journalled (replay). out may be null (replay). Returns
     // false, leaving the table as it was, for an event that does not fit the table: a damaged journal.
@@ -62,8 +63,8 @@ class Table final : private PlayListener {
     // The state with the options of the seat to move listed: what a computer decision is made from.
     const GameState& state() const { return s_; }
     QByteArray viewFrame(int seat) const;
-    // The whole table's log, one JSON line per play, scored hand and decided match, in the simulator's
-    // format, so that a finished table can be compared with ventora-sim --seed N.
+    // The whole table's log (when kept), one JSON line per play, scored hand and decided match, in the
+    // simulator's format, so that a finished table can be compared with ventora-sim --seed N.
     const std::string& log() const { return log_; }
 
   private:
@@ -83,6 +84,7 @@ class Table final : private PlayListener {
     int matchIndex_ = 0;
     int matchNumber_ = 0;
     int turn_ = 0;
+    bool keepLog_;
     std::string log_;
     TableOutput* out_ = nullptr; // for the duration of apply
 };

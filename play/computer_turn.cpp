@@ -8,26 +8,33 @@ namespace ventora {
 
 namespace {
 
-void layDownShown(Game& g, int p, int h) {
+PlayRecord layDownShown(Game& g, int p, int h) {
     MainWindowModel& w = g.Form1;
     for (Control* c : {&w.Bevel1, &w.Label1, &w.Label2}) c->hide();
     w.HandImages[p][h]->showPicture(g.S.Hands[p][h]);
-    LayDown(g, p, h);
+    return LayDown(g, p, h);
 }
 
 } // namespace
 
 void ComputerMove(Game& g, int p) {
     GameState& s = g.S;
-    ComputerReasoning* why = g.KeepReasoning ? &g.LastReasoning[p] : nullptr;
-    const ComputerChoice choice = g.Seats[p]->Decide(PlayerView::of(s, p), why);
-    // Recorded before the play, while the table still holds what the choice was about.
-    if (why) g.Reasoning = RecordDecision(p, false, PlayerView::of(s, p), choice, *why);
+    ComputerReasoning why;
+    const PlayerView view = PlayerView::of(s, p);
+    const ComputerChoice choice = g.Seats[p]->Decide(view, g.KeepReasoning ? &why : nullptr);
+    // Recorded before the play, while the table still holds what the choice was about: the decision in
+    // full for the end of the hand, and the table as everyone sees it for the play told meanwhile.
+    DecisionRecord full;
+    PublicTable before;
+    if (g.KeepReasoning) {
+        full = RecordDecision(p, false, view, choice, why);
+        before = PublicTableOf(view);
+    }
     s.HandKeep = choice.HandKeep;
-    if (choice.kind == ComputerChoice::Kind::Discard)
-        layDownShown(g, p, choice.HandPos);
-    else
-        ExecuteCapture(g, p, choice.OptionIdx, choice.HandPos);
+    const PlayRecord play = choice.kind == ComputerChoice::Kind::Discard
+                                ? layDownShown(g, p, choice.HandPos)
+                                : ExecuteCapture(g, p, choice.OptionIdx, choice.HandPos);
+    if (g.KeepReasoning) g.Reasoning.ComputerPlayed(TellPlay(before, play), std::move(full));
 }
 
 } // namespace ventora

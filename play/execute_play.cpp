@@ -7,7 +7,7 @@
 
 namespace ventora {
 
-void ExecuteCapture(Game& g, int p, int k, int h) {
+PlayRecord ExecuteCapture(Game& g, int p, int k, int h) {
     GameState& s = g.S;
     MainWindowModel& w = g.Form1;
     const PlayRecord play = ApplyPlay(s, p, Move{h, k});
@@ -34,12 +34,14 @@ void ExecuteCapture(Game& g, int p, int k, int h) {
     w.Bevel1.show();
     w.Label1.show();
     w.Label2.show();
+    return play;
 }
 
-void LayDown(Game& g, int p, int h) {
+PlayRecord LayDown(Game& g, int p, int h) {
     const PlayRecord play = ApplyPlay(g.S, p, Move{h, 0});
     if (g.listener) g.listener->onPlay(play);
     g.PlayFirstSlot = g.S.TableCount;
+    return play;
 }
 
 void FinishPlay(Game& g, int p) {

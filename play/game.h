@@ -1,8 +1,8 @@
 #pragma once
 
-#include "ai/decision_record.h"
 #include "ai/strategy.h"
 #include "ai/strong_player.h"
+#include "explain/hand_explanations.h"
 #include "game/game_state.h"
 #include "game/main_window_model.h"
 #include "game/person.h"
@@ -15,8 +15,8 @@
 namespace ventora {
 
 // One run of the program without its windows: the state, the screen models of the three windows the
-// game writes, the person the game waits for, and the strategy that plays each computer seat with what
-// it last weighed. Every handler takes it.
+// game writes, the person the game waits for, the strategy that plays each computer seat, and what the
+// reasoning panel may tell. Every handler takes it.
 struct Game {
     explicit Game(Person& person, std::unique_ptr<RandomSource> random = makeClockRandom())
         : S(std::move(random)), person(person) {
@@ -38,11 +38,11 @@ struct Game {
     // The strategy of each computer seat; the classic player at start. The human's entry is the player
     // that the hint asks.
     OneBased<Strategy*, 4> Seats{};
-    // What each seat's last decision weighed, kept when KeepReasoning is set (the window shows it).
+    // The computer seats' decisions are recorded only when KeepReasoning is set (the window shows them).
     bool KeepReasoning = false;
-    OneBased<ComputerReasoning, 4> LastReasoning{};
-    // What the reasoning panel tells: the last computer play (when KeepReasoning is set), or the hint.
-    DecisionRecord Reasoning;
+    // What the reasoning panel tells: the last computer play as the table saw it, the hint, and once a
+    // hand is over every decision of it in full.
+    HandExplanations Reasoning;
 };
 
 } // namespace ventora

@@ -13,7 +13,7 @@ void Hint1Click(Game& g) {
     const PlayerView view = PlayerView::of(s, human);
     ComputerReasoning why;
     const ComputerChoice choice = g.Seats[human]->Decide(view, &why);
-    g.Reasoning = RecordDecision(human, true, view, choice, why);
+    g.Reasoning.Hinted(RecordDecision(human, true, view, choice, why));
     HideHint(w);
     w.HintShown = true;
     w.HintHandFrames[choice.HandPos].show();

@@ -24,6 +24,7 @@ void StartHand(Game& g) {
                        &w.Label5, &w.Image23, &w.Image24, &w.Ultima})
         c->hide();
     BeginHand(s);
+    g.Reasoning.StartHand();
     BindTableControls(w, s.NumPlayers);
     for (int slot = 1; slot <= 4; ++slot) w.TableSlots[slot]->showPicture(s.TableCards[slot]);
 }

@@ -99,6 +99,7 @@ void AdvanceTurn(Game& g) {
         w.BitBtn2.hide();
         w.Ultima.hide();
         w.BConta_Punti.show();
+        g.Reasoning.EndHand();
         break;
     }
 }

@@ -35,9 +35,13 @@ inline int PlayerToMove(const GameState& s) {
     return dealRunning ? s.PlayerOrder[s.TurnPos] : 0;
 }
 
-// True for the very last play of a hand, whose whole-table capture is no sweep.
+// True for the very last play of a hand, whose whole-table capture is no sweep: the last player of
+// the step plays his last card of the last deal. The facts of the turn are known at every seat.
+inline bool IsLastPlayOfHand(int turnPos, int numPlayers, int cardsInHand, int dealNo, int dealsPerHand) {
+    return turnPos == numPlayers && cardsInHand == 1 && dealNo == dealsPerHand - 1;
+}
 inline bool IsLastPlayOfHand(const GameState& s) {
-    return s.TurnPos == s.NumPlayers && s.CardsInHand == 1 && s.DealNo == s.DealsPerHand - 1;
+    return IsLastPlayOfHand(s.TurnPos, s.NumPlayers, s.CardsInHand, s.DealNo, s.DealsPerHand);
 }
 
 // Applies the move of player p, right after FindCaptureOptions(s, p): the card and what it takes go to

@@ -461,7 +461,7 @@ void MainWindow::buildReasoningMenus(QMenu* options) {
     hint->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_H), QKeySequence(Qt::Key_H)});
     connect(hint, &QAction::triggered, this, [this] {
         press(Hint1Click);
-        if (game_.Reasoning.ForHuman) showReasoning();
+        if (game_.Reasoning.Hint()) showReasoning();
     });
     QMenu* computer = options->addMenu(QStringLiteral("Co&mputer player"));
     menuBindings_.push_back({&w.ComputerPlayer1, computer->menuAction()});

@@ -275,7 +275,7 @@ TEST_F(RemoteFixture, TheHintFollowsTheTablesSetting) {
         table.receive(v);
         EXPECT_EQ(g.Form1.Hint1.enabled, allowed);
         table.hint();
-        EXPECT_EQ(g.Reasoning.ForHuman, allowed);
+        EXPECT_EQ(g.Reasoning.Hint().has_value(), allowed);
     }
 }
 

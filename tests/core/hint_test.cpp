@@ -1,4 +1,4 @@
-#include "ai/reasoning_text.h"
+#include "explain/reasoning_text.h"
 #include "game/card_names.h"
 #include "play/hint.h"
 #include "play/human_move.h"
@@ -46,23 +46,25 @@ std::vector<Card> hiddenFromHuman(const GameState& s) {
 
 struct Hint : TableFixture {
     PlayLog log;
-    int told = 0, hiddenEntries = 0;
+    int told = 0;
 
     bool humanToMove() const { return PlayerToMove(s) == s.HumanPlayer(); }
 
-    // The panel's words, in both languages, name no card the human cannot see.
+    // The panel's words, in both languages, name no card the human cannot see: the hint while it is
+    // the latest thing told, else the last computer play.
     void expectNoHiddenCard() {
         const std::vector<Card> hidden = hiddenFromHuman(s);
         for (int language : {Italian, English}) {
-            std::vector<std::string> lines = ReasoningLines(g.Reasoning, language);
-            lines.push_back(ReasoningTitle(g.Reasoning, language));
+            const auto& hint = g.Reasoning.Hint();
+            std::vector<std::string> lines =
+                hint ? ReasoningLines(*hint, language) : PublicPlayLines(g.Reasoning.LastPlay(), language);
+            lines.push_back(hint ? ReasoningTitle(*hint, language)
+                                 : PublicPlayTitle(g.Reasoning.LastPlay(), language));
             for (const std::string& line : lines)
                 for (Card c : hidden)
                     ASSERT_FALSE(names(line, c, language)) << line << " names a hidden card";
         }
         ++told;
-        for (const auto& c : g.Reasoning.Candidates) hiddenEntries += c.Hidden;
-        for (const auto& d : g.Reasoning.Discards) hiddenEntries += d.Hidden;
     }
 
     void startMatch(int players, std::uint64_t seed) {
@@ -84,7 +86,9 @@ struct Hint : TableFixture {
                 Image19Click(g);
                 BitBtn1Click(g);
             } else {
-                ASSERT_EQ(g.Reasoning.Seat, PlayerToMove(s)) << "the panel tells the seat that just played";
+                ASSERT_EQ(g.Reasoning.LastPlay().Seat, PlayerToMove(s))
+                    << "the panel tells the seat that just played";
+                ASSERT_FALSE(g.Reasoning.Hint()) << "a computer play follows the hint";
                 expectNoHiddenCard();
                 BitBtn2Click(g);
             }
@@ -102,8 +106,9 @@ TEST_F(Hint, FramesTheCardAndTheCaptureTheComputerPlayerWouldPlay) {
     for (int i = 1; i <= 3; ++i) EXPECT_FALSE(w.HandFrames[i]->visible) << "the hint is no choice";
     for (int k = 1; k <= 4; ++k) EXPECT_FALSE(w.TableFrames[k]->visible);
     EXPECT_FALSE(w.BitBtn1.visible);
-    EXPECT_TRUE(g.Reasoning.ForHuman);
-    EXPECT_EQ(ReasoningLines(g.Reasoning, English).front(),
+    ASSERT_TRUE(g.Reasoning.Hint());
+    EXPECT_TRUE(g.Reasoning.Hint()->ForHuman);
+    EXPECT_EQ(ReasoningLines(*g.Reasoning.Hint(), English).front(),
               "Take the seven of coins with the seven of cups.");
 }
 
@@ -205,16 +210,15 @@ TEST_F(Hint, NeverNamesACardTheHumanCannotSee) {
             InterrompiPartita1Click(g);
         }
     EXPECT_EQ(told, 10 * 36);
-    EXPECT_GT(hiddenEntries, 0) << "some computer decisions weighed cards it still held";
 }
 
 TEST_F(Hint, DoesNothingOutsideTheHumansTurn) {
     Hint1Click(g); // no match
-    EXPECT_EQ(g.Reasoning.Seat, 0);
+    EXPECT_FALSE(g.Reasoning.Hint());
     lay(2, {1, 2}, {7, 25, 36, 38}, {{17, 33, 34}, {11, 12, 13}});
     w.BitBtn2.show();
     Hint1Click(g); // the computer is to move
-    EXPECT_EQ(g.Reasoning.Seat, 0);
+    EXPECT_FALSE(g.Reasoning.Hint());
     for (int i = 1; i <= 3; ++i) EXPECT_FALSE(w.HintHandFrames[i].visible);
 }
 
@@ -249,7 +253,8 @@ TEST_F(Hint, AsksThePlayerChosenForTheSeats) {
     EXPECT_EQ(last.asked, 1);
     for (int i = 1; i <= 3; ++i) EXPECT_EQ(w.HintHandFrames[i].visible, i == 3) << i;
     for (int k = 1; k <= 4; ++k) EXPECT_FALSE(w.HintTableFrames[k].visible);
-    EXPECT_EQ(ReasoningLines(g.Reasoning, English).front(), "Lay down the four of clubs.");
+    ASSERT_TRUE(g.Reasoning.Hint());
+    EXPECT_EQ(ReasoningLines(*g.Reasoning.Hint(), English).front(), "Lay down the four of clubs.");
 }
 
 TEST_F(Hint, TheComputersPlayIsRecordedOnlyWhenTheWindowKeepsReasoning) {
@@ -258,17 +263,18 @@ TEST_F(Hint, TheComputersPlayIsRecordedOnlyWhenTheWindowKeepsReasoning) {
         Image19Click(g);
         BitBtn1Click(g);
     }
-    EXPECT_EQ(g.Reasoning.Seat, 0) << "without KeepReasoning nothing is recorded";
+    EXPECT_EQ(g.Reasoning.LastPlay().Seat, 0) << "without KeepReasoning nothing is recorded";
     BitBtn2Click(g);
     g.KeepReasoning = true;
     while (!w.BitBtn2.visible) {
         Image19Click(g);
         BitBtn1Click(g);
     }
-    EXPECT_EQ(g.Reasoning.Seat, 1);
-    EXPECT_FALSE(g.Reasoning.ForHuman);
+    EXPECT_EQ(g.Reasoning.LastPlay().Seat, 1);
+    EXPECT_FALSE(g.Reasoning.Hint());
     bool turnedUp = false;
-    for (int i = 1; i <= 3; ++i) turnedUp = turnedUp || w.HandImages[1][i]->picture == g.Reasoning.Played;
+    for (int i = 1; i <= 3; ++i)
+        turnedUp = turnedUp || w.HandImages[1][i]->picture == g.Reasoning.LastPlay().Played;
     EXPECT_TRUE(turnedUp) << "the record is of the card the computer turned up";
 }
 

@@ -1,5 +1,5 @@
-#include "ai/reasoning_text.h"
 #include "ai_position.h"
+#include "explain/reasoning_text.h"
 #include "game/card_names.h"
 
 #include <string>
@@ -74,17 +74,19 @@ TEST(ReasoningLines, ACaptureInTheHumansSeatNamesEveryCandidate) {
     EXPECT_EQ(linesOf(twoCaptures(), true, Italian), italian);
 }
 
-TEST(ReasoningLines, ACaptureOfAComputerSeatHidesTheCardsItStillHolds) {
+// Told once the hand is over, a computer seat's decision names every candidate, the cards it held too.
+TEST(ReasoningLines, ACaptureOfAComputerSeatInFullNamesEveryCandidate) {
     const std::vector<std::string> english = {
         "It took the seven of coins with the seven of cups.",
         "Captures ranked by score, best first:",
         "1. seven of cups takes seven of coins: score 1.612; leaves 19 on the table, over ten: no risk — "
         "chosen",
-        "2. a card it still holds — not weighed: one was already chosen",
+        "2. six of swords takes six of clubs: score 0.195 — not weighed: one was already chosen",
     };
     EXPECT_EQ(linesOf(twoCaptures(), false, English), english);
     EXPECT_EQ(linesOf(twoCaptures(), false, Italian)[3],
-              "2. una carta che ha ancora in mano — non esaminata: ne era già stata scelta una");
+              "2. sei di spade prende sei di bastoni: punteggio 0,195 — non esaminata: ne era già stata "
+              "scelta una");
 }
 
 // The five of swords would take the five of clubs and leave the two of cups, which a two of the next
@@ -105,16 +107,8 @@ TEST(ReasoningLines, EveryCaptureRefusedLaysDownACardThatCannotCapture) {
         "Why: the lowest card left.",
     };
     EXPECT_EQ(linesOf(p, true, English), hint);
-    const std::vector<std::string> seat = {
-        "It laid down the knave of clubs.",
-        "Captures ranked by score, best first:",
-        "1. a card it still holds — refused: the risk exceeds the score",
-        "Every capture refused: a card that cannot capture is laid down.",
-        "Cards that may be laid down:",
-        "knave of clubs: laid down",
-        "+ one other card",
-        "Why: the lowest card left.",
-    };
+    std::vector<std::string> seat = hint;
+    seat[0] = "It laid down the knave of clubs.";
     EXPECT_EQ(linesOf(p, false, English), seat);
 }
 
@@ -135,12 +129,11 @@ TEST(ReasoningLines, TheSevenOfCoinsKeptBackIsSaidSoInTheHumansSeat) {
 struct RuleCase {
     const char* what;
     std::vector<int> table, hand, playedBefore;
-    const char *hintWhy, *seatWhy; // English
-    const char* seatWhyItalian;
+    const char *why, *whyItalian;
 };
 
-// Each step of the discard cascade that can settle a choice, said in words: in the human's seat naming
-// the cards kept, in a computer seat only what holds of the card laid down.
+// Each step of the discard cascade that can settle a choice, said in words, naming the cards kept: the
+// same in the human's seat and, once the hand is over, in a computer seat.
 TEST(ReasoningLines, EveryDiscardRuleInWords) {
     const RuleCase cases[] = {
         {"one card",
@@ -148,20 +141,17 @@ TEST(ReasoningLines, EveryDiscardRuleInWords) {
          {38},
          {1, 11},
          "the only card that may be laid down",
-         "the only card that may be laid down",
          "l'unica carta che si può posare"},
         {"the four of coins and the four of cups",
          {38, 39},
          {4, 14},
          {1, 11},
          "all of one value: the first that is not a coin",
-         "it is not a coin",
-         "non è un denaro"},
+         "tutte dello stesso valore: la prima che non è un denaro"},
         {"empty table, every card risky",
          {},
          {25, 38, 13},
          {3, 23, 18, 34, 36, 40},
-         "every card risks a sweep: the smallest risk",
          "every card risks a sweep: the smallest risk",
          "ogni carta rischia una scopa: il rischio minore"},
         {"empty table, the six safe",
@@ -169,13 +159,11 @@ TEST(ReasoningLines, EveryDiscardRuleInWords) {
          {26, 39},
          {6, 16, 36, 1, 11},
          "it leaves no sweep risk",
-         "it leaves no sweep risk",
          "non lascia rischio di scopa"},
         {"a two on the table: the four risky, the nine leaves it over ten",
          {12},
          {14, 39},
          {},
-         "it leaves the table over ten",
          "it leaves the table over ten",
          "lascia sul tavolo più di dieci"},
         {"6 + 5: the seven of cups kept",
@@ -183,41 +171,35 @@ TEST(ReasoningLines, EveryDiscardRuleInWords) {
          {17, 40},
          {1, 11},
          "it keeps the seven of cups",
-         "it is not a seven: sevens are kept",
-         "non è un sette: i sette si tengono"},
+         "tiene il sette di coppe"},
         {"the three of coins kept",
          {20, 28},
          {3, 39},
          {1, 11},
          "it keeps the three of coins",
-         "it is not a coin: coins are kept",
-         "non è un denaro: i denari si tengono"},
+         "tiene il tre di denari"},
         {"the six of cups kept",
          {20, 28},
          {16, 24},
          {1, 11},
          "it keeps the six of cups",
-         "it is not a six: sixes are kept",
-         "non è un sei: i sei si tengono"},
+         "tiene il sei di coppe"},
         {"the two would make seven with the five",
          {15, 30},
          {22, 39},
          {1, 11},
          "it keeps the two of swords",
-         "it makes no seven with a table card while a seven may still come",
-         "non fa sette con una carta del tavolo, mentre un sette può ancora uscire"},
+         "tiene il due di spade"},
         {"the four would make seven with the ace and the two",
          {21, 32, 30},
          {24, 38},
          {5, 15},
          "it keeps the four of swords",
-         "it makes no seven with two table cards while a seven may still come",
-         "non fa sette con due carte del tavolo, mentre un sette può ancora uscire"},
+         "tiene il quattro di spade"},
         {"no step settles",
          {30, 39},
          {38, 24, 13},
          {1, 11},
-         "the lowest card left",
          "the lowest card left",
          "la carta più bassa rimasta"},
         {"the three and the four of coins, both ruled out",
@@ -225,23 +207,21 @@ TEST(ReasoningLines, EveryDiscardRuleInWords) {
          {3, 4},
          {1, 11},
          "every card was ruled out, all coins: the lowest",
-         "every card was ruled out, all coins: the lowest",
          "tutte escluse, tutte denari: la più bassa"},
         {"the three risky, both sevens kept",
          {34},
          {17, 27, 3},
          {1, 11, 21},
          "every card was ruled out: the last that is not a coin",
-         "every card was ruled out: the last that is not a coin",
          "tutte escluse: l'ultima che non è un denaro"},
     };
     for (const RuleCase& c : cases) {
         const AiPosition p(c.table, c.hand, c.playedBefore);
         ASSERT_EQ(p.s.CaptureOptionCount(), 0) << c.what;
-        EXPECT_EQ(linesOf(p, true, English).back(), std::string("Why: ") + c.hintWhy + ".") << c.what;
-        EXPECT_EQ(linesOf(p, false, English).back(), std::string("Why: ") + c.seatWhy + ".") << c.what;
-        EXPECT_EQ(linesOf(p, false, Italian).back(), std::string("Perché: ") + c.seatWhyItalian + ".")
-            << c.what;
+        EXPECT_EQ(linesOf(p, true, English).back(), std::string("Why: ") + c.why + ".") << c.what;
+        EXPECT_EQ(linesOf(p, false, English).back(), std::string("Why: ") + c.why + ".") << c.what;
+        EXPECT_EQ(linesOf(p, true, Italian).back(), std::string("Perché: ") + c.whyItalian + ".") << c.what;
+        EXPECT_EQ(linesOf(p, false, Italian).back(), std::string("Perché: ") + c.whyItalian + ".") << c.what;
     }
 }
 
@@ -279,11 +259,141 @@ TEST(ReasoningLines, ASearchingPlayersMovesWithTheirValues) {
         "3. six of swords takes six of clubs: value -0.100 over 200 deals",
     };
     EXPECT_EQ(ReasoningLines(RecordDecision(1, true, p.view(), choice, why), English), hint);
-    const std::vector<std::string> seat =
-        ReasoningLines(RecordDecision(1, false, p.view(), choice, why), English);
-    ASSERT_EQ(seat.size(), 5u);
-    EXPECT_EQ(seat[3], "2. a card it still holds: value -0.050 over 200 deals");
-    EXPECT_EQ(seat[4], "3. a card it still holds: value -0.100 over 200 deals");
+    std::vector<std::string> seat = hint;
+    seat[0] = "It took the seven of coins with the seven of cups.";
+    EXPECT_EQ(ReasoningLines(RecordDecision(1, false, p.view(), choice, why), English), seat);
+}
+
+// A public table by hand: its cards, the values exposed besides them, and how many cards the next
+// player holds (0 for the hand's last play).
+PublicTable publicTable(std::vector<Card> cards, std::vector<Card> playedBefore, int nextHolds) {
+    PublicTable t;
+    t.Deal = 2;
+    t.Cards = cards;
+    for (Card c : cards) ++t.SeenByValue[CardValue(c)];
+    for (Card c : playedBefore) ++t.SeenByValue[CardValue(c)];
+    t.SeenCount = static_cast<int>(cards.size() + playedBefore.size());
+    t.NextHolds = nextHolds;
+    t.LastPlayOfHand = nextHolds == 0;
+    return t;
+}
+
+PlayRecord playOf(Card card, std::vector<Card> took, bool sweep = false) {
+    PlayRecord play{1, card, {}, static_cast<int>(took.size()), sweep};
+    std::copy(took.begin(), took.end(), play.took.begin());
+    return play;
+}
+
+TEST(PublicPlayLines, ThePlayTheSumAndTheTableItLeaves) {
+    const std::string rest = "The rest of its reasoning is told once the hand is over.";
+    const struct {
+        const char* what;
+        PublicTable before;
+        PlayRecord play;
+        std::vector<std::string> english;
+    } cases[] = {
+        {"a capture leaving more than ten",
+         publicTable({23, 14, 30, 31}, {}, 3),
+         playOf(17, {23, 14}),
+         {"It took the three of swords and the four of cups with the seven of cups.", "The sum: 7 = 3 + 4.",
+          "It leaves the king of swords and the ace of clubs on the table, 11 in all.",
+          "Over ten: no sweep risk.", rest}},
+        {"a sweep",
+         publicTable({25, 12}, {}, 3),
+         playOf(7, {25, 12}, true),
+         {"It took the five of swords and the two of cups with the seven of coins: a sweep.",
+          "The sum: 7 = 5 + 2.", "The table is left empty.", rest}},
+        // Exposed: the two, both fives played before and now the three: 3 x (4 - 2) / (40 - 4).
+        {"a card laid down leaving five",
+         publicTable({12}, {5, 15}, 3),
+         playOf(33, {}),
+         {"It laid down the three of clubs.",
+          "It leaves the two of cups and the three of clubs on the table, 5 in all.",
+          "Sweep risk from the cards in sight: 0.167.", rest}},
+        {"the next player holds one card",
+         publicTable({12}, {5, 15}, 1),
+         playOf(33, {}),
+         {"It laid down the three of clubs.",
+          "It leaves the two of cups and the three of clubs on the table, 5 in all.",
+          "Sweep risk from the cards in sight: 0.056.", rest}},
+        {"every five is out",
+         publicTable({12}, {5, 15, 25, 35}, 3),
+         playOf(33, {}),
+         {"It laid down the three of clubs.",
+          "It leaves the two of cups and the three of clubs on the table, 5 in all.",
+          "Sweep risk from the cards in sight: 0.000.", rest}},
+        {"the hand's last play",
+         publicTable({12}, {}, 0),
+         playOf(33, {}),
+         {"It laid down the three of clubs.",
+          "It leaves the two of cups and the three of clubs on the table, 5 in all.",
+          "The hand's last play: no sweep risk.", rest}},
+    };
+    for (const auto& c : cases) {
+        const PublicPlay told = TellPlay(c.before, c.play);
+        EXPECT_EQ(PublicPlayLines(told, English), c.english) << c.what;
+        EXPECT_EQ(PublicPlayLines(told, Italian).size(), c.english.size()) << c.what;
+    }
+    const std::vector<std::string> italian = {
+        "Ha preso il tre di spade e il quattro di coppe con il sette di coppe.", "La somma: 7 = 3 + 4.",
+        "Sul tavolo restano il re di spade e l'asso di bastoni, 11 in tutto.",
+        "Più di dieci: nessun rischio di scopa.", "Il resto del ragionamento si vedrà a mano finita."};
+    EXPECT_EQ(PublicPlayLines(TellPlay(cases[0].before, cases[0].play), Italian), italian);
+    EXPECT_EQ(PublicPlayLines(TellPlay(cases[2].before, cases[2].play), Italian)[1],
+              "Sul tavolo restano il due di coppe e il tre di bastoni, 5 in tutto.");
+    EXPECT_EQ(PublicPlayLines(TellPlay(cases[2].before, cases[2].play), Italian)[2],
+              "Rischio di scopa, dalle carte scoperte: 0,167.");
+    EXPECT_EQ(PublicPlayLines(TellPlay(publicTable({12, 33}, {}, 3), playOf(15, {12, 33}, true)), Italian)[0],
+              "Ha preso il due di coppe e il tre di bastoni con il cinque di coppe: scopa.");
+    EXPECT_EQ(PublicPlayLines(TellPlay(publicTable({30, 40}, {}, 3), playOf(20, {30})), Italian)[2],
+              "Sul tavolo resta il re di bastoni, 10 in tutto.");
+    EXPECT_TRUE(PublicPlayLines(PublicPlay{}, English).empty());
+    EXPECT_EQ(PublicPlayTitle(PublicPlay{}, English), "No computer play yet");
+}
+
+// What the next player holds at his turn follows from the turn alone.
+TEST(PublicTableOf, TheNextPlayersCardsFromTheTurn) {
+    const struct {
+        int players, turnPos, cardsInHand, dealNo;
+        int nextHolds;
+        bool lastOfHand;
+    } cases[] = {
+        {2, 1, 3, 0, 3, false}, {2, 2, 3, 0, 2, false}, {2, 2, 1, 0, 3, false}, {2, 2, 1, 5, 0, true},
+        {4, 3, 2, 1, 2, false}, {4, 4, 2, 1, 1, false}, {4, 4, 1, 2, 0, true},  {2, 1, 1, 5, 1, false},
+    };
+    for (const auto& c : cases) {
+        AiPosition p({12, 25}, {33, 7, 18});
+        SetNumPlayers(p.s, c.players);
+        p.s.TurnPos = c.turnPos;
+        p.s.CardsInHand = c.cardsInHand;
+        p.s.DealNo = c.dealNo;
+        const PublicTable t = PublicTableOf(p.view());
+        EXPECT_EQ(t.NextHolds, c.nextHolds) << c.players << " " << c.turnPos << " " << c.cardsInHand;
+        EXPECT_EQ(t.LastPlayOfHand, c.lastOfHand);
+        EXPECT_EQ(t.Cards, (std::vector<Card>{12, 25}));
+        EXPECT_EQ(t.SeenCount, 2) << "the seat's own cards are not exposed";
+    }
+}
+
+TEST(HandReasoningSections, EachDecisionUnderItsDealAndSeat) {
+    const AiPosition& p = twoCaptures();
+    ComputerReasoning why;
+    const ComputerChoice choice = ChooseComputerMove(p.view(), &why);
+    DecisionRecord first = RecordDecision(1, false, p.view(), choice, why);
+    DecisionRecord partner = first;
+    partner.NumPlayers = first.NumPlayers = 4;
+    partner.Seat = 2;
+    partner.Deal = 3;
+    const std::vector<ReasoningSection> sections = HandReasoningSections({first, partner}, English);
+    ASSERT_EQ(sections.size(), 2u);
+    EXPECT_EQ(sections[0].Heading, "Deal 1, the right-hand opponent");
+    EXPECT_EQ(sections[0].Lines, ReasoningLines(first, English));
+    EXPECT_EQ(sections[1].Heading, "Deal 3, your partner");
+    EXPECT_EQ(HandReasoningSections({partner}, Italian)[0].Heading, "Smazzata 3, il compagno");
+    EXPECT_EQ(HandReasoningTitle(Italian), "La mano appena giocata");
+    EXPECT_EQ(HandReasoningTitle(English), "The hand just played");
+    EXPECT_EQ(HandReasoningButton(false, English), "The hand just played");
+    EXPECT_EQ(HandReasoningButton(true, Italian), "Torna all'ultima giocata");
 }
 
 TEST(ReasoningTitle, SaysWhoseDecisionItIs) {

@@ -86,10 +86,15 @@ void CheckInRange(const ClientMessage& m) {
     EXPECT_GE(t.turnTimeoutSeconds, MinTurnTimeoutSeconds);
     EXPECT_LE(t.turnTimeoutSeconds, MaxTurnTimeoutSeconds);
     EXPECT_LE(m.name.size(), 2 * MaxNameChars); // surrogate pairs count twice
-    if (m.type == ClientType::Create || m.type == ClientType::Join) EXPECT_FALSE(m.name.isEmpty());
-    if (m.type == ClientType::Join || m.type == ClientType::Rejoin)
+    if (m.type == ClientType::Create || m.type == ClientType::Join) {
+        EXPECT_FALSE(m.name.isEmpty());
+    }
+    if (m.type == ClientType::Join || m.type == ClientType::Rejoin) {
         EXPECT_EQ(NormaliseTableCode(m.code), m.code);
-    if (m.type == ClientType::Rejoin) EXPECT_EQ(m.token.size(), TokenHexChars);
+    }
+    if (m.type == ClientType::Rejoin) {
+        EXPECT_EQ(m.token.size(), TokenHexChars);
+    }
     EXPECT_GE(m.seat, 0);
     EXPECT_LE(m.seat, 4);
     EXPECT_GE(m.match, 0);

@@ -271,7 +271,9 @@ TEST(Server, CapsConnectionsPerAddressAndTables) {
 // A person whose connection is cut keeps his seat: the computer plays his turns once they time out, and
 // he comes back with his token to the same seat and plays the match to its end.
 TEST(Server, ADroppedPlayerKeepsHisSeatWhileTheComputerPlaysForHim) {
-    Running r;
+    ServerLimits limits;
+    limits.messagesPerSecond = limits.messageBurst = 1000; // scripted persons play faster than people
+    Running r(limits);
     TableWish wish;
     wish.players = 2;
     wish.people = 2;
@@ -292,7 +294,8 @@ TEST(Server, ADroppedPlayerKeepsHisSeatWhileTheComputerPlaysForHim) {
     ASSERT_TRUE(waitUntil([&] { return host.done() && guest.done(); }, 60000));
     EXPECT_EQ(guest.seat(), seat);
     EXPECT_EQ(guest.reconnects(), 1);
-    EXPECT_EQ(host.errors() + guest.errors(), 0);
+    EXPECT_EQ(host.errors() + guest.errors(), 0)
+        << host.lastError().toStdString() << guest.lastError().toStdString();
     EXPECT_FALSE(table->matchRunning());
 }
 

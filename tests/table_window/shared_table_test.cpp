@@ -331,7 +331,7 @@ class SharedTableTest : public QObject {
             }));
             QCOMPARE(mover->w().Hint1.enabled, allowed);
             mover->window->press(Hint1Click);
-            QCOMPARE(mover->window->game().Reasoning.ForHuman, allowed);
+            QCOMPARE(mover->window->game().Reasoning.Hint().has_value(), allowed);
             anna.net().leave();
             bruno.net().leave();
         }

@@ -2,9 +2,13 @@
 // its output files, with standard output captured, full or closed, and with signals. The program under
 // test is the one built here, or the one named by the environment variable VENTORA_SIM.
 
+#include "game/card_names.h"
+#include "game/game_state.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <csignal>
 #include <cstdlib>
@@ -236,6 +240,11 @@ TEST_F(SimCommand, ArgumentsAreTakenOnlyAsMeant) {
         {{"play", "--human", "nobody"}, 2, "bad value 'nobody' for --human"},
         {{"play", "--matches", "0"}, 2, "bad value '0' for --matches"},
         {{"play", "--seed", "-1"}, 2, "bad value '-1' for --seed"},
+        {{"play", "--reasoning"}, 2, "--reasoning needs --log"},
+        {{"play", "--log", "-", "--reasoning=yes"}, 2, "--reasoning takes no value"},
+        {{"play", "--log", "-", "--language", "en"}, 2, "--language needs --reasoning"},
+        {{"play", "--log", "-", "--reasoning", "--language", "fr"}, 2, "bad value 'fr' for --language"},
+        {{"play", "--log", "-", "--reasoning", "--language"}, 2, "--language needs a value"},
     };
     for (const auto& c : cases) {
         const Outcome o = run(c.args);
@@ -451,3 +460,88 @@ TEST_F(SimCommand, StoppedRunsLeaveWholeLines) {
 }
 
 } // namespace
+
+namespace {
+
+// The value of "name": in a log line, up to the next comma or brace.
+std::string field(const std::string& line, const std::string& name) {
+    const std::size_t at = line.find("\"" + name + "\":");
+    if (at == std::string::npos) return "";
+    const std::size_t from = at + name.size() + 3;
+    return line.substr(from, line.find_first_of(",}", from) - from);
+}
+
+// The strings of the "reasoning" array of a log line (they hold no quote or backslash).
+std::vector<std::string> reasoningOf(const std::string& line) {
+    std::vector<std::string> lines;
+    const std::size_t at = line.find("\"reasoning\":[");
+    if (at == std::string::npos) return lines;
+    const std::size_t end = line.find(']', at);
+    for (std::size_t open = line.find('"', at + 13); open < end; open = line.find('"', open + 1)) {
+        const std::size_t close = line.find('"', open + 1);
+        lines.push_back(line.substr(open + 1, close - open - 1));
+        open = close;
+    }
+    return lines;
+}
+
+bool namesCard(const std::string& text, int card) {
+    for (int language : {ventora::Italian, ventora::English}) {
+        const std::string name = ventora::CardName(static_cast<ventora::Card>(card), language);
+        for (std::size_t at = text.find(name); at != std::string::npos; at = text.find(name, at + 1))
+            if (at == 0 || !std::isalpha(static_cast<unsigned char>(text[at - 1]))) return true;
+    }
+    return false;
+}
+
+} // namespace
+
+// With --reasoning every computer play carries the text the panel shows while the hand runs, and that
+// text names no card that was hidden at that moment: every card played later in the same hand was then
+// in a hand or in the deck. Only the log is read.
+TEST_F(SimCommand, ReasoningInTheLogNamesNoCardStillHidden) {
+    const std::vector<std::vector<std::string>> runs = {
+        {"--players", "2", "--matches", "3", "--seed", "21"},
+        {"--players", "4", "--matches", "2", "--seed", "22", "--human", "random", "--language", "en"},
+        {"--players", "2", "--matches", "1", "--seed", "23", "--computer", "strong", "--strong",
+         "rollouts=24,worlds=4", "--direct"},
+        {"--players", "4", "--matches", "1", "--seed", "24", "--computer", "strong", "--strong",
+         "rollouts=24,worlds=4", "--language", "it"},
+    };
+    for (const std::vector<std::string>& extra : runs) {
+        std::vector<std::string> args = {"play", "--log", "-", "--reasoning"};
+        args.insert(args.end(), extra.begin(), extra.end());
+        const Outcome o = run(args);
+        ASSERT_EQ(o.status, 0) << o.err;
+        const int human = extra[1] == "4" ? 4 : 2;
+        const std::string took = extra.back() == "en" ? "It " : "Ha ";
+        // Every play line of each hand, in order.
+        std::vector<std::vector<std::string>> hands;
+        std::string hand;
+        std::istringstream lines(o.out);
+        for (std::string line; std::getline(lines, line);) {
+            if (field(line, "type") != "\"play\"") continue;
+            const std::string which = field(line, "match") + "/" + field(line, "hand");
+            if (which != hand) hands.emplace_back();
+            hand = which;
+            hands.back().push_back(line);
+        }
+        int told = 0;
+        for (const std::vector<std::string>& plays : hands)
+            for (std::size_t i = 0; i < plays.size(); ++i) {
+                const std::vector<std::string> text = reasoningOf(plays[i]);
+                const bool computer = std::stoi(field(plays[i], "player")) != human;
+                ASSERT_EQ(!text.empty(), computer) << plays[i];
+                if (!computer) continue;
+                ++told;
+                EXPECT_EQ(text.front().rfind(took, 0), 0u) << text.front();
+                EXPECT_TRUE(namesCard(text.front(), std::stoi(field(plays[i], "card")))) << text.front();
+                for (std::size_t later = i + 1; later < plays.size(); ++later) {
+                    const int hidden = std::stoi(field(plays[later], "card"));
+                    for (const std::string& t : text)
+                        EXPECT_FALSE(namesCard(t, hidden)) << t << " / " << hidden;
+                }
+            }
+        EXPECT_GT(told, 17) << "every computer play of at least one hand was told";
+    }
+}

@@ -1,4 +1,4 @@
-#include "ai/reasoning_text.h"
+#include "explain/reasoning_text.h"
 #include "play/human_move.h"
 #include "play/turns.h"
 #include "rules/plays.h"
@@ -7,6 +7,7 @@
 
 #include <QAction>
 #include <QLabel>
+#include <QPushButton>
 #include <QTest>
 
 using namespace ventora;
@@ -14,10 +15,23 @@ using namespace ventora::ui;
 
 namespace {
 
+// What the panel should show while a hand runs: the hint, or the last computer play as the table saw it.
 QString expectedText(const Game& g) {
+    const auto& hint = g.Reasoning.Hint();
     QStringList lines;
-    for (const std::string& line : ReasoningLines(g.Reasoning, g.S.Language))
+    for (const std::string& line :
+         hint ? ReasoningLines(*hint, g.S.Language) : PublicPlayLines(g.Reasoning.LastPlay(), g.S.Language))
         lines << QString::fromStdString(line);
+    return lines.join(QLatin1Char('\n'));
+}
+
+// The hand just played as the panel should list it: each play's heading, then its lines.
+QString expectedHand(const Game& g) {
+    QStringList lines;
+    for (const ReasoningSection& section : HandReasoningSections(g.Reasoning.LastHand(), g.S.Language)) {
+        if (!section.Heading.empty()) lines << QString::fromStdString(section.Heading);
+        for (const std::string& line : section.Lines) lines << QString::fromStdString(line);
+    }
     return lines.join(QLatin1Char('\n'));
 }
 
@@ -73,13 +87,14 @@ class ReasoningPanelTest : public QObject {
         ReasoningPanel* panel = window.reasoningPanel();
         QVERIFY(panel->isVisible());
         QVERIFY(!panel->isModal());
-        QCOMPARE(panel->title().toStdString(), ReasoningTitle(DecisionRecord{}, Italian));
+        QCOMPARE(panel->title().toStdString(), PublicPlayTitle(PublicPlay{}, Italian));
         window.actionOf(w.NuovaPartita1)->trigger();
         int told = 0;
         for (int play = 0; play < 12; ++play) {
             if (w.BitBtn2.visible) {
                 QCOMPARE(panel->text(), expectedText(g));
-                QCOMPARE(g.Reasoning.Seat, PlayerToMove(g.S));
+                QCOMPARE(g.Reasoning.LastPlay().Seat, PlayerToMove(g.S));
+                QVERIFY(!panel->handButton()->isEnabled());
                 ++told;
                 QTest::mouseClick(window.widgetOf(w.BitBtn2), Qt::LeftButton);
             } else {
@@ -91,6 +106,77 @@ class ReasoningPanelTest : public QObject {
         window.actionOf(w.English1)->trigger();
         QCOMPARE(panel->text(), expectedText(g));
         QVERIFY(panel->text().contains(QStringLiteral(" of ")));
+    }
+
+    // Once the hand is over the button lists every computer play of it in full, and back.
+    void theHandJustPlayedIsOfferedOnceItIsOver() {
+        MainWindow window(9);
+        window.show();
+        Game& g = window.game();
+        const MainWindowModel& w = g.Form1;
+        window.actionOf(w.Reasoning1)->trigger();
+        ReasoningPanel* panel = window.reasoningPanel();
+        QPushButton* hand = panel->handButton();
+        QCOMPARE(hand->text(), QStringLiteral("La mano appena giocata"));
+        window.actionOf(w.NuovaPartita1)->trigger();
+        for (int play = 0; play < 100 && !w.BConta_Punti.visible; ++play) {
+            QVERIFY(!hand->isEnabled());
+            if (w.BitBtn2.visible) {
+                QTest::mouseClick(window.widgetOf(w.BitBtn2), Qt::LeftButton);
+            } else {
+                QTest::mouseClick(window.widgetOf(w.Image19), Qt::LeftButton);
+                QTest::mouseClick(window.widgetOf(w.BitBtn1), Qt::LeftButton);
+            }
+        }
+        QVERIFY(w.BConta_Punti.visible);
+        QCOMPARE(g.Reasoning.LastHand().size(), std::size_t{18});
+        QVERIFY(hand->isEnabled());
+        QCOMPARE(panel->text(), expectedText(g)); // the last play is still shown until asked
+        QTest::mouseClick(hand, Qt::LeftButton);
+        QCOMPARE(panel->title(), QStringLiteral("La mano appena giocata"));
+        QCOMPARE(hand->text(), QStringLiteral("Torna all'ultima giocata"));
+        QCOMPARE(panel->text(), expectedHand(g));
+        QVERIFY(panel->text().startsWith(QStringLiteral("Smazzata 1, l'avversario\n")));
+        window.actionOf(w.English1)->trigger();
+        QCOMPARE(hand->text(), QStringLiteral("Back to the last play"));
+        QCOMPARE(panel->text(), expectedHand(g));
+        QTest::mouseClick(hand, Qt::LeftButton);
+        QCOMPARE(hand->text(), QStringLiteral("The hand just played"));
+        QCOMPARE(panel->text(), expectedText(g));
+    }
+
+    // The panel alone: the list goes when the next hand starts, and the button with it.
+    void theListGoesWithTheNextHand() {
+        ReasoningPanel panel(nullptr);
+        HandExplanations told;
+        PublicPlay play;
+        play.Seat = 1;
+        play.Played = 17;
+        play.Left = {30};
+        play.LeftSum = 10;
+        DecisionRecord full;
+        full.Seat = 1;
+        full.Deal = 1;
+        full.Played = 17;
+        told.StartHand();
+        told.ComputerPlayed(play, full);
+        panel.tell(told, English);
+        QVERIFY(!panel.handButton()->isEnabled());
+        QCOMPARE(panel.text().split(QLatin1Char('\n')).first(),
+                 QStringLiteral("It laid down the seven of cups."));
+        told.EndHand();
+        panel.tell(told, English);
+        QVERIFY(panel.handButton()->isEnabled());
+        panel.handButton()->click();
+        QCOMPARE(panel.title(), QStringLiteral("The hand just played"));
+        QCOMPARE(panel.text().split(QLatin1Char('\n')).mid(0, 2),
+                 (QStringList{QStringLiteral("Deal 1, your opponent"),
+                              QStringLiteral("It laid down the seven of cups.")}));
+        told.StartHand();
+        panel.tell(told, English);
+        QVERIFY(!panel.handButton()->isEnabled());
+        QVERIFY(!panel.handButton()->isChecked());
+        QCOMPARE(panel.title(), QStringLiteral("Your opponent's last play"));
     }
 
     void theHintFramesAndOpensThePanel() {
@@ -105,7 +191,10 @@ class ReasoningPanelTest : public QObject {
         QVERIFY(!window.reasoningPanel()->isVisible());
         window.actionOf(w.Hint1)->trigger();
         QVERIFY(window.reasoningPanel()->isVisible());
-        QCOMPARE(window.reasoningPanel()->title().toStdString(), ReasoningTitle(g.Reasoning, g.S.Language));
+        QVERIFY(g.Reasoning.Hint());
+        QCOMPARE(window.reasoningPanel()->title().toStdString(),
+                 ReasoningTitle(*g.Reasoning.Hint(), g.S.Language));
+        QCOMPARE(window.reasoningPanel()->text(), expectedText(g));
         int framed = 0;
         for (int i = 1; i <= 3; ++i) {
             QCOMPARE(window.widgetOf(w.HintHandFrames[i])->isVisibleTo(window.centralWidget()),

@@ -59,6 +59,7 @@ int main(int argc, char** argv) {
         {"target", "Points to win: 11, 16 or 21.", "N", "11"},
         {"first-match", "Play match numbers from N on (default: the server chooses).", "N", "0"},
         {"turn-timeout", "The tables' turn timeout in seconds.", "S", "30"},
+        {"think", "Milliseconds a person takes over each move (default 0: at once).", "MS", "0"},
         {"time-limit", "Give up after this many seconds.", "S", "600"},
         {"seed", "Seed of the random persons.", "N", "1"},
         {"any-address", "Allow a server that is not on the loopback address (tests in network namespaces)."},
@@ -83,8 +84,8 @@ int main(int argc, char** argv) {
     if (!intOf("tables", 1, 20000, tables) || !intOf("players", 2, 4, wish.players) ||
         !intOf("matches", 1, 100, wish.matches) || !intOf("target", 11, 21, wish.target) ||
         !intOf("first-match", 0, 99999, wish.firstMatch) ||
-        !intOf("turn-timeout", 1, 600, wish.turnTimeout) || !intOf("time-limit", 1, 86400, timeLimit) ||
-        !intOf("seed", 0, 1 << 30, seed))
+        !intOf("turn-timeout", 1, 600, wish.turnTimeout) || !intOf("think", 0, 60000, wish.thinkMs) ||
+        !intOf("time-limit", 1, 86400, timeLimit) || !intOf("seed", 0, 1 << 30, seed))
         return 2;
     if (wish.players == 3) return fail("--players is 2 or 4");
     wish.people = wish.players;
@@ -148,11 +149,12 @@ int main(int argc, char** argv) {
 
     std::vector<double> latencies;
     long long errors = 0, matches = 0;
-    int reconnects = 0;
+    int reconnects = 0, races = 0;
     for (auto& pl : players) {
         latencies.insert(latencies.end(), pl->latenciesMs().begin(), pl->latenciesMs().end());
         errors += pl->errors();
         reconnects += pl->reconnects();
+        races += pl->races();
         if (!pl->done()) ++errors;
         if (pl->errors() && !pl->lastError().isEmpty())
             std::fprintf(stderr, "ventora-load: table %s seat %d: %d errors, last %s\n",
@@ -166,6 +168,7 @@ int main(int argc, char** argv) {
     std::printf("latency p99 ms %.1f\n", percentile(latencies, 99));
     std::printf("errors %lld\n", errors);
     std::printf("reconnects %d\n", reconnects);
+    std::printf("late plays %d\n", races);
     std::printf("seconds %.1f\n", seconds);
     return errors == 0 && finishedTables == tables ? 0 : 1;
 }

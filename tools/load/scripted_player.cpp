@@ -11,7 +11,7 @@ namespace {
 
 constexpr int MaxReconnects = 200;
 constexpr int KeepAliveMs = 1000;
-constexpr int DeadAfterMs = 4000; // no pong for this long: the connection is taken for dead
+constexpr int DeadAfterMs = 15000; // no pong for this long: the connection is taken for dead
 
 double nowMs() {
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now().time_since_epoch())
@@ -162,7 +162,13 @@ void ScriptedPlayer::onMessage(const QString& text) {
             emit finished();
             return;
         }
-        if (o.value("toMove").toInt() == seat_ && running_) play(o);
+        if (o.value("toMove").toInt() == seat_ && running_) {
+            if (wish_.thinkMs == 0) {
+                play(o);
+            } else {
+                QTimer::singleShot(wish_.thinkMs, this, [this, o] { play(o); });
+            }
+        }
     } else if (type == "hint") {
         QJsonObject m{{"type", "play"},
                       {"card", o.value("card")},
@@ -173,8 +179,14 @@ void ScriptedPlayer::onMessage(const QString& text) {
         ++moves_;
         send(m);
     } else if (type == "error") {
-        ++errors_;
-        lastError_ = o.value("code").toString();
+        const QString code = o.value("code").toString();
+        // A play that crossed the computer's move for a timed-out turn: the table went on without it.
+        if (code == "stale-turn" || code == "not-your-turn") {
+            ++races_;
+        } else {
+            ++errors_;
+            lastError_ = code;
+        }
     }
     // The host starts each match once every person is seated and the last match is over.
     if (hosting_ && !running_ && persons_ == wish_.people && index_ < wish_.matches &&

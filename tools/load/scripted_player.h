@@ -26,6 +26,7 @@ struct TableWish {
     int matches = 1;
     int firstMatch = 0; // the match numbers played: firstMatch, firstMatch+1... (0: the server chooses)
     int turnTimeout = 30;
+    int thinkMs = 0; // how long a person looks at his cards before he plays
 };
 
 // One scripted person at one table over one connection (renewed after a drop): sits down, plays every
@@ -42,6 +43,8 @@ class ScriptedPlayer final : public QObject {
     int seat() const { return seat_; }
     bool done() const { return matchesOver_ >= wish_.matches; }
     int errors() const { return errors_; }
+    // Plays refused as late because the turn had timed out and the computer had played it.
+    int races() const { return races_; }
     int moves() const { return moves_; }
     int reconnects() const { return reconnects_; }
     const QString& lastError() const { return lastError_; }
@@ -76,7 +79,7 @@ class ScriptedPlayer final : public QObject {
     QString code_, token_;
     int seat_ = 0;
     int matchesStarted_ = 0, matchesOver_ = 0;
-    int errors_ = 0, moves_ = 0, reconnects_ = 0;
+    int errors_ = 0, races_ = 0, moves_ = 0, reconnects_ = 0;
     int sentTurn_ = -1;     // the turn of the play awaiting its view, for the latency
     int playedTurn_ = -1;   // the turn last answered on this connection
     int startedIndex_ = -1; // the match index a start was sent after, on this connection

@@ -95,6 +95,10 @@ int main(int argc, char** argv) {
         {"port", "Port to listen on; 0 for any free port (default 8790).", "N", "8790"},
         {"journal", "The journal file (default $XDG_STATE_HOME/ventora/server.sqlite).", "FILE"},
         {"no-journal", "Keep the tables in memory only."},
+        {"journal-sync",
+         "full (default): every commit is synced, nothing a player saw is lost even to a power cut; "
+         "normal: synced at checkpoints only, safe from a crash of the server, not of the machine.",
+         "MODE", "full"},
         {"tls-cert", "Certificate chain (PEM) for wss://.", "FILE"},
         {"tls-key", "Private key (PEM) for wss://.", "FILE"},
         {"turn-timeout",
@@ -163,6 +167,8 @@ int main(int argc, char** argv) {
         if (!strong) return fail("--strong: " + QString::fromStdString(error));
         limits.strong = *strong;
     }
+    if (p.value("journal-sync") != "full" && p.value("journal-sync") != "normal")
+        return fail("--journal-sync is full or normal");
     if (p.isSet("journal") && p.isSet("no-journal"))
         return fail("--journal and --no-journal exclude each other");
     if (p.isSet("tls-cert") != p.isSet("tls-key")) return fail("--tls-cert and --tls-key go together");
@@ -172,7 +178,8 @@ int main(int argc, char** argv) {
     std::unique_ptr<Journal> journal;
     const QString journalPath = p.isSet("journal") ? p.value("journal") : DefaultJournalPath();
     try {
-        if (!p.isSet("no-journal")) journal = std::make_unique<SqliteJournal>(journalPath);
+        if (!p.isSet("no-journal"))
+            journal = std::make_unique<SqliteJournal>(journalPath, p.value("journal-sync") != "normal");
     } catch (const std::exception& e) {
         return fail(QString::fromUtf8(e.what()));
     }

@@ -1,6 +1,7 @@
 #include "tools/sim/sim_options.h"
 
 #include "ai/strong_player.h"
+#include "game/game_state.h"
 
 #include <charconv>
 #include <set>
@@ -12,7 +13,7 @@ const char* const SimUsage =
     "usage: ventora-sim play [--players 2|4] [--target 11|16|21] [--matches N] [--seed S] [--deck FILE]\n"
     "                        [--human ai|first|random|strong] [--computer classic|strong]\n"
     "                        [--partner classic|strong] [--strong SETTINGS] [--log FILE|-] [--check]\n"
-    "                        [--direct]\n"
+    "                        [--direct] [--reasoning [--language it|en]]\n"
     "       ventora-sim --help\n";
 
 namespace {
@@ -61,6 +62,7 @@ struct Flag {
 const Flag Flags[] = {
     {"--check", &SimOptions::check},
     {"--direct", &SimOptions::direct},
+    {"--reasoning", &SimOptions::reasoning},
 };
 
 // The options with a value: each sets its field and says whether the value was good.
@@ -98,6 +100,14 @@ const Valued ValuedOptions[] = {
      [](SimOptions& o, const std::string& v) {
          o.logFile = v;
          return true;
+     }},
+    {"--language",
+     [](SimOptions& o, const std::string& v) {
+         if (v == "it")
+             o.language = Italian;
+         else if (v == "en")
+             o.language = English;
+         return v == "it" || v == "en";
      }},
 };
 
@@ -163,6 +173,15 @@ std::optional<SimOptions> parseSimOptions(const std::vector<std::string>& args, 
             error = "bad value '" + value + "' for " + name;
             return std::nullopt;
         }
+    }
+    // Each of these shapes only what the one before it writes: alone it would silently do nothing.
+    if (o.reasoning && !o.logFile) {
+        error = "--reasoning needs --log";
+        return std::nullopt;
+    }
+    if (o.language && !o.reasoning) {
+        error = "--language needs --reasoning";
+        return std::nullopt;
     }
     return o;
 }

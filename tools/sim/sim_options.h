@@ -26,13 +26,16 @@ struct SimOptions {
     bool help = false;   // --help: print the usage and do nothing else
     ComputerPolicy computer = ComputerPolicy::Classic;
     std::optional<ComputerPolicy> partner; // seat 2 with four players; as computer when not given
-    std::string strongSettings; // the strong player's settings, as StrongSettings::parse reads them
+    std::string strongSettings;  // the strong player's settings, as StrongSettings::parse reads them
+    bool reasoning = false;      // every computer play in the log with what the reasoning panel tells
+    std::optional<int> language; // of that text: Italian (1) when not given
 };
 
 // Parses the arguments after the program name. Options take their value as the next argument or after
 // '=' (--players=4); a value may not start with "--", so that a forgotten value never swallows the next
 // option. An option given twice, an unknown argument or a bad value is an error: returns nothing and
-// sets error. --help anywhere asks for the usage alone.
+// sets error, as are --reasoning without --log and --language without --reasoning. --help anywhere asks for
+// the usage alone.
 std::optional<SimOptions> parseSimOptions(const std::vector<std::string>& args, std::string& error);
 
 extern const char* const SimUsage;

@@ -1,6 +1,7 @@
 #include "tools/sim/simulator.h"
 
 #include "ai/computer_player.h"
+#include "explain/reasoning_text.h"
 #include "game/capture_options.h"
 #include "play/human_move.h"
 #include "play/menu_commands.h"
@@ -28,6 +29,25 @@ std::uint64_t humanSeed(const SimOptions& o) {
 StrongSettings strongSettings(const SimOptions& o) {
     std::string error;
     return StrongSettings::parse(o.strongSettings, error).value_or(StrongSettings{});
+}
+
+// text as a JSON string: quoted, with quotes, backslashes and control characters escaped (the rest is
+// UTF-8, which JSON takes as it is).
+void appendJsonString(std::string& out, const std::string& text) {
+    out += '"';
+    for (const char c : text) {
+        if (c == '"' || c == '\\') {
+            out += '\\';
+            out += c;
+        } else if (static_cast<unsigned char>(c) < 0x20) {
+            char escaped[8];
+            std::snprintf(escaped, sizeof escaped, "\\u%04x", static_cast<unsigned char>(c));
+            out += escaped;
+        } else {
+            out += c;
+        }
+    }
+    out += '"';
 }
 
 } // namespace
@@ -59,6 +79,10 @@ Simulator::Simulator(const SimOptions& options, std::unique_ptr<RandomSource> de
         const bool partner = options.players == 4 && p == 2;
         const ComputerPolicy policy = partner ? options.partner.value_or(options.computer) : options.computer;
         if (policy == ComputerPolicy::Strong) game_.Seats[p] = &timedStrong_;
+        if (options.reasoning) {
+            watched_.push_back(std::make_unique<WatchedStrategy>(*game_.Seats[p], before_));
+            game_.Seats[p] = watched_.back().get();
+        }
     }
 }
 
@@ -246,8 +270,22 @@ void Simulator::onPlay(const PlayRecord& play) {
         line_ += std::to_string(play.took[i]);
     }
     line_ += "],\"sweep\":";
-    line_ += play.sweep ? "true}" : "false}";
+    line_ += play.sweep ? "true" : "false";
+    if (options_.reasoning && play.player != s.HumanPlayer()) writeReasoning(play);
+    line_ += '}';
     writeLine();
+}
+
+void Simulator::writeReasoning(const PlayRecord& play) {
+    line_ += ",\"reasoning\":[";
+    bool first = true;
+    for (const std::string& text :
+         PublicPlayLines(TellPlay(before_, play), options_.language.value_or(Italian))) {
+        if (!first) line_ += ',';
+        first = false;
+        appendJsonString(line_, text);
+    }
+    line_ += ']';
 }
 
 void Simulator::writeLine() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ai/strong_player.h"
+#include "explain/public_play.h"
 #include "play/game.h"
 #include "tools/sim/log_writer.h"
 #include "tools/sim/sim_options.h"
@@ -31,6 +32,21 @@ class TimedStrategy final : public Strategy {
   private:
     Strategy& inner_;
     std::vector<double> ms_;
+};
+
+// A strategy that notes what the table shows as its seat is about to decide, so that the log can tell
+// the play as the reasoning panel does.
+class WatchedStrategy final : public Strategy {
+  public:
+    WatchedStrategy(Strategy& inner, PublicTable& before) : inner_(inner), before_(before) {}
+    ComputerChoice Decide(const PlayerView& v, ComputerReasoning* why) override {
+        before_ = PublicTableOf(v);
+        return inner_.Decide(v, why);
+    }
+
+  private:
+    Strategy& inner_;
+    PublicTable& before_;
 };
 
 // Plays whole matches headless. By default through the same handlers and screen model as the window:
@@ -79,12 +95,16 @@ class Simulator final : public Person, public PlayListener {
     }
     bool consistent(const char* what, std::string& fault);
     void writeLine();
+    void writeReasoning(const PlayRecord& play);
 
     SimOptions options_;
     LogWriter* log_;
     Game game_;
     StrongStrategy strong_;
     TimedStrategy timedStrong_{strong_};
+    // With --reasoning: every computer seat watched, and the table its last decision saw.
+    std::vector<std::unique_ptr<WatchedStrategy>> watched_;
+    PublicTable before_;
     std::mt19937_64 humanRandom_;
     SimSummary summary_;
     long long match_ = 1;

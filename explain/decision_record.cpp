@@ -1,4 +1,6 @@
-#include "ai/decision_record.h"
+#include "explain/decision_record.h"
+
+#include "rules/plays.h"
 
 namespace ventora {
 
@@ -10,12 +12,8 @@ std::vector<Card> takenBy(const PlayerView& v, const TCaptureOption& o) {
     return taken;
 }
 
-bool isLastPlayOfHand(const PlayerView& v) {
-    return v.TurnPos == v.NumPlayers && v.CardsInHand == 1 && v.DealNo == v.DealsPerHand - 1;
-}
-
-void recordCandidates(DecisionRecord& r, const PlayerView& v, const ComputerReasoning& why, int playedOption,
-                      int playedPos) {
+void recordCandidates(DecisionRecord& r, const PlayerView& v, const ComputerReasoning& why,
+                      int playedOption) {
     for (int j = 0; j < why.CandidateCount; ++j) {
         const ComputerReasoning::Candidate& c = why.Candidates[j];
         const TCaptureOption& o = v.CaptureOptions[c.OptionIdx];
@@ -23,15 +21,12 @@ void recordCandidates(DecisionRecord& r, const PlayerView& v, const ComputerReas
         line.Played = r.Captures && c.OptionIdx == playedOption;
         line.Examined = c.Examined;
         line.Refused = c.Refused;
-        line.Hidden = !r.ForHuman && o.HandIdx != playedPos;
-        if (!line.Hidden) {
-            line.HandCard = v.Hand[o.HandIdx];
-            line.Taken = takenBy(v, o);
-            line.Score = c.Score;
-            line.Remaining = c.Remaining;
-            line.RiskWeighed = c.RiskWeighed;
-            line.Risk = c.Risk;
-        }
+        line.HandCard = v.Hand[o.HandIdx];
+        line.Taken = takenBy(v, o);
+        line.Score = c.Score;
+        line.Remaining = c.Remaining;
+        line.RiskWeighed = c.RiskWeighed;
+        line.Risk = c.Risk;
         r.Candidates.push_back(line);
     }
     r.AllRefused = why.CandidateCount > 0 && why.AcceptedRank == 0;
@@ -45,15 +40,12 @@ void recordDiscards(DecisionRecord& r, const PlayerView& v, const ComputerReason
         const ComputerReasoning::DiscardCandidate& d = why.DiscardCandidates[i];
         DecisionRecord::Discard line;
         line.Chosen = d.Position == choice.HandPos;
-        line.Hidden = !r.ForHuman && !line.Chosen;
-        if (!line.Hidden) {
-            line.CardNo = d.CardNo;
-            line.Excluded = d.Excluded;
-            line.Risk = d.Risk;
-        }
+        line.CardNo = d.CardNo;
+        line.Excluded = d.Excluded;
+        line.Risk = d.Risk;
         r.Discards.push_back(line);
     }
-    if (r.ForHuman && r.AllRefused)
+    if (r.AllRefused)
         for (int h = 1; h <= v.CardsInHand; ++h)
             if (choice.HandKeep[h]) r.KeptBack.push_back(v.Hand[h]);
 }
@@ -64,13 +56,10 @@ void recordSearched(DecisionRecord& r, const PlayerView& v, const ComputerReason
     for (const ComputerReasoning::SearchedMove& m : why.Searched) {
         DecisionRecord::Searched line;
         line.Chosen = m.HandPos == chosen.HandPos && m.OptionIdx == chosen.OptionIdx;
-        line.Hidden = !r.ForHuman && m.HandPos != choice.HandPos;
         line.Value = m.Value;
         line.Samples = m.Samples;
-        if (!line.Hidden) {
-            line.HandCard = v.Hand[m.HandPos];
-            if (m.OptionIdx != 0) line.Taken = takenBy(v, v.CaptureOptions[m.OptionIdx]);
-        }
+        line.HandCard = v.Hand[m.HandPos];
+        if (m.OptionIdx != 0) line.Taken = takenBy(v, v.CaptureOptions[m.OptionIdx]);
         r.Moves.push_back(line);
     }
 }
@@ -83,6 +72,7 @@ DecisionRecord RecordDecision(int seat, bool forHuman, const PlayerView& v, cons
     r.Seat = seat;
     r.ForHuman = forHuman;
     r.NumPlayers = v.NumPlayers;
+    r.Deal = v.DealNo + 1;
     r.Captures = choice.kind == ComputerChoice::Kind::Capture;
     r.Played = v.Hand[choice.HandPos];
     for (int t = 1; t <= v.TableCount; ++t) {
@@ -92,9 +82,10 @@ DecisionRecord RecordDecision(int seat, bool forHuman, const PlayerView& v, cons
     if (r.Captures) {
         const TCaptureOption& o = v.CaptureOptions[choice.OptionIdx];
         r.Taken = takenBy(v, o);
-        r.Sweep = o.Count == v.TableCount && !isLastPlayOfHand(v);
+        r.Sweep = o.Count == v.TableCount &&
+                  !IsLastPlayOfHand(v.TurnPos, v.NumPlayers, v.CardsInHand, v.DealNo, v.DealsPerHand);
     }
-    recordCandidates(r, v, why, choice.OptionIdx, choice.HandPos);
+    recordCandidates(r, v, why, choice.OptionIdx);
     if (!r.Captures) recordDiscards(r, v, why, choice);
     recordSearched(r, v, why, choice);
     return r;

@@ -1,4 +1,4 @@
-#include "ai/reasoning_text.h"
+#include "explain/reasoning_text.h"
 
 #include "game/card_names.h"
 #include "game/game_state.h"
@@ -11,7 +11,7 @@ namespace {
 
 // Every phrase of the panel in one language; the two tables below hold the same phrases in the same order.
 struct Phrases {
-    const char *and_, *takes, *laysDown, *hiddenCard, *otherCard, *otherCards;
+    const char *and_, *takes, *laysDown;
     const char *titleHint, *titleNone, *titleTwo, *titleRight, *titlePartner, *titleLeft;
     const char *tookWith, *laidDown, *hintTake, *hintLay, *with, *sweep;
     const char *searchedHead, *value, *over, *samples;
@@ -20,17 +20,18 @@ struct Phrases {
     const char *fallbackPlayed, *fallbackDiscard, *keptHead, *neverLaid, *canCapture;
     const char *noCapture, *discardsHead, *laid, *smallest, *keptSeven, *keptCoin, *keptSix, *keptSingle,
         *keptPair, *higher, *sameValue;
-    const char *why, *onlyCard, *equalHint, *equalSeat, *allRisky, *overTenRule, *noRisk, *keeps, *notSeven,
-        *notCoin, *notSix, *noSingle, *noPair, *noneLeft, *noneLeftCoins, *lowest;
+    const char *why, *onlyCard, *equalValues, *allRisky, *overTenRule, *noRisk, *keeps, *notSeven, *notCoin,
+        *notSix, *noSingle, *noPair, *noneLeft, *noneLeftCoins, *lowest;
+    const char *sum, *tableEmpty, *leavesOnTable, *leavesOnTableOne, *leftInAll, *lastPlayNoRisk,
+        *overTenNoRisk, *publicRisk, *restLater;
+    const char *handTitle, *handBack, *handEmpty, *dealHead, *seatOpponent, *seatRight, *seatPartner,
+        *seatLeft;
 };
 
 const Phrases ItalianPhrases = {
     " e ",
     " prende ",
     "posa ",
-    "una carta che ha ancora in mano",
-    "un'altra carta",
-    "altre %d carte",
     "Consiglio: cosa giocherebbe il computer al tuo posto",
     "Ancora nessuna giocata del computer",
     "L'ultima giocata dell'avversario",
@@ -77,7 +78,6 @@ const Phrases ItalianPhrases = {
     "Perché: ",
     "l'unica carta che si può posare",
     "tutte dello stesso valore: la prima che non è un denaro",
-    "non è un denaro",
     "ogni carta rischia una scopa: il rischio minore",
     "lascia sul tavolo più di dieci",
     "non lascia rischio di scopa",
@@ -89,14 +89,28 @@ const Phrases ItalianPhrases = {
     "non fa sette con due carte del tavolo, mentre un sette può ancora uscire",
     "tutte escluse: l'ultima che non è un denaro",
     "tutte escluse, tutte denari: la più bassa",
-    "la carta più bassa rimasta"};
+    "la carta più bassa rimasta",
+    "La somma: ",
+    "Il tavolo resta vuoto.",
+    "Sul tavolo restano ",
+    "Sul tavolo resta ",
+    ", %d in tutto.",
+    "L'ultima giocata della mano: nessun rischio di scopa.",
+    "Più di dieci: nessun rischio di scopa.",
+    "Rischio di scopa, dalle carte scoperte: ",
+    "Il resto del ragionamento si vedrà a mano finita.",
+    "La mano appena giocata",
+    "Torna all'ultima giocata",
+    "Nessuna giocata del computer in questa mano.",
+    "Smazzata %d, ",
+    "l'avversario",
+    "l'avversario di destra",
+    "il compagno",
+    "l'avversario di sinistra"};
 
 const Phrases EnglishPhrases = {" and ",
                                 " takes ",
                                 "lay down ",
-                                "a card it still holds",
-                                "one other card",
-                                "%d other cards",
                                 "Hint: what the computer player would play for you",
                                 "No computer play yet",
                                 "Your opponent's last play",
@@ -143,7 +157,6 @@ const Phrases EnglishPhrases = {" and ",
                                 "Why: ",
                                 "the only card that may be laid down",
                                 "all of one value: the first that is not a coin",
-                                "it is not a coin",
                                 "every card risks a sweep: the smallest risk",
                                 "it leaves the table over ten",
                                 "it leaves no sweep risk",
@@ -155,7 +168,24 @@ const Phrases EnglishPhrases = {" and ",
                                 "it makes no seven with two table cards while a seven may still come",
                                 "every card was ruled out: the last that is not a coin",
                                 "every card was ruled out, all coins: the lowest",
-                                "the lowest card left"};
+                                "the lowest card left",
+                                "The sum: ",
+                                "The table is left empty.",
+                                "It leaves ",
+                                "It leaves ",
+                                " on the table, %d in all.",
+                                "The hand's last play: no sweep risk.",
+                                "Over ten: no sweep risk.",
+                                "Sweep risk from the cards in sight: ",
+                                "The rest of its reasoning is told once the hand is over.",
+                                "The hand just played",
+                                "Back to the last play",
+                                "No computer play in this hand.",
+                                "Deal %d, ",
+                                "your opponent",
+                                "the right-hand opponent",
+                                "your partner",
+                                "the left-hand opponent"};
 
 const Phrases& phrases(int language) {
     return language == English ? EnglishPhrases : ItalianPhrases;
@@ -209,7 +239,7 @@ void searchedLines(const DecisionRecord& r, int l, std::vector<std::string>& out
     int rank = 0;
     for (const DecisionRecord::Searched& m : r.Moves) {
         std::string line = std::to_string(++rank) + ". ";
-        line += m.Hidden ? std::string(t.hiddenCard) : moveWords(m.HandCard, m.Taken, l);
+        line += moveWords(m.HandCard, m.Taken, l);
         line += ": " + std::string(t.value) + ReasoningNumber(m.Value, l, true);
         if (m.Samples > 0) line += t.over + std::to_string(m.Samples) + t.samples;
         if (m.Chosen) line += std::string(" — ") + t.chosen;
@@ -229,14 +259,10 @@ void captureLines(const DecisionRecord& r, int l, std::vector<std::string>& out)
     int rank = 0;
     for (const DecisionRecord::Capture& c : r.Candidates) {
         std::string line = std::to_string(++rank) + ". ";
-        if (c.Hidden) {
-            line += t.hiddenCard;
-        } else {
-            line += moveWords(c.HandCard, c.Taken, l) + ": " + t.score + ReasoningNumber(c.Score, l);
-            if (c.Examined) {
-                line += std::string("; ") + t.leaves + std::to_string(c.Remaining) + t.onTable;
-                line += c.RiskWeighed ? t.risk + ReasoningNumber(c.Risk, l) : std::string(t.overTen);
-            }
+        line += moveWords(c.HandCard, c.Taken, l) + ": " + t.score + ReasoningNumber(c.Score, l);
+        if (c.Examined) {
+            line += std::string("; ") + t.leaves + std::to_string(c.Remaining) + t.onTable;
+            line += c.RiskWeighed ? t.risk + ReasoningNumber(c.Risk, l) : std::string(t.overTen);
         }
         out.push_back(line + " — " + verdict(c, t));
     }
@@ -315,24 +341,21 @@ std::string discardLine(const DecisionRecord& r, const DecisionRecord::Discard& 
     return line + (r.Rule == DiscardRule::EqualValues ? t.sameValue : t.higher);
 }
 
-// The rule that settled the choice, in words: in the human's own seat it names the cards it keeps; in a
-// computer seat it says only what holds of the card laid down.
+// The rule that settled the choice, in words, naming the cards it kept back.
 std::string ruleWords(const DecisionRecord& r, const DecisionRecord::Discard& chosen, int l) {
     const Phrases& t = phrases(l);
     const DiscardRule rule = r.Rule;
     if (rule == DiscardRule::OnlyCard) return t.onlyCard;
-    if (rule == DiscardRule::EqualValues) return r.ForHuman ? t.equalHint : t.equalSeat;
+    if (rule == DiscardRule::EqualValues) return t.equalValues;
     if (rule == DiscardRule::AllRisky) return t.allRisky;
     if (chosen.Excluded) return IsCoin(chosen.CardNo) ? t.noneLeftCoins : t.noneLeft;
     if (rule == DiscardRule::SweepRisk)
         return r.TableSum + CardValue(chosen.CardNo) > 10 ? t.overTenRule : t.noRisk;
     if (rule == DiscardRule::Lowest) return t.lowest;
-    if (r.ForHuman) {
-        std::vector<Card> kept;
-        for (const DecisionRecord::Discard& d : r.Discards)
-            if (keptFor(r, d) == keptBy(rule)) kept.push_back(d.CardNo);
-        if (!kept.empty()) return t.keeps + cardsInSentence(kept, l);
-    }
+    std::vector<Card> kept;
+    for (const DecisionRecord::Discard& d : r.Discards)
+        if (keptFor(r, d) == keptBy(rule)) kept.push_back(d.CardNo);
+    if (!kept.empty()) return t.keeps + cardsInSentence(kept, l);
     switch (rule) {
     case DiscardRule::Sevens:
         return t.notSeven;
@@ -352,23 +375,31 @@ void discardLines(const DecisionRecord& r, int l, std::vector<std::string>& out)
     if (r.Candidates.empty()) out.push_back(t.noCapture);
     if (r.Discards.empty()) return;
     out.push_back(t.discardsHead);
-    int hidden = 0;
     const DecisionRecord::Discard* chosen = nullptr;
     for (const DecisionRecord::Discard& d : r.Discards) {
         if (d.Chosen) chosen = &d;
-        if (d.Hidden) {
-            ++hidden;
-            continue;
-        }
         out.push_back(discardLine(r, d, t, l));
     }
-    if (hidden == 1) out.push_back(std::string("+ ") + t.otherCard);
-    if (hidden > 1) {
-        char others[64];
-        std::snprintf(others, sizeof others, t.otherCards, hidden);
-        out.push_back(std::string("+ ") + others);
-    }
     if (chosen && r.Rule != DiscardRule::None) out.push_back(t.why + ruleWords(r, *chosen, l) + ".");
+}
+
+std::string formatted(const char* format, int n) {
+    char text[96];
+    std::snprintf(text, sizeof text, format, n);
+    return text;
+}
+
+// "7 = 3 + 4": the played card's value and the values it took.
+std::string sumWords(const PublicPlay& p) {
+    std::string line = std::to_string(CardValue(p.Played)) + " = ";
+    for (std::size_t i = 0; i < p.Taken.size(); ++i)
+        line += (i > 0 ? " + " : "") + std::to_string(CardValue(p.Taken[i]));
+    return line;
+}
+
+const char* seatWords(int seat, int numPlayers, const Phrases& t) {
+    if (numPlayers != 4) return t.seatOpponent;
+    return seat == 1 ? t.seatRight : seat == 2 ? t.seatPartner : t.seatLeft;
 }
 
 } // namespace
@@ -402,6 +433,70 @@ std::vector<std::string> ReasoningLines(const DecisionRecord& r, int language) {
     }
     if (!r.Candidates.empty()) captureLines(r, l, out);
     if (!r.Captures) discardLines(r, l, out);
+    return out;
+}
+
+} // namespace ventora
+
+namespace ventora {
+
+std::string PublicPlayTitle(const PublicPlay& p, int language) {
+    DecisionRecord seat;
+    seat.Seat = p.Seat;
+    seat.NumPlayers = p.NumPlayers;
+    return ReasoningTitle(seat, language);
+}
+
+std::vector<std::string> PublicPlayLines(const PublicPlay& p, int language) {
+    const int l = lang(language);
+    const Phrases& t = phrases(l);
+    std::vector<std::string> out;
+    if (p.Seat == 0) return out;
+    if (p.Taken.empty()) {
+        out.push_back(t.laidDown + TheCard(p.Played, l) + ".");
+    } else {
+        out.push_back(t.tookWith + cardsInSentence(p.Taken, l) + t.with + TheCard(p.Played, l) +
+                      (p.Sweep ? t.sweep : "") + ".");
+        out.push_back(t.sum + sumWords(p) + ".");
+    }
+    if (p.Left.empty()) {
+        out.push_back(t.tableEmpty);
+    } else {
+        // "Sul tavolo restano ..., 3 in tutto." / "It leaves ... on the table, 3 in all."
+        const std::string cards = cardsInSentence(p.Left, l);
+        out.push_back((p.Left.size() == 1 ? t.leavesOnTableOne : t.leavesOnTable) + cards +
+                      formatted(t.leftInAll, p.LeftSum));
+        if (p.LastPlayOfHand)
+            out.push_back(t.lastPlayNoRisk);
+        else if (p.RiskWeighed)
+            out.push_back(t.publicRisk + ReasoningNumber(p.Risk, l) + ".");
+        else
+            out.push_back(t.overTenNoRisk);
+    }
+    out.push_back(t.restLater);
+    return out;
+}
+
+std::string HandReasoningTitle(int language) {
+    return phrases(lang(language)).handTitle;
+}
+
+std::string HandReasoningButton(bool listing, int language) {
+    const Phrases& t = phrases(lang(language));
+    return listing ? t.handBack : t.handTitle;
+}
+
+std::vector<ReasoningSection> HandReasoningSections(const std::vector<DecisionRecord>& hand, int language) {
+    const int l = lang(language);
+    const Phrases& t = phrases(l);
+    std::vector<ReasoningSection> out;
+    if (hand.empty()) {
+        out.push_back({"", {t.handEmpty}});
+        return out;
+    }
+    for (const DecisionRecord& r : hand)
+        out.push_back(
+            {formatted(t.dealHead, r.Deal) + seatWords(r.Seat, r.NumPlayers, t), ReasoningLines(r, l)});
     return out;
 }
 

@@ -6,14 +6,16 @@
 
 namespace ventora {
 
-// One decision of a computer seat, or a hint for the human's seat, with the cards it was about copied
-// out of the position, so that it can still be told once the play has changed the table. It is made to
-// be shown to the human, so it never holds a card he may not see: for a computer seat, a card still in
-// its hand is 0 and what it would have taken, its score and its risk are left out.
+// One decision of a computer seat, or a hint for the human's seat, in full: every candidate it weighed,
+// the rule that settled it and a searching player's values, with the cards it was about copied out of
+// the position, so that it can still be told once the play has changed the table. It names the cards
+// the seat still held, so a computer seat's record is shown only once its hand is over (HandExplanations);
+// while the hand runs the table is told the PublicPlay alone.
 struct DecisionRecord {
     int Seat = 0;          // 0: nothing decided yet
-    bool ForHuman = false; // a hint in the human's seat: every card of his hand may be named
+    bool ForHuman = false; // a hint in the human's seat, told as advice
     int NumPlayers = 2;
+    int Deal = 0; // the deal of the hand it was made in, from 1
 
     bool Captures = false; // the choice: a capture, or a card laid down
     Card Played = 0;
@@ -24,7 +26,6 @@ struct DecisionRecord {
 
     // One ranked capture candidate, best first, as the classic player weighed it.
     struct Capture {
-        bool Hidden = false; // made with a card the human cannot see: only its verdict is kept
         Card HandCard = 0;
         std::vector<Card> Taken;
         double Score = 0.0;
@@ -41,7 +42,6 @@ struct DecisionRecord {
 
     // One card that could be laid down.
     struct Discard {
-        bool Hidden = false;
         Card CardNo = 0;
         bool Excluded = false;
         double Risk = 0.0;
@@ -49,11 +49,10 @@ struct DecisionRecord {
     };
     std::vector<Discard> Discards;
     DiscardRule Rule = DiscardRule::None;
-    std::vector<Card> KeptBack; // the cards the fallback kept back; named only in the human's own seat
+    std::vector<Card> KeptBack; // the cards the fallback kept back
 
     // A move weighed by a player that looks ahead, best first.
     struct Searched {
-        bool Hidden = false;
         Card HandCard = 0;
         std::vector<Card> Taken;
         double Value = 0.0;
@@ -64,7 +63,7 @@ struct DecisionRecord {
 };
 
 // The record of choice by seat, decided on view with what the decision weighed. forHuman says that the
-// view is the human's own, so that all its cards may be named.
+// view is the human's own, so that it is told as advice.
 DecisionRecord RecordDecision(int seat, bool forHuman, const PlayerView& view, const ComputerChoice& choice,
                               const ComputerReasoning& why);
 
