@@ -271,6 +271,12 @@ void RemoteTable::apply(const PlayShown& p) {
     const int lp = localPlayer(p.Seat);
     const int n = s.NumPlayers;
     if (lp == 0) return;
+    // The window's own listener (its screen reader) hears the play by the window's players.
+    if (g_.listener) {
+        PlayRecord local = record;
+        local.player = lp;
+        g_.listener->onPlay(local);
+    }
     const int side = SideOf(lp);
     if (record.tookCount > 0) {
         lastTaker_ = SideOf(p.Seat);

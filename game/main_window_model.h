@@ -45,13 +45,16 @@ struct MainWindowModel {
         Contents1, Info1;
     // Option > Reasoning..., Hint (during the human's turn only), and Computer player > Classic / Strong.
     MenuItem Reasoning1, Hint1, Classic1, Strong1;
+    // Option > Colour > Original colours: the cloth and the background as they were at start.
+    MenuItem ColoriOriginali1;
     // The computer player is chosen between matches, like the number of players: one lock for both.
     MenuItem& ComputerPlayer1 = NumeroGiocatori1;
 
-    CaptureSum LastCapture;       // shown by Label2
-    Rgb ClothColour{0, 128, 0};   // Shape1
+    CaptureSum LastCapture; // shown by Label2
+    static constexpr Rgb OriginalClothColour{0, 128, 0}, OriginalBackgroundColour{128, 128, 64};
+    Rgb ClothColour = OriginalClothColour; // Shape1
     int DealCaptionsLanguage = 0; // the language the deal's captions were last written in, 0 for none
-    Rgb BackgroundColour{128, 128, 64};
+    Rgb BackgroundColour = OriginalBackgroundColour;
 
     OneBased<Control*, MaxTableSlots> TableSlots{};
     OneBased<Control*, MaxTableSlots> TableFrames{};

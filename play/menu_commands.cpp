@@ -58,6 +58,11 @@ void EsternoClick(Game& g) {
     if (auto colour = g.person.pickColour(g.Form1.BackgroundColour)) g.Form1.BackgroundColour = *colour;
 }
 
+void ColoriOriginali1Click(Game& g) {
+    g.Form1.ClothColour = MainWindowModel::OriginalClothColour;
+    g.Form1.BackgroundColour = MainWindowModel::OriginalBackgroundColour;
+}
+
 namespace {
 
 void setPointsToWin(Game& g, int points) {

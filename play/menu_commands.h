@@ -11,6 +11,8 @@ void InterrompiPartita1Click(Game& g);
 void Esci1Click(Game& g);
 void InternoClick(Game& g);
 void EsternoClick(Game& g);
+// Option > Colour > Original colours: the cloth and the background take their colours of the start.
+void ColoriOriginali1Click(Game& g);
 void N11Points1Click(Game& g);
 void N16Points1Click(Game& g);
 void N21Points1Click(Game& g);

@@ -12,14 +12,23 @@
 #include <QImage>
 #include <QPainter>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <map>
 #include <memory>
 
 namespace ventora {
 namespace {
 
-using Cache = std::map<int, std::unique_ptr<CardPictures>>;
+struct CachedSet {
+    std::unique_ptr<CardPictures> pictures;
+    std::uint64_t lastUse = 0;
+};
+using Cache = std::map<int, CachedSet>;
+
+// A window dragged to many sizes asks for many ratios; only the sets used last are kept.
+constexpr std::size_t KeptSets = 6;
 
 Cache& cache() {
     static Cache pictures;
@@ -138,9 +147,19 @@ const CardPictures& CardPictures::instance(qreal dpr) {
         // Pixmaps must not outlive the application that made them; drop them when it ends.
         qAddPostRoutine([] { cache().clear(); });
     }
-    auto& slot = pictures[key];
-    if (!slot) slot.reset(new CardPictures(key / 100.0));
-    return *slot;
+    static std::uint64_t uses = 0;
+    CachedSet& slot = pictures[key];
+    slot.lastUse = ++uses;
+    if (!slot.pictures) slot.pictures.reset(new CardPictures(key / 100.0));
+    if (pictures.size() > KeptSets) {
+        // The pixmaps already shown stay alive in their widgets: a QPixmap shares its data.
+        const auto oldest =
+            std::min_element(pictures.begin(), pictures.end(), [](const auto& a, const auto& b) {
+                return a.second.lastUse < b.second.lastUse;
+            });
+        pictures.erase(oldest);
+    }
+    return *slot.pictures;
 }
 
 } // namespace ventora

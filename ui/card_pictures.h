@@ -18,7 +18,9 @@ namespace ventora {
 
 class CardPictures {
   public:
-    // The pictures for dpr (ratios equal to two decimals share one set), built on first request.
+    // The pictures for dpr (ratios equal to two decimals share one set), built on first request. Only
+    // the few sets used last are kept (a window can be dragged through many sizes): hold the reference
+    // no longer than the call that uses it; the pixmaps themselves may be kept as long as needed.
     static const CardPictures& instance(qreal dpr);
 
     qreal devicePixelRatio() const { return dpr_; }

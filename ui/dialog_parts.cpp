@@ -2,6 +2,7 @@
 
 #include "ui/card_pictures.h"
 #include "ui/layout_scale.h"
+#include "ui/window_fit.h"
 
 #include <QDialog>
 #include <QFontMetrics>
@@ -76,11 +77,12 @@ void setUpFixedDialog(QDialog* dialog, const QString& title, int designWidth, in
 }
 
 void centreOnScreen(QWidget* window) {
-    const QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
-    if (!screen) return;
+    const QRect area = availableArea(window);
+    if (area.isEmpty()) return;
     QRect frame = window->frameGeometry();
-    frame.moveCenter(screen->availableGeometry().center());
-    window->move(frame.topLeft());
+    frame.moveCenter(area.center());
+    window->move(window->pos() + (frame.topLeft() - window->frameGeometry().topLeft()));
+    keepOnScreen(window);
 }
 
 QLabel* addLabel(QWidget* parent, const QString& name, QRect designGeometry, const QFont& font,

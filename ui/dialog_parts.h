@@ -20,7 +20,8 @@ namespace ventora::ui {
 void setUpFixedDialog(QDialog* dialog, const QString& title, int designWidth, int designHeight,
                       QColor background);
 
-// Moves a window to the middle of its screen, where it opens.
+// Moves a window to the middle of its screen (its parent's, before it is shown), where it opens, and
+// keeps it whole on that screen.
 void centreOnScreen(QWidget* window);
 
 // A label of plain text at a design position. With a design size of 0 x 0 it takes the size of its

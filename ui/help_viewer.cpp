@@ -4,6 +4,7 @@
 #include "ui/dialog_parts.h"
 #include "ui/layout_scale.h"
 #include "ui/shell_texts.h"
+#include "ui/window_fit.h"
 
 #include <QDialogButtonBox>
 #include <QFile>
@@ -33,11 +34,14 @@ HelpViewer::HelpViewer(const QUrl& page, int language, QWidget* parent) : QDialo
     registerHelpResource();
     setWindowTitle(shellText(ShellText::HelpTitle, language));
     setWindowIcon(CardPictures::instance(pictureRatio(this)).icon());
-    resize(px(720), px(640));
+    // At the table's zoom, but never larger than the screen.
+    const QRect area = availableArea(this);
+    resize(std::min(px(720), area.width() * 9 / 10), std::min(px(640), area.height() * 9 / 10));
 
     browser_ = new QTextBrowser(this);
     browser_->setObjectName(QStringLiteral("HelpText"));
     browser_->setOpenExternalLinks(false);
+    browser_->setFont(designFont(QStringLiteral("DejaVu Sans"), 18));
     // QTextBrowser would only warn on the console and show an empty page.
     const QString file =
         page.scheme() == QLatin1String("qrc") ? QLatin1Char(':') + page.path() : page.toLocalFile();
@@ -57,6 +61,7 @@ HelpViewer::HelpViewer(const QUrl& page, int language, QWidget* parent) : QDialo
 
 void showHelp(QWidget* parent, int language) {
     HelpViewer viewer(language, parent);
+    centreOnScreen(&viewer);
     viewer.exec();
 }
 

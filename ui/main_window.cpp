@@ -11,6 +11,8 @@
 #include "ui/card_pictures.h"
 #include "ui/click_label.h"
 #include "ui/colour_picker.h"
+#include "ui/contrast.h"
+#include "ui/dialog_parts.h"
 #include "ui/help_viewer.h"
 #include "ui/layout_scale.h"
 #include "ui/net_table.h"
@@ -19,7 +21,10 @@
 #include "ui/score_dialog.h"
 #include "ui/score_history_window.h"
 #include "ui/shell_texts.h"
+#include "ui/table_texts.h"
+#include "ui/window_fit.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QColorDialog>
@@ -38,6 +43,7 @@
 #include <QTransform>
 
 #include <array>
+#include <cmath>
 
 namespace ventora::ui {
 
@@ -125,7 +131,7 @@ int handLeftOf(int i) {
 QLabel* yellowLabel(QWidget* parent) {
     auto* label = new QLabel(parent);
     setBackground(label, Qt::yellow);
-    label->setFont(designFont("MS Sans Serif", 14, true));
+    setDesignFont(label, "MS Sans Serif", 14, true);
     return label;
 }
 
@@ -143,22 +149,164 @@ QIcon handIcon(const CardPictures& pictures, qreal degrees) {
 MainWindow::MainWindow(std::optional<std::uint64_t> matchNumberSeed)
     : game_(*this), matchNumbers_(matchNumberSeed ? *matchNumberSeed : std::random_device{}()) {
     setWindowTitle(QStringLiteral("Ventora"));
-    setFont(designFont("System", 18));
+    // The menus keep the screen's own size; the table's fonts follow the zoom.
+    QFont font = designFont("System", 18);
+    font.setPixelSize(std::max(1, int(std::lround(18 * screenScale()))));
+    setFont(font);
     // The reasoning panel tells what the computer seats weighed.
     game_.KeepReasoning = true;
+    game_.listener = &announcerListener_;
+    // The first size suits the screen the window opens on.
+    requestedZoom_ = initialZoom(tableSizeAt(1.0), chrome(), availableArea(this).size());
+    setZoom(requestedZoom_);
     reasoningPanel_ = new ReasoningPanel(this);
     buildTable();
     net_ = std::make_unique<NetTable>(game_, this, table_);
     connect(net_.get(), &NetTable::changed, this, &MainWindow::render);
     buildMenus();
     buildKeys();
+    continueTimer_ = new QTimer(this);
+    continueTimer_->setSingleShot(true);
+    continueTimer_->setInterval(ContinuePauseMs);
+    connect(continueTimer_, &QTimer::timeout, this, [this] {
+        // A menu or a dialog has the player's attention: wait until it is gone.
+        if (QApplication::activeModalWidget() || QApplication::activePopupWidget()) {
+            continueTimer_->start();
+            return;
+        }
+        if (continuesByItself() && isVisible() && game_.Form1.BitBtn2.clickable())
+            static_cast<QPushButton*>(widgetOf(game_.Form1.BitBtn2))->click();
+    });
+    picturesTimer_ = new QTimer(this);
+    picturesTimer_->setSingleShot(true);
+    picturesTimer_->setInterval(120);
+    connect(picturesTimer_, &QTimer::timeout, this, &MainWindow::drawPicturesAgain);
     // The other windows are each created once, when first shown, so that the table appears without
     // waiting for them; the history's columns are sized now, as its model expects from the start.
     game_.PunteggioF.ListWidth = ScoreHistoryModel::DesignListWidth;
     FormCreate(game_.PunteggioF);
     render();
-    // Fixed size: the table's size plus whatever the menu bar takes on this platform.
-    layout()->setSizeConstraint(QLayout::SetFixedSize);
+    resize(tableSizeAt(requestedZoom_) +
+           QSize(0, menuBar()->heightForWidth(tableSizeAt(requestedZoom_).width())));
+    // Centred on its screen, as the layout asks.
+    const QRect area = availableArea(this);
+    if (!area.isEmpty()) {
+        QRect frame(QPoint(), size() + chrome() - QSize(0, menuBar()->heightForWidth(width())));
+        frame.moveCenter(area.center());
+        move(frame.topLeft());
+    }
+}
+
+QSize MainWindow::tableSizeAt(double zoomFactor) const {
+    const double scale = screenScale() * zoomFactor;
+    return QSize(int(std::lround(672 * scale)), int(std::lround(529 * scale)));
+}
+
+QSize MainWindow::chrome() const {
+    // The frame is not known before the window is shown; allow for a usual title bar and border.
+    const QSize frameAllowance(16, 40);
+    const int menu = menuBar()->heightForWidth(tableSizeAt(1.0).width());
+    return frameAllowance + QSize(0, menu > 0 ? menu : menuBar()->sizeHint().height());
+}
+
+void MainWindow::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    // Now that the frame is known, keep all of it on the screen.
+    QTimer::singleShot(0, this, [this] { keepOnScreen(this); });
+}
+
+void MainWindow::hideEvent(QHideEvent* event) {
+    continueTimer_->stop();
+    QMainWindow::hideEvent(event);
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == stage_ && event->type() == QEvent::Resize) fitTableToStage();
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void MainWindow::fitTableToStage() {
+    const QSize room = stage_->size();
+    double fitted = requestedZoom_;
+    if (room != tableSizeAt(requestedZoom_))
+        fitted = std::clamp(fittingZoom(tableSizeAt(1.0), QSize(0, 0), room), MinZoom, MaxZoom);
+    if (std::abs(fitted - zoom()) > 1e-9 || table_->size() != tableSizeAt(fitted)) {
+        setZoom(fitted);
+        applyScale();
+        // While the edge is dragged the pictures stretch; they are drawn again at their size once it rests.
+        picturesTimer_->start();
+    }
+    table_->move((room.width() - table_->width()) / 2, (room.height() - table_->height()) / 2);
+}
+
+void MainWindow::setTableZoom(double zoomFactor) {
+    if (isMaximized() || isFullScreen()) showNormal();
+    requestedZoom_ = std::clamp(zoomFactor, MinZoom, MaxZoom);
+    setZoom(requestedZoom_);
+    applyScale();
+    drawPicturesAgain();
+    const QSize table = tableSizeAt(requestedZoom_);
+    resize(table + QSize(0, menuBar()->heightForWidth(table.width())));
+    keepOnScreen(this);
+}
+
+void MainWindow::zoomIn() {
+    const QSize room = availableArea(this).size() - (frameGeometry().size() - geometry().size());
+    const QSize menu(0, menuBar()->heightForWidth(width()));
+    const double most = fittingZoom(tableSizeAt(1.0), menu, room);
+    const double next = std::min(nextZoomStep(zoom(), true), most);
+    if (next > zoom() + 0.005) setTableZoom(next);
+}
+
+void MainWindow::zoomOut() {
+    const double next = nextZoomStep(zoom(), false);
+    if (next < zoom() - 0.005) setTableZoom(next);
+}
+
+void MainWindow::actualSize() {
+    setTableZoom(1.0);
+}
+
+void MainWindow::applyScale() {
+    table_->setFixedSize(tableSizeAt(zoom()));
+    stage_->setMinimumSize(tableSizeAt(MinZoom));
+    rescaleTree(table_);
+    for (QFrame* frame : table_->findChildren<QFrame*>(Qt::FindDirectChildrenOnly))
+        if (frame->frameShape() == QFrame::Panel) frame->setLineWidth(std::max(2, px(3)));
+    for (Binding& b : bindings_) {
+        if (b.shows == Shows::CaptionFitted) {
+            static_cast<QLabel*>(b.widget)->setMargin(px(2));
+            draw(b);
+        }
+        if (auto* button = qobject_cast<QAbstractButton*>(b.widget))
+            button->setIconSize(QSize(px(16), px(16)));
+    }
+    announcer_->setGeometry(0, 0, 1, 1);
+}
+
+void MainWindow::drawPicturesAgain() {
+    const CardPictures& pictures = CardPictures::instance(devicePixelRatioF() * layoutScale());
+    const QPixmap back = pictures.sidewaysBack();
+    const QIcon hands[] = {handIcon(pictures, -90), handIcon(pictures, 180), handIcon(pictures, 0)};
+    const MainWindowModel& w = game_.Form1;
+    const Control* indicators[] = {&w.SpeedButton1, &w.SpeedButton2, &w.SpeedButton3};
+    for (Binding& b : bindings_) {
+        if (b.shows == Shows::Card) b.shownPicture = NoPicture - 1;
+        if (b.shows == Shows::OwnPicture) static_cast<QLabel*>(b.widget)->setPixmap(back);
+        for (int i = 0; i < 3; ++i)
+            if (b.control == indicators[i]) static_cast<QToolButton*>(b.widget)->setIcon(hands[i]);
+    }
+    reasoningPanel_->rescale();
+    render();
+}
+
+template <typename Window, typename... Args>
+Window& MainWindow::windowAtScale(std::unique_ptr<Window>& window, double& builtAt, Args&&... args) {
+    if (!window || builtAt != layoutScale()) {
+        window = std::make_unique<Window>(std::forward<Args>(args)...);
+        builtAt = layoutScale();
+    }
+    return *window;
 }
 
 MainWindow::~MainWindow() = default;
@@ -182,7 +330,7 @@ void MainWindow::paintEvent(QPaintEvent* event) {
 }
 
 QWidget* MainWindow::place(QWidget* widget, const Control& control, QRect rect, Shows shows) {
-    widget->setGeometry(rect);
+    placeAtDesign(widget, rect);
     bindings_.push_back({&control, widget, shows});
     return widget;
 }
@@ -200,64 +348,75 @@ QLabel* MainWindow::picture(const Control& control, QRect rect, bool clickable, 
 
 void MainWindow::buildTable() {
     MainWindowModel& w = game_.Form1;
-    table_ = new QWidget(this);
-    table_->setFixedSize(px(672), px(529));
-    setCentralWidget(table_);
+    stage_ = new QWidget(this);
+    setCentralWidget(stage_);
+    stage_->setMinimumSize(tableSizeAt(MinZoom));
+    stage_->installEventFilter(this);
+    table_ = new QWidget(stage_);
+    table_->setFixedSize(tableSizeAt(zoom()));
+    setDesignFont(table_, "System", 18);
 
     cloth_ = new QFrame(table_);
-    cloth_->setGeometry(designRect(139, 120, 406, 306));
-    applyColours();
+    placeAtDesign(cloth_, QRect(139, 120, 406, 306));
     // Under the cards, which never lie on the cloth while it shows.
     startHint_ = new QLabel(table_);
-    startHint_->setGeometry(designRect(159, 240, 366, 66));
+    placeAtDesign(startHint_, QRect(159, 240, 366, 66));
     startHint_->setAlignment(Qt::AlignCenter);
     startHint_->setWordWrap(true);
-    startHint_->setFont(designFont("MS Sans Serif", 18, true));
-    startHint_->setStyleSheet(QStringLiteral("color: white;"));
+    setDesignFont(startHint_, "MS Sans Serif", 18, true);
+    applyColours();
 
     // Frames first, so that the cards they surround are drawn over them; the hint's frames under the
     // frames of a choice, and a little outside them, so that both show.
     for (int slot = 1; slot <= MaxTableSlots; ++slot) {
         const QPoint at = slotPosition(slot);
-        place(new HintFrame(table_), w.HintTableFrames[slot], designRect(at.x() - 7, at.y() - 7, 77, 102),
+        place(new HintFrame(table_), w.HintTableFrames[slot], QRect(at.x() - 7, at.y() - 7, 77, 102),
               Shows::Nothing);
     }
     for (int i = 0; i < 3; ++i)
-        place(new HintFrame(table_), w.HintHandFrames[i + 1], designRect(handLeftOf(i) - 7, 427, 77, 102),
+        place(new HintFrame(table_), w.HintHandFrames[i + 1], QRect(handLeftOf(i) - 7, 427, 77, 102),
               Shows::Nothing);
     for (int slot = 1; slot <= MaxTableSlots; ++slot) {
         const QPoint at = slotPosition(slot);
-        place(new CardFrame(table_), *w.TableFrames[slot], designRect(at.x() - 5, at.y() - 5, 73, 98),
+        place(new CardFrame(table_), *w.TableFrames[slot], QRect(at.x() - 5, at.y() - 5, 73, 98),
               Shows::Nothing);
     }
     const int handLeft[] = {404, 314, 224};
     Control* humanFrames[] = {&w.Bevel12, &w.Bevel13, &w.Bevel14};
     for (int i = 0; i < 3; ++i)
-        place(new CardFrame(table_), *humanFrames[i], designRect(handLeft[i] - 5, 429, 73, 98),
-              Shows::Nothing);
-    place(raisedFrame(table_), w.Bevel1, designRect(528, 20, 137, 71), Shows::Nothing);
+        place(new CardFrame(table_), *humanFrames[i], QRect(handLeft[i] - 5, 429, 73, 98), Shows::Nothing);
+    place(raisedFrame(table_), w.Bevel1, QRect(528, 20, 137, 71), Shows::Nothing);
 
     for (int slot = 1; slot <= MaxTableSlots; ++slot) {
         const QPoint at = slotPosition(slot);
-        picture(*w.TableSlots[slot], designRect(at.x(), at.y(), 63, 88));
+        picture(*w.TableSlots[slot], QRect(at.x(), at.y(), 63, 88));
+        bindings_.back().place = int(CardPlace::Table);
     }
     void (*humanClicks[])(Game&) = {Image19Click, Image20Click, Image21Click};
     Control* humanCards[] = {&w.Image19, &w.Image20, &w.Image21};
-    for (int i = 0; i < 3; ++i)
-        picture(*humanCards[i], designRect(handLeft[i], 434, 63, 88), true, humanClicks[i]);
+    for (int i = 0; i < 3; ++i) {
+        picture(*humanCards[i], QRect(handLeft[i], 434, 63, 88), true, humanClicks[i]);
+        bindings_.back().place = int(CardPlace::HumanHand);
+    }
     const struct {
         Control* control;
         int left, top;
-    } hands[] = {{&w.Image13, 224, 5},   {&w.Image14, 314, 5},   {&w.Image15, 404, 5},
-                 {&w.Image10, 588, 328}, {&w.Image11, 588, 228}, {&w.Image12, 588, 128},
-                 {&w.Image16, 32, 128},  {&w.Image17, 32, 228},  {&w.Image18, 32, 328}};
-    for (const auto& h : hands) picture(*h.control, designRect(h.left, h.top, 63, 88));
+        CardPlace place;
+    } hands[] = {{&w.Image13, 224, 5, CardPlace::TopHand},     {&w.Image14, 314, 5, CardPlace::TopHand},
+                 {&w.Image15, 404, 5, CardPlace::TopHand},     {&w.Image10, 588, 328, CardPlace::RightHand},
+                 {&w.Image11, 588, 228, CardPlace::RightHand}, {&w.Image12, 588, 128, CardPlace::RightHand},
+                 {&w.Image16, 32, 128, CardPlace::LeftHand},   {&w.Image17, 32, 228, CardPlace::LeftHand},
+                 {&w.Image18, 32, 328, CardPlace::LeftHand}};
+    for (const auto& h : hands) {
+        picture(*h.control, QRect(h.left, h.top, 63, 88));
+        bindings_.back().place = int(h.place);
+    }
 
     // The sideways backs first, so that the sweep markers lie over them; and the markers from left to
     // right, each over the one to its left, so that every card's index in its top-left corner shows.
     const CardPictures& pictures = CardPictures::instance(devicePixelRatioF() * layoutScale());
     for (auto [control, top] : {std::pair{&w.Image23, 35}, std::pair{&w.Image24, 462}}) {
-        picture(*control, designRect(20, top, 61, 38))->setPixmap(pictures.sidewaysBack());
+        picture(*control, QRect(20, top, 61, 38))->setPixmap(pictures.sidewaysBack());
         bindings_.back().shows = Shows::OwnPicture;
     }
     const std::array<int, 5> markerLeft[] = {{20, 32, 46, 68, 58}, {20, 30, 40, 50, 60}};
@@ -267,33 +426,35 @@ void MainWindow::buildTable() {
         std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
             return markerLeft[side - 1][a - 1] < markerLeft[side - 1][b - 1];
         });
-        for (int i : order)
+        for (int i : order) {
             picture(*w.SweepMarkers[side][i],
-                    designRect(markerLeft[side - 1][i - 1], markerTop[side - 1], 31, 44));
+                    QRect(markerLeft[side - 1][i - 1], markerTop[side - 1], 31, 44));
+            bindings_.back().place = int(side == 1 ? CardPlace::TheirSweeps : CardPlace::OurSweeps);
+        }
     }
 
-    place(yellowLabel(table_), w.Label5, designRect(20, 10, 71, 20), Shows::Caption);
-    place(yellowLabel(table_), w.Label6, designRect(20, 507, 46, 20), Shows::Caption);
+    place(yellowLabel(table_), w.Label5, QRect(20, 10, 71, 20), Shows::Caption);
+    place(yellowLabel(table_), w.Label6, QRect(20, 507, 46, 20), Shows::Caption);
     auto* title = new QLabel(table_);
-    title->setFont(designFont("MS Sans Serif", 16, true));
-    place(title, w.Label1, designRect(542, 30, 116, 26), Shows::Caption);
+    setDesignFont(title, "MS Sans Serif", 16, true);
+    place(title, w.Label1, QRect(542, 30, 116, 26), Shows::Caption);
     // The sum keeps inside its panel, whose inner right edge lies at 660.
     QLabel* sum = yellowLabel(table_);
-    sum->setFont(designFont("MS Sans Serif", 16, true));
+    setDesignFont(sum, "MS Sans Serif", 16, true);
     sum->setProperty("ventoraBaseFont", sum->font());
     sum->setMargin(px(2));
-    place(sum, w.Label2, designRect(542, 60, 116, 24), Shows::CaptionFitted);
+    place(sum, w.Label2, QRect(542, 60, 116, 24), Shows::CaptionFitted);
     QLabel* prompt = yellowLabel(table_);
     prompt->setWordWrap(true);
     prompt->setAlignment(Qt::AlignCenter);
-    place(prompt, w.Label4, designRect(115, 440, 91, 41), Shows::Caption);
+    place(prompt, w.Label4, QRect(115, 440, 91, 41), Shows::Caption);
     auto* ultima = new QLabel(table_);
     setBackground(ultima, Qt::red);
     ultima->setAlignment(Qt::AlignCenter);
     ultima->setWordWrap(true);
-    ultima->setFont(designFont("System", 18, true));
+    setDesignFont(ultima, "System", 18, true);
     ultima->setStyleSheet(QStringLiteral("color: yellow;"));
-    place(ultima, w.Ultima, designRect(576, 424, 81, 41), Shows::Caption);
+    place(ultima, w.Ultima, QRect(576, 424, 81, 41), Shows::Caption);
 
     const struct {
         Control* control;
@@ -309,7 +470,7 @@ void MainWindow::buildTable() {
         button->setIconSize(QSize(px(16), px(16)));
         button->setAutoRaise(true);
         connect(button, &QToolButton::clicked, this, [this, h = ind.handler] { press(h); });
-        place(button, *ind.control, designRect(ind.left, ind.top, 20, 20), Shows::Nothing);
+        place(button, *ind.control, QRect(ind.left, ind.top, 20, 20), Shows::Nothing);
     }
 
     const QIcon ok = style()->standardIcon(QStyle::SP_DialogOkButton);
@@ -318,19 +479,36 @@ void MainWindow::buildTable() {
         QRect rect;
         bool okGlyph;
         void (*handler)(Game&);
-    } buttons[] = {{&w.Inizio_Gioco, designRect(512, 474, 137, 33), false, Inizio_GiocoClick},
-                   {&w.BConta_Punti, designRect(520, 470, 111, 41), false, BConta_PuntiClick},
-                   {&w.BitBtn1, designRect(494, 475, 71, 41), true, BitBtn1Click},
-                   {&w.BitBtn2, designRect(491, 471, 71, 41), true, BitBtn2Click}};
+    } buttons[] = {{&w.Inizio_Gioco, QRect(512, 474, 137, 33), false, Inizio_GiocoClick},
+                   {&w.BConta_Punti, QRect(520, 470, 111, 41), false, BConta_PuntiClick},
+                   {&w.BitBtn1, QRect(494, 475, 71, 41), true, BitBtn1Click},
+                   {&w.BitBtn2, QRect(491, 471, 71, 41), true, BitBtn2Click}};
     for (const auto& b : buttons) {
         auto* button = new QPushButton(table_);
         // Return and Space press whichever of the four is shown; none takes the focus from the table.
         button->setFocusPolicy(Qt::NoFocus);
-        button->setFont(designFont("MS Sans Serif", 14, true));
+        setDesignFont(button, "MS Sans Serif", 14, true);
         if (b.okGlyph) button->setIcon(ok);
+        button->setIconSize(QSize(px(16), px(16)));
         connect(button, &QPushButton::clicked, this, [this, h = b.handler] { press(h); });
         place(button, *b.control, b.rect, Shows::Caption);
     }
+
+    // Beyond the layout: the match score in the free corner left of the top hand, and the partner's
+    // mark under the top hand, beside its pointing hand.
+    matchScore_ = yellowLabel(table_);
+    matchScore_->setObjectName(QStringLiteral("MatchScore"));
+    matchScore_->setAlignment(Qt::AlignCenter);
+    placeAtDesign(matchScore_, QRect(104, 10, 112, 62));
+    partnerMark_ = yellowLabel(table_);
+    partnerMark_->setObjectName(QStringLiteral("PartnerMark"));
+    partnerMark_->setAlignment(Qt::AlignCenter);
+    placeAtDesign(partnerMark_, QRect(364, 97, 103, 20));
+    // What the screen reader is told after every play: a label of one pixel, never seen.
+    announcer_ = new QLabel(table_);
+    announcer_->setObjectName(QStringLiteral("Announcer"));
+    announcer_->setStyleSheet(QStringLiteral("color: transparent; background: transparent;"));
+    announcer_->setGeometry(0, 0, 1, 1);
 }
 
 QAction* MainWindow::addItem(QMenu* menu, const QString& caption, const MenuItem& item,
@@ -363,6 +541,7 @@ void MainWindow::buildMenus() {
     QMenu* colours = options->addMenu(QStringLiteral("&Colour"));
     addItem(colours, QStringLiteral("&Table ..."), w.Interno, InternoClick);
     addItem(colours, QStringLiteral("&Background ..."), w.Esterno, EsternoClick);
+    addItem(colours, QStringLiteral("&Original colours"), w.ColoriOriginali1, ColoriOriginali1Click);
     QMenu* points = options->addMenu(QStringLiteral("&Points to win"));
     menuBindings_.push_back({&w.PuntiPartita1, points->menuAction()});
     addItem(points, QStringLiteral("1&1 Points"), w.N11Points1, N11Points1Click, true);
@@ -373,6 +552,8 @@ void MainWindow::buildMenus() {
     addItem(language, QStringLiteral("&Italiano"), w.Italiano1, Italiano1Click, true);
     addItem(options, QStringLiteral("&Game score ..."), w.Punti21, Punti21Click);
     buildReasoningMenus(options);
+
+    buildViewMenu();
 
     QMenu* players = bar->addMenu(QStringLiteral("&Number_Of_Players"));
     menuBindings_.push_back({&w.NumeroGiocatori1, players->menuAction()});
@@ -443,12 +624,23 @@ void MainWindow::replayMatch() {
     QInputDialog dialog(this);
     dialog.setWindowTitle(shellText(ShellText::ReplayTitle, language));
     dialog.setLabelText(shellText(ShellText::ReplayPrompt, language));
-    dialog.setInputMode(QInputDialog::IntInput);
-    dialog.setIntRange(FirstMatchNumber, LastMatchNumber);
-    dialog.setIntValue(matchNumber_.value_or(FirstMatchNumber));
+    // Typed as text and checked whole: a number box would quietly cut "100000" to 10000 and "-1" to 1.
+    dialog.setInputMode(QInputDialog::TextInput);
+    dialog.setTextValue(QString::number(matchNumber_.value_or(FirstMatchNumber)));
     dialog.setOkButtonText(QStringLiteral("OK"));
     dialog.setCancelButtonText(shellText(ShellText::Cancel, language));
-    if (dialog.exec() == QDialog::Accepted) startMatch(dialog.intValue());
+    if (dialog.exec() != QDialog::Accepted) return;
+    const std::optional<int> number = parseMatchNumber(dialog.textValue());
+    if (!number) {
+        QMessageBox error(QMessageBox::Warning, shellText(ShellText::ReplayTitle, language),
+                          shellText(ShellText::ReplayOutOfRange, language)
+                              .arg(dialog.textValue().trimmed(), QString::number(FirstMatchNumber),
+                                   QString::number(LastMatchNumber)),
+                          QMessageBox::Ok, this);
+        error.exec();
+        return;
+    }
+    startMatch(*number);
 }
 
 void MainWindow::buildReasoningMenus(QMenu* options) {
@@ -467,16 +659,63 @@ void MainWindow::buildReasoningMenus(QMenu* options) {
     menuBindings_.push_back({&w.ComputerPlayer1, computer->menuAction()});
     addItem(computer, QStringLiteral("&Classic"), w.Classic1, Classic1Click, true);
     addItem(computer, QStringLiteral("&Strong"), w.Strong1, Strong1Click, true);
+    // The window's own pacing, not the game's: off at start, so that every move waits for OK.
+    continueItem_ = options->addAction(QStringLiteral("Continue &by itself"));
+    continueItem_->setObjectName(QStringLiteral("ContinueByItself"));
+    continueItem_->setCheckable(true);
+    connect(continueItem_, &QAction::toggled, this, [this] { scheduleContinue(); });
+}
+
+void MainWindow::buildViewMenu() {
+    QMenu* view = menuBar()->addMenu(QStringLiteral("&View"));
+    QAction* in = view->addAction(QStringLiteral("Zoom &In"), this, &MainWindow::zoomIn);
+    in->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)});
+    view->addAction(QStringLiteral("Zoom &Out"), this, &MainWindow::zoomOut)
+        ->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Minus));
+    view->addAction(QStringLiteral("&Actual Size"), this, &MainWindow::actualSize)
+        ->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_0));
+}
+
+bool MainWindow::continuesByItself() const {
+    return continueItem_ && continueItem_->isChecked();
+}
+
+void MainWindow::scheduleContinue() {
+    if (continuesByItself() && isVisible() && game_.Form1.BitBtn2.clickable()) {
+        if (!continueTimer_->isActive()) continueTimer_->start();
+    } else {
+        continueTimer_->stop();
+    }
+}
+
+void MainWindow::Announcer::onPlay(const PlayRecord& play) {
+    window_.toldThisTurn_ << playAnnouncement(play, window_.game_.S.NumPlayers, window_.game_.S.Language);
+}
+
+void MainWindow::announce(const QString& text) {
+    announcer_->setText(text);
+    announcer_->setAccessibleName(text);
+    // Qt 6.4 has no announcement event: the label's new name is what a screen reader hears of (the
+    // alert is for platforms that sound one).
+    QAccessibleEvent named(announcer_, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&named);
+    QAccessibleEvent alert(announcer_, QAccessible::Alert);
+    QAccessible::updateAccessibility(&alert);
 }
 
 void MainWindow::showReasoning() {
     reasoningPanel_->tell(game_.Reasoning, game_.S.Language);
     if (!reasoningPanel_->isVisible()) {
-        // Beside the table, at its top, the first time; where the player put it after that.
+        // Beside the table, at its top, the first time, where the screen has room for it; where the
+        // player put it after that, as long as that is still on the screen.
         if (!reasoningPanel_->property("placed").toBool())
-            reasoningPanel_->move(frameGeometry().topRight() + QPoint(px(8), 0));
+            reasoningPanel_->move(besidePosition(frameGeometry(), reasoningPanel_->frameGeometry().size(),
+                                                 availableArea(this), px(8)));
         reasoningPanel_->setProperty("placed", true);
         reasoningPanel_->show();
+        keepOnScreen(reasoningPanel_);
+        // The frame is known only once the window is shown.
+        QTimer::singleShot(0, reasoningPanel_, [panel = reasoningPanel_] { keepOnScreen(panel); });
     }
     reasoningPanel_->raise();
 }
@@ -488,8 +727,54 @@ void MainWindow::computerToMove() {
 }
 
 void MainWindow::applyColours() {
+    const QColor cloth = qcolor(game_.Form1.ClothColour);
+    setBackground(stage_, qcolor(game_.Form1.BackgroundColour));
     setBackground(table_, qcolor(game_.Form1.BackgroundColour));
-    setBackground(cloth_, qcolor(game_.Form1.ClothColour));
+    setBackground(cloth_, cloth);
+    // The line on the empty cloth stays readable on whatever colour the player gives the cloth.
+    const QString style = QStringLiteral("color: %1;").arg(readableTextOn(cloth).name());
+    if (startHint_->styleSheet() != style) startHint_->setStyleSheet(style);
+}
+
+void MainWindow::nameForScreenReader(const Binding& b) {
+    const Control& c = *b.control;
+    const MainWindowModel& w = game_.Form1;
+    const int language = game_.S.Language;
+    QString name;
+    if (b.place >= 0) {
+        name = cardPlaceName(c.picture, static_cast<CardPlace>(b.place), game_.S.NumPlayers, language);
+    } else if (b.control == &w.BitBtn1) {
+        name = buttonName(TableButton::ConfirmHuman, language);
+    } else if (b.control == &w.BitBtn2) {
+        name = buttonName(TableButton::ContinueComputer, language);
+    } else if (b.control == &w.BConta_Punti) {
+        name = buttonName(TableButton::Score, language);
+    } else if (b.control == &w.Inizio_Gioco) {
+        name = buttonName(TableButton::StartHand, language);
+    } else {
+        for (int player = 1; player <= 3; ++player)
+            if (b.control == w.TurnIndicators[player])
+                name = buttonName(TableButton::TurnOf, language, player, game_.S.NumPlayers);
+    }
+    if (!name.isEmpty() && b.widget->accessibleName() != name) b.widget->setAccessibleName(name);
+}
+
+void MainWindow::drawAdditions() {
+    const GameState& s = game_.S;
+    const bool running = game_.Form1.InterrompiPartita1.enabled;
+    const QString score = matchScoreText(s.MatchPoints[2], s.MatchPoints[1], s.PointsToWin, s.Language);
+    if (matchScore_->text() != score) {
+        matchScore_->setText(score);
+        matchScore_->setAccessibleName(QString(score).replace(QLatin1Char('\n'), QStringLiteral(", ")));
+    }
+    // A decided match keeps its final score on the table until the next one starts.
+    const bool decided = s.MatchResult == MatchWonBySide1 || s.MatchResult == MatchWonBySide2;
+    matchScore_->setVisible(running || decided);
+    // The partner sits at the top, whose cards show while a deal is played.
+    const MainWindowModel& w = game_.Form1;
+    partnerMark_->setText(partnerText(s.Language));
+    partnerMark_->setVisible(running && s.NumPlayers == 4 &&
+                             (w.Image13.visible || w.Image14.visible || w.Image15.visible));
 }
 
 void MainWindow::draw(Binding& b) {
@@ -531,7 +816,11 @@ void MainWindow::draw(Binding& b) {
 }
 
 void MainWindow::render() {
-    for (Binding& b : bindings_) draw(b);
+    qtTexts_.follow(game_.S.Language);
+    for (Binding& b : bindings_) {
+        draw(b);
+        nameForScreenReader(b);
+    }
     for (const MenuBinding& m : menuBindings_) {
         m.action->setEnabled(m.item->enabled);
         if (m.action->isCheckable()) m.action->setChecked(m.item->checked);
@@ -543,7 +832,10 @@ void MainWindow::render() {
     // Between matches the cloth is empty: say how to start one.
     startHint_->setText(shellText(ShellText::StartHint, game_.S.Language));
     startHint_->setVisible(game_.Form1.NuovaPartita1.enabled);
+    drawAdditions();
     reasoningPanel_->tell(game_.Reasoning, game_.S.Language);
+    if (reasoningPanel_->isVisible()) keepOnScreen(reasoningPanel_);
+    scheduleContinue();
 }
 
 void MainWindow::press(void (*handler)(Game&)) {
@@ -554,12 +846,16 @@ void MainWindow::press(void (*handler)(Game&)) {
 }
 
 void MainWindow::run(const std::function<void(Game&)>& handler) {
+    toldThisTurn_.clear();
     try {
         handler(game_);
     } catch (const std::exception& e) {
         QMessageBox::critical(this, QStringLiteral("Ventora"),
                               QStringLiteral("Something went wrong inside the game: %1").arg(e.what()));
     }
+    // Every play the handler made is told at once: the human's and the computer's after it.
+    if (!toldThisTurn_.isEmpty()) announce(toldThisTurn_.join(QLatin1Char(' ')));
+    toldThisTurn_.clear();
     render();
 }
 
@@ -577,19 +873,20 @@ QAction* MainWindow::actionOf(const MenuItem& item) const {
 
 void MainWindow::showScoreDialog() {
     render();
-    if (!scoreDialog_) scoreDialog_ = std::make_unique<ScoreDialog>(game_.BtnBottomDlg, this);
-    scoreDialog_->showModal();
+    windowAtScale(scoreDialog_, scoreDialogScale_, game_.BtnBottomDlg, this).showModal();
 }
 
 void MainWindow::showScoreHistory() {
     render();
-    if (!historyWindow_) historyWindow_ = std::make_unique<ScoreHistoryWindow>(game_.PunteggioF, this);
-    historyWindow_->showModal();
+    windowAtScale(historyWindow_, historyScale_, game_.PunteggioF, this).showModal();
 }
 
 void MainWindow::showAbout() {
-    if (!aboutBox_) aboutBox_ = std::make_unique<AboutBox>(this);
-    aboutBox_->exec();
+    // The memory figures are taken once a run, however often the box is built again for the zoom.
+    if (!memoryStatus_) memoryStatus_ = readMemoryStatus();
+    AboutBox& about = windowAtScale(aboutBox_, aboutScale_, *memoryStatus_, this);
+    centreOnScreen(&about);
+    about.exec();
 }
 
 Answer MainWindow::ask(const std::string& question) {

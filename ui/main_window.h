@@ -1,8 +1,11 @@
 #pragma once
 
 #include "play/game.h"
+#include "ui/memory_status.h"
+#include "ui/qt_translation.h"
 
 #include <QMainWindow>
+#include <QStringList>
 
 #include <functional>
 #include <memory>
@@ -13,6 +16,7 @@
 class QAction;
 class QLabel;
 class QMenu;
+class QTimer;
 
 namespace ventora::ui {
 
@@ -27,6 +31,10 @@ class ScoreHistoryWindow;
 // back into the game's handlers. It is also the person the game waits for, through Qt's modal dialogs.
 // Every match it starts has a number, drawn at random for New Game or typed in for Replay Match, that
 // fixes the match's cards; the title shows it while the match runs.
+//
+// The table scales as one: View > Zoom In / Zoom Out / Actual Size, or dragging the window's edge, set a
+// zoom that every position, size, font and picture of the layout is multiplied by; pictures are drawn
+// again at the size they are shown. The other windows open at the same zoom.
 class MainWindow : public QMainWindow, public Person {
     Q_OBJECT
   public:
@@ -69,9 +77,32 @@ class MainWindow : public QMainWindow, public Person {
     void showReasoning();
     ReasoningPanel* reasoningPanel() const { return reasoningPanel_; }
 
+    // View > Zoom In, Zoom Out, Actual Size: the next zoom step that still fits the screen, the one
+    // below, or 1; the window takes the table's new size.
+    void zoomIn();
+    void zoomOut();
+    void actualSize();
+    // The table's widget, at the zoom of now.
+    QWidget* table() const { return table_; }
+
+    // Option > Continue by itself: after a computer player's move the window presses its OK after a
+    // short pause, through the same click as the player's.
+    bool continuesByItself() const;
+    static constexpr int ContinuePauseMs = 1200;
+
+    // The label that the screen reader is told about after every play, and what it says now.
+    QLabel* announcer() const { return announcer_; }
+    // The match score and the partner's mark on the table.
+    QLabel* matchScore() const { return matchScore_; }
+    QLabel* partnerMark() const { return partnerMark_; }
+    QLabel* startHint() const { return startHint_; }
+
   protected:
     void paintEvent(QPaintEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
     // How a widget shows its control: a card picture, a picture of its own, a caption (fixed size, or
@@ -82,6 +113,16 @@ class MainWindow : public QMainWindow, public Person {
         QWidget* widget;
         Shows shows;
         int shownPicture = NoPicture - 1; // what the label shows now, to redraw only changes
+        int place = -1;                   // a CardPlace for the screen reader, -1 for none
+    };
+    // Tells the screen reader of every play, as it is applied.
+    class Announcer : public PlayListener {
+      public:
+        explicit Announcer(MainWindow& window) : window_(window) {}
+        void onPlay(const PlayRecord& play) override;
+
+      private:
+        MainWindow& window_;
     };
     struct MenuBinding {
         const MenuItem* item;
@@ -95,20 +136,49 @@ class MainWindow : public QMainWindow, public Person {
     void pressShownButton();
     void replayMatch();
     void buildReasoningMenus(QMenu* options);
+    void buildViewMenu();
     QWidget* place(QWidget* widget, const Control& control, QRect designRect, Shows shows);
     QLabel* picture(const Control& control, QRect designRect, bool clickable = false,
                     void (*handler)(Game&) = nullptr);
     QAction* addItem(QMenu* menu, const QString& caption, const MenuItem& item, void (*handler)(Game&),
                      bool checkable = false);
     void draw(Binding& b);
+    void nameForScreenReader(const Binding& b);
     void applyColours();
+    void drawAdditions();
+    void announce(const QString& text);
+    void scheduleContinue();
+
+    // The table's size at a zoom, and the window around it (menu bar and frame) less the table.
+    QSize tableSizeAt(double zoom) const;
+    QSize chrome() const;
+    void setTableZoom(double zoom);
+    void fitTableToStage();
+    void applyScale();
+    void drawPicturesAgain();
+    // Builds a modal window again when the zoom has changed since it was built.
+    template <typename Window, typename... Args>
+    Window& windowAtScale(std::unique_ptr<Window>& window, double& builtAt, Args&&... args);
 
     Game game_;
     std::mt19937_64 matchNumbers_;
     std::optional<int> matchNumber_;
+    QWidget* stage_ = nullptr; // the central widget, which the table is centred in
     QWidget* table_ = nullptr;
     QWidget* cloth_ = nullptr;
     QLabel* startHint_ = nullptr;
+    QLabel* matchScore_ = nullptr;
+    QLabel* partnerMark_ = nullptr;
+    QLabel* announcer_ = nullptr;
+    QAction* continueItem_ = nullptr;
+    QTimer* continueTimer_ = nullptr;
+    QTimer* picturesTimer_ = nullptr; // draws the pictures again once a drag of the edge rests
+    double requestedZoom_ = 1.0;
+    double scoreDialogScale_ = 0, historyScale_ = 0, aboutScale_ = 0;
+    std::optional<std::optional<MemoryStatus>> memoryStatus_; // read at the About box's first showing
+    QtTranslation qtTexts_;
+    Announcer announcerListener_{*this};
+    QStringList toldThisTurn_; // the plays of the handler that runs, told when it ends
     std::vector<Binding> bindings_;
     std::vector<MenuBinding> menuBindings_;
     std::unique_ptr<AboutBox> aboutBox_;

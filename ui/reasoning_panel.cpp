@@ -15,22 +15,16 @@ namespace ventora::ui {
 ReasoningPanel::ReasoningPanel(QWidget* parent) : QWidget(parent, Qt::Tool) {
     setObjectName(QStringLiteral("reasoningPanel"));
     auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(px(12), px(10), px(12), px(12));
-    layout->setSpacing(px(8));
     title_ = new QLabel(this);
-    title_->setFont(designFont("MS Sans Serif", 16, true));
     title_->setWordWrap(true);
     hand_ = new QPushButton(this);
     hand_->setObjectName(QStringLiteral("handButton"));
     hand_->setCheckable(true);
-    hand_->setFont(designFont("MS Sans Serif", 14));
     body_ = new QLabel;
-    body_->setFont(designFont("MS Sans Serif", 14));
     body_->setTextFormat(Qt::RichText);
     body_->setWordWrap(true);
     body_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     body_->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    body_->setContentsMargins(0, 0, px(6), 0);
     // A whole hand's reasoning is long: it scrolls rather than growing past the screen.
     scroll_ = new QScrollArea(this);
     scroll_->setWidget(body_);
@@ -40,10 +34,24 @@ ReasoningPanel::ReasoningPanel(QWidget* parent) : QWidget(parent, Qt::Tool) {
     layout->addWidget(title_);
     layout->addWidget(hand_, 0, Qt::AlignLeft);
     layout->addWidget(scroll_, 1);
-    setFixedWidth(px(520));
+    rescale();
     connect(hand_, &QPushButton::toggled, this, [this] { refresh(); });
     static const HandExplanations nothing;
     tell(nothing, Italian);
+}
+
+void ReasoningPanel::rescale() {
+    layout()->setContentsMargins(px(12), px(10), px(12), px(12));
+    layout()->setSpacing(px(8));
+    title_->setFont(designFont("MS Sans Serif", 16, true));
+    hand_->setFont(designFont("MS Sans Serif", 14));
+    body_->setFont(designFont("MS Sans Serif", 14));
+    body_->setContentsMargins(0, 0, px(6), 0);
+    setFixedWidth(px(520));
+    // The text's indents and height are in pixels of the zoom it was laid out at: lay it out again.
+    plain_.clear();
+    title_->clear();
+    if (told_) refresh();
 }
 
 void ReasoningPanel::tell(const HandExplanations& told, int language) {

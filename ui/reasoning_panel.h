@@ -24,6 +24,9 @@ class ReasoningPanel : public QWidget {
     // next tell, as the game's own do.
     void tell(const HandExplanations& told, int language);
 
+    // Takes the zoom of now: margins, fonts and width, and lays the text out again.
+    void rescale();
+
     // What it shows: the title, and the lines as plain text, one a line (with each play's heading in
     // the hand's list).
     QString title() const;

@@ -1,5 +1,9 @@
 #include "ui/shell_texts.h"
 
+#include "play/match_number.h"
+
+#include <QRegularExpression>
+
 namespace ventora::ui {
 
 QString shellText(ShellText text, int language) {
@@ -21,6 +25,9 @@ QString shellText(ShellText text, int language) {
     case ShellText::ReplayPrompt:
         return italian ? QStringLiteral("Numero della partita da rigiocare:")
                        : QStringLiteral("Number of the match to play again:");
+    case ShellText::ReplayOutOfRange:
+        return italian ? QStringLiteral("\"%1\" non è il numero di una partita: scrivi un numero da %2 a %3.")
+                       : QStringLiteral("\"%1\" is not a match number: type a number from %2 to %3.");
     case ShellText::HelpTitle:
         return italian ? QStringLiteral("Guida di Ventora") : QStringLiteral("Ventora Help");
     case ShellText::HelpMissing:
@@ -28,6 +35,15 @@ QString shellText(ShellText text, int language) {
                        : QStringLiteral("The help page could not be found: %1");
     }
     return {};
+}
+
+std::optional<int> parseMatchNumber(const QString& typed) {
+    const QString digits = typed.trimmed();
+    static const QRegularExpression onlyDigits(QStringLiteral("^[0-9]{1,9}$"));
+    if (!onlyDigits.match(digits).hasMatch()) return std::nullopt;
+    const int number = digits.toInt();
+    if (number < FirstMatchNumber || number > LastMatchNumber) return std::nullopt;
+    return number;
 }
 
 } // namespace ventora::ui

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <optional>
+
 namespace ventora::ui {
 
 // The few texts of the window's own that the game's text table does not hold: the answers of the
@@ -15,10 +17,15 @@ enum class ShellText {
     StartHint,
     ReplayTitle,
     ReplayPrompt,
+    ReplayOutOfRange,
     HelpTitle,
     HelpMissing,
 };
 
 QString shellText(ShellText text, int language);
+
+// A match number as typed into Replay Match: digits only (blanks around them allowed), within
+// FirstMatchNumber..LastMatchNumber; nothing otherwise.
+std::optional<int> parseMatchNumber(const QString& typed);
 
 } // namespace ventora::ui

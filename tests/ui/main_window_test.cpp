@@ -9,12 +9,12 @@
 #include <QAction>
 #include <QInputDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSet>
-#include <QSpinBox>
 #include <QTest>
 
 using namespace ventora;
@@ -172,10 +172,10 @@ class MainWindowTest : public QObject {
             auto* dialog = qobject_cast<QInputDialog*>(modal);
             if (!dialog) return;
             prompt = dialog->labelText();
-            auto* spin = dialog->findChild<QSpinBox*>();
-            spin->selectAll();
-            QTest::keyClicks(spin, QStringLiteral("48213"));
-            QTest::keyClick(spin, Qt::Key_Return);
+            auto* edit = dialog->findChild<QLineEdit*>();
+            edit->selectAll();
+            QTest::keyClicks(edit, QStringLiteral("48213"));
+            QTest::keyClick(edit, Qt::Key_Return);
         });
         replayItem->trigger();
         QCOMPARE(prompt, QStringLiteral("Numero della partita da rigiocare:"));
@@ -184,6 +184,41 @@ class MainWindowTest : public QObject {
         QCOMPARE(replay.game().S.Hands, first.game().S.Hands);
         QVERIFY(!replayItem->isEnabled());
         QVERIFY(w.InterrompiPartita1.enabled);
+    }
+
+    // A number out of range, or not a number, is shown as an error and starts nothing; it is never
+    // cut or clamped into some other match.
+    void replayRefusesANumberOutOfRange_data() {
+        QTest::addColumn<QString>("typed");
+        for (const char* typed : {"100000", "-1", "0", "12a", "", "99999999999"})
+            QTest::newRow(typed) << typed;
+    }
+    void replayRefusesANumberOutOfRange() {
+        QFETCH(QString, typed);
+        MainWindow window(3);
+        QAction* replayItem = nullptr;
+        for (QAction* a : window.findChildren<QAction*>())
+            if (a->text() == QStringLiteral("&Replay Match...")) replayItem = a;
+        QVERIFY(replayItem);
+        QString error;
+        testing::ModalScript type([&](QWidget* modal) {
+            auto* dialog = qobject_cast<QInputDialog*>(modal);
+            if (!dialog) return;
+            // The error box opens once the input has closed: answer it from its own loop.
+            QTimer::singleShot(0, [&error] {
+                if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                    error = box->text();
+                    box->accept();
+                }
+            });
+            dialog->setTextValue(typed);
+            dialog->accept();
+        });
+        replayItem->trigger();
+        QVERIFY2(error.contains(QStringLiteral("da 1 a 99999")), qPrintable(error));
+        QCOMPARE(window.matchNumber(), std::nullopt);
+        QVERIFY(window.game().Form1.NuovaPartita1.enabled);
+        QVERIFY(!window.game().Form1.InterrompiPartita1.enabled);
     }
 
     void menuShortcutsKeepTheCaptions() {
