@@ -388,18 +388,12 @@ void RemoteTable::apply(const HandScored& h) {
 }
 
 void RemoteTable::apply(const Notice& n) {
-    const int l = g_.S.Language;
-    if (n.kind == Notice::Kind::MoveRefused) {
-        moveSent_ = false;
-        turnKey_ = -1;
-        std::string text = tableText(TableText::ErrRefusedMove, l);
-        text.replace(text.find("%1"), 2, n.Detail);
-        g_.person.message(text);
-        if (joined_) draw();
-        return;
-    }
-    g_.person.message(tableText(TableText::ErrTableClosed, l));
-    leave();
+    moveSent_ = false;
+    turnKey_ = -1;
+    std::string text = tableText(TableText::ErrRefusedMove, g_.S.Language);
+    text.replace(text.find("%1"), 2, n.Detail);
+    g_.person.message(text);
+    if (joined_) draw();
 }
 
 void RemoteTable::okAfterPlay() {

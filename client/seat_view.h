@@ -83,9 +83,8 @@ struct MatchEnded {
     int Result = MatchUndecided;
 };
 
-// Something to tell the person: a refused move, a seat that changed hands, the table closing.
+// The server refused the person's move, saying why.
 struct Notice {
-    enum class Kind { MoveRefused, TableClosed } kind = Kind::MoveRefused;
     std::string Detail;
 };
 

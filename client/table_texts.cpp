@@ -64,14 +64,10 @@ Pair both(TableText text) {
         return {"(libero: il computer)", "(empty: the computer)"};
     case TableText::ComputerSeat:
         return {"Computer", "Computer"};
-    case TableText::MoveTo:
-        return {"&Sposta al posto...", "&Move to seat..."};
     case TableText::WaitingForHost:
         return {"Aspetta che chi ospita dia inizio alla partita.", "Wait for the host to start the match."};
     case TableText::WaitingForOthers:
         return {"Si aspettano gli altri giocatori...", "Waiting for the other players..."};
-    case TableText::Connecting:
-        return {"Connessione in corso...", "Connecting..."};
     case TableText::ConnectionLost:
         return {"Connessione persa: si riprova...", "Connection lost: trying again..."};
     case TableText::Reconnected:
@@ -91,8 +87,6 @@ Pair both(TableText text) {
     case TableText::ReplayAlone:
         return {"Partita numero %1: File > Replay Match... la rigioca da solo.",
                 "Match number %1: File > Replay Match... plays it again alone."};
-    case TableText::SeatTakenByComputer:
-        return {"Il computer ha preso il tuo posto.", "The computer took your seat."};
     case TableText::ErrWrongCode:
         return {"Nessun tavolo ha questo codice. Controlla il codice e riprova.",
                 "No table has this code. Check the code and try again."};

@@ -33,9 +33,9 @@ QString say(TableText text, int language) {
 // Where each seat's name lies (design pixels), by the window's player number, beside its cards and
 // clear of the sweep markers and the buttons.
 QRect seatLabelRect(int numPlayers, int localPlayer) {
-    if (localPlayer == numPlayers) return designRect(474, 434, 100, 22);
-    if (numPlayers == 2 || localPlayer == 2) return designRect(100, 40, 118, 22);
-    return localPlayer == 1 ? designRect(560, 104, 108, 20) : designRect(2, 106, 110, 20);
+    if (localPlayer == numPlayers) return QRect(474, 434, 100, 22);
+    if (numPlayers == 2 || localPlayer == 2) return QRect(100, 40, 118, 22);
+    return localPlayer == 1 ? QRect(560, 104, 108, 20) : QRect(2, 106, 110, 20);
 }
 
 } // namespace
@@ -46,16 +46,16 @@ NetTable::NetTable(Game& game, QWidget* window, QWidget* table)
         auto* label = new QLabel(table_);
         // A name is whatever a person typed: shown as plain text, never as markup.
         label->setTextFormat(Qt::PlainText);
-        label->setFont(designFont("MS Sans Serif", 13, true));
+        setDesignFont(label, "MS Sans Serif", 13, true);
         label->setAlignment(Qt::AlignCenter);
         label->hide();
         seatLabels_[p] = label;
     }
     notice_ = new QLabel(table_);
     notice_->setTextFormat(Qt::PlainText);
-    notice_->setGeometry(designRect(159, 124, 366, 24));
+    placeAtDesign(notice_, QRect(159, 124, 366, 24));
     notice_->setAlignment(Qt::AlignCenter);
-    notice_->setFont(designFont("MS Sans Serif", 14, true));
+    setDesignFont(notice_, "MS Sans Serif", 14, true);
     notice_->setStyleSheet(QStringLiteral("background: #202020; color: white;"));
     notice_->hide();
     clock_.setInterval(1000);
@@ -108,8 +108,7 @@ std::function<void(Game&)> NetTable::route(void (*handler)(Game&)) {
         };
     if (handler == Hint1Click) return [this](Game&) { remote_.hint(); };
     // The local match's own steps have no place at a shared table.
-    if (handler == Inizio_GiocoClick || handler == InterrompiPartita1Click || handler == NuovaPartita1Click)
-        return [](Game&) {};
+    if (handler == Inizio_GiocoClick || handler == InterrompiPartita1Click) return [](Game&) {};
     return {};
 }
 
@@ -135,7 +134,7 @@ void NetTable::render() {
             label->hide();
             continue;
         }
-        label->setGeometry(seatLabelRect(n, p));
+        placeAtDesign(label, seatLabelRect(n, p));
         label->setText(QString::fromStdString(l.Caption));
         label->setStyleSheet(l.ToMove ? QStringLiteral("background: yellow; color: black;")
                                       : QStringLiteral("background: transparent; color: white;"));
@@ -166,7 +165,8 @@ bool NetTable::host(const client::TableSettings& settings, const QString& name) 
     stopServer();
     net::ServerLimits limits;
     limits.turnTimeoutSeconds = settings.TurnTimeout;
-    auto server = std::make_unique<net::TableServer>(limits, std::make_unique<net::NullJournal>());
+    auto server = std::make_unique<net::TableServer>(
+        limits, makeJournal_ ? makeJournal_() : std::make_unique<net::NullJournal>());
     QString error;
     if (!server->listen(listenAddress_, 0, nullptr, &error)) {
         message(say(TableText::ErrServerStart, language()).arg(error));

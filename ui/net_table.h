@@ -18,6 +18,10 @@ class QAction;
 class QLabel;
 class QMenu;
 
+namespace ventora::net {
+class Journal;
+}
+
 namespace ventora::ui {
 
 // The main window's side of a shared table: File > Host a Table..., Join a Table... and Leave Table,
@@ -52,6 +56,9 @@ class NetTable : public QObject {
     QString addressToGive() const;
     // The address the hosted server listens on: every interface by default, the loopback in tests.
     void setListenAddress(const QHostAddress& address) { listenAddress_ = address; }
+    // The journal a hosted table keeps: none by default (the table lives as long as the window); a test
+    // gives one that it reads.
+    void setJournal(std::function<std::unique_ptr<net::Journal>()> make) { makeJournal_ = std::move(make); }
 
     TableLink& link() { return link_; }
     client::RemoteTable& remote() { return remote_; }
@@ -92,6 +99,7 @@ class NetTable : public QObject {
     // The table server when this window hosts (a ventora::net::TableServer, when the build has one).
     std::unique_ptr<QObject> server_;
     QHostAddress listenAddress_ = QHostAddress::Any;
+    std::function<std::unique_ptr<net::Journal>()> makeJournal_;
     QPointer<WaitingRoom> waitingRoom_;
     QTimer clock_;
     QAction* hostAction_ = nullptr;

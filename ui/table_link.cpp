@@ -284,7 +284,7 @@ std::vector<client::TableEvent> TableLink::read(const QJsonObject& o) {
             setState(State::Closed);
             emit closedByServer();
         } else {
-            out.emplace_back(client::Notice{client::Notice::Kind::MoveRefused, errorText_.toStdString()});
+            out.emplace_back(client::Notice{errorText_.toStdString()});
         }
     } else if (type == QLatin1String("closed")) {
         leaving_ = true;

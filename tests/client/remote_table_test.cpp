@@ -165,7 +165,7 @@ TEST_F(RemoteFixture, ThePersonsMoveIsSentNotPlayed) {
     EXPECT_EQ(sender.plays.size(), 1u) << "one move a turn";
 
     // Refused: said in the language, and the turn is the person's again.
-    table.receive(Notice{Notice::Kind::MoveRefused, "not your turn"});
+    table.receive(Notice{"not your turn"});
     ASSERT_EQ(person.messages.size(), 1u);
     EXPECT_EQ(person.messages[0], "La giocata non è stata accettata: not your turn");
     EXPECT_TRUE(g.Form1.Image19.clickable());

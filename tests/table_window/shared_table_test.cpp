@@ -1,4 +1,6 @@
+#include "net/journal.h"
 #include "net/server.h"
+#include "net/table.h"
 #include "play/hint.h"
 #include "play/menu_commands.h"
 #include "ui/main_window.h"
@@ -62,6 +64,36 @@ SeatLog serverLog(const std::string& log) {
         }
     }
     return out;
+}
+
+// What the hosted server wrote to its journal: a table's settings and its events, read back by a
+// replay.
+struct Recorded {
+    QJsonObject settings;
+    std::vector<QJsonObject> events;
+};
+class RecordingJournal final : public net::Journal {
+  public:
+    explicit RecordingJournal(std::shared_ptr<Recorded> into) : into_(std::move(into)) {}
+    void tableCreated(const QString&, const QJsonObject& settings) override { into_->settings = settings; }
+    void event(const QString&, const QJsonObject& event) override { into_->events.push_back(event); }
+    void tableFinished(const QString&) override {}
+    void commit() override {}
+    std::vector<net::JournalTable> load(bool) override { return {}; }
+    int purgeFinished(long long) override { return 0; }
+
+  private:
+    std::shared_ptr<Recorded> into_;
+};
+
+// The table's log, from its journal replayed into a table that keeps one.
+std::string replayedLog(const Recorded& r) {
+    const auto settings = net::TableSettings::fromJson(r.settings);
+    if (!settings) return {};
+    net::Table table(QStringLiteral("REPLAY"), *settings, true);
+    for (const QJsonObject& e : r.events)
+        if (!table.apply(e, nullptr)) return {};
+    return table.log();
 }
 
 // One window at the table, with what it was told and what it showed.
@@ -141,8 +173,10 @@ class SharedTableTest : public QObject {
     Q_OBJECT
 
     // Hosts a table in the first window and seats the others; returns the table's code.
-    static QString seat(std::vector<Player*> players, client::TableSettings settings) {
+    static QString seat(std::vector<Player*> players, client::TableSettings settings,
+                        std::shared_ptr<Recorded> journal = std::make_shared<Recorded>()) {
         Player& host = *players[0];
+        host.net().setJournal([journal] { return std::make_unique<RecordingJournal>(journal); });
         settings.TurnTimeout = 600; // nobody's turn is given to the computer while the test plays
         if (!host.net().host(settings, QStringLiteral("Anna"))) return {};
         if (!waitFor([&] { return host.net().link().state() == TableLink::State::Seated; })) return {};
@@ -160,15 +194,11 @@ class SharedTableTest : public QObject {
     // Plays the match to its end, checking after every step that no window knows a card of another's
     // hand; the server's log is read as the host leaves. Cuts the last window's connection once, after
     // `dropAfter` of its steps, when asked.
-    static void playMatch(std::vector<Player*> players, int matchNumber, int dropAfter = -1) {
+    static void playMatch(std::vector<Player*> players, const std::shared_ptr<Recorded>& journal,
+                          int matchNumber, int dropAfter = -1) {
         ReturnInEveryModal answers;
         Player& host = *players[0];
         const QString code = host.net().link().code();
-        std::string log;
-        connect(&host.net(), &NetTable::leaving, [&] {
-            if (auto* server = qobject_cast<net::TableServer*>(host.net().hostedServer()))
-                if (const net::Table* table = server->table(code)) log = table->log();
-        });
         host.net().start(matchNumber);
         QVERIFY(waitFor([&] { return host.net().remote().view().Phase == client::TablePhase::Playing; }));
         QCOMPARE(host.window->windowTitle(), QStringLiteral("Ventora — %1").arg(matchNumber));
@@ -234,7 +264,7 @@ class SharedTableTest : public QObject {
             }
         }
         QVERIFY(dropAfter < 0 || dropped);
-        const SeatLog server = serverLog(log);
+        const SeatLog server = serverLog(replayedLog(*journal));
         QVERIFY(!server.plays.empty());
         QVERIFY(!server.hands.empty());
         for (Player* p : players) {
@@ -261,7 +291,8 @@ class SharedTableTest : public QObject {
         client::TableSettings settings;
         settings.NumPlayers = 2;
         settings.PointsToWin = 11;
-        QVERIFY(!seat({&anna, &bruno}, settings).isEmpty());
+        const auto journal = std::make_shared<Recorded>();
+        QVERIFY(!seat({&anna, &bruno}, settings, journal).isEmpty());
         // Both see who sits where, each at the bottom of his own window.
         QVERIFY(
             waitFor([&] { return bruno.net().remote().atTable() && anna.net().link().seats()[2].Person; }));
@@ -270,7 +301,7 @@ class SharedTableTest : public QObject {
         QVERIFY(anna.net().waitingRoom()->startButton()->isVisibleTo(anna.net().waitingRoom()));
         QVERIFY(waitFor([&] { return bruno.net().waitingRoom() != nullptr; }));
         QVERIFY(!bruno.net().waitingRoom()->startButton()->isVisibleTo(bruno.net().waitingRoom()));
-        playMatch({&anna, &bruno}, 4242);
+        playMatch({&anna, &bruno}, journal, 4242);
         QVERIFY(anna.actions > 20 && bruno.actions > 20);
     }
 
@@ -279,15 +310,17 @@ class SharedTableTest : public QObject {
         client::TableSettings settings;
         settings.NumPlayers = 4;
         settings.PointsToWin = 11;
-        QVERIFY(!seat({&anna, &bruno}, settings).isEmpty());
-        playMatch({&anna, &bruno}, 777);
+        const auto journal = std::make_shared<Recorded>();
+        QVERIFY(!seat({&anna, &bruno}, settings, journal).isEmpty());
+        playMatch({&anna, &bruno}, journal, 777);
     }
 
     void aDroppedConnectionRejoinsItsSeat() {
         Player anna(5), bruno(6);
         client::TableSettings settings;
-        QVERIFY(!seat({&anna, &bruno}, settings).isEmpty());
-        playMatch({&anna, &bruno}, 31337, 15);
+        const auto journal = std::make_shared<Recorded>();
+        QVERIFY(!seat({&anna, &bruno}, settings, journal).isEmpty());
+        playMatch({&anna, &bruno}, journal, 31337, 15);
     }
 
     // The names of the seats and the seat to move, by each window's own players.
