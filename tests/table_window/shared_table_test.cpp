@@ -405,6 +405,7 @@ class SharedTableTest : public QObject {
         QVERIFY(other.listen(QHostAddress::LocalHost));
         connect(&other, &QWebSocketServer::newConnection, [&] {
             QWebSocket* s = other.nextPendingConnection();
+            s->setParent(&other); // gone with the server
             connect(s, &QWebSocket::textMessageReceived, s, [s](const QString&) {
                 s->sendTextMessage(
                     QStringLiteral(R"({"type":"error","code":"version","message":"update","v":2})"));
