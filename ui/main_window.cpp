@@ -761,7 +761,7 @@ void MainWindow::nameForScreenReader(const Binding& b) {
 
 void MainWindow::drawAdditions() {
     const GameState& s = game_.S;
-    const bool running = game_.Form1.InterrompiPartita1.enabled;
+    const bool running = game_.Form1.InterrompiPartita1.enabled || net_->matchRunning();
     const QString score = matchScoreText(s.MatchPoints[2], s.MatchPoints[1], s.PointsToWin, s.Language);
     if (matchScore_->text() != score) {
         matchScore_->setText(score);

@@ -34,7 +34,8 @@ QString say(TableText text, int language) {
 // clear of the sweep markers and the buttons.
 QRect seatLabelRect(int numPlayers, int localPlayer) {
     if (localPlayer == numPlayers) return QRect(474, 434, 100, 22);
-    if (numPlayers == 2 || localPlayer == 2) return QRect(100, 40, 118, 22);
+    // The opposite seat's under its cards, clear of the match score at the top left.
+    if (numPlayers == 2 || localPlayer == 2) return QRect(224, 97, 110, 20);
     return localPlayer == 1 ? QRect(560, 104, 108, 20) : QRect(2, 106, 110, 20);
 }
 
