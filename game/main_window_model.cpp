@@ -46,6 +46,7 @@ MainWindowModel::MainWindowModel() {
     for (Control& c : ExtraSlots) c.hide();
     for (Control& c : ExtraFrames) c.hide();
     Hint1.enabled = false;
+    ReviewHand1.enabled = false;
 
     Label1.caption = "Ultima Presa";
     Label4.caption = "Seleziona Carta";

@@ -47,6 +47,9 @@ struct MainWindowModel {
     MenuItem Reasoning1, Hint1, Classic1, Strong1;
     // Option > Colour > Original colours: the cloth and the background as they were at start.
     MenuItem ColoriOriginali1;
+    // Option > Review Hand... (once a hand with plays of the human is over) and Show Chances (the bar of
+    // the human side's chance of winning, off at start).
+    MenuItem ReviewHand1, ShowChances1;
     // The computer player is chosen between matches, like the number of players: one lock for both.
     MenuItem& ComputerPlayer1 = NumeroGiocatori1;
 

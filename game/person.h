@@ -26,6 +26,8 @@ class Person {
     // A computer seat is about to decide, which may take a moment: the screen model shows everything
     // before it, so a window paints it now rather than after the decision.
     virtual void computerToMove() {}
+    // The review of the hand just played (Game::Review), modal; only a window shows it.
+    virtual void showHandReview() {}
 };
 
 } // namespace ventora

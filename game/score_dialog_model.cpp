@@ -13,6 +13,7 @@ ScoreDialogModel::ScoreDialogModel() {
     Label10.caption = "Noi";
     Label17.caption = "Loro";
     OKBtn.caption = "OK";
+    ReviewBtn.hide();
     Bevel6.hide();
     Bevel7.hide();
 }

@@ -21,6 +21,7 @@ struct ScoreDialogModel {
     Control Bevel1, Bevel2, Bevel3, Bevel4,
         Bevel5; // the boxes: primiera, coins, card counts, score table, sweeps
     Control OKBtn;
+    Control ReviewBtn; // opens the review of the hand; shown only where reviews are kept
 };
 
 } // namespace ventora

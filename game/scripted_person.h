@@ -23,6 +23,7 @@ class ScriptedPerson : public Person {
     void showScoreDialog() override;
     void showScoreHistory() override;
     void showAbout() override { log.push_back("about"); }
+    void showHandReview() override { log.push_back("review"); }
     Answer ask(const std::string& question) override;
     void message(const std::string& text) override;
     void closeMainWindow() override;

@@ -8,6 +8,7 @@
 #include "game/person.h"
 #include "game/score_dialog_model.h"
 #include "game/score_history_model.h"
+#include "play/hand_review.h"
 #include "rules/events.h"
 
 #include <memory>
@@ -43,6 +44,10 @@ struct Game {
     // What the reasoning panel tells: the last computer play as the table saw it, the hint, and once a
     // hand is over every decision of it in full.
     HandExplanations Reasoning;
+    // The human's plays of the running (or the last) hand, for Option > Review Hand, kept when
+    // KeepReview is set.
+    bool KeepReview = false;
+    HandReview Review;
 };
 
 } // namespace ventora

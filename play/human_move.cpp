@@ -85,6 +85,8 @@ void BitBtn1Click(Game& g) {
     w.Hint1.enabled = false;
     HideHint(w);
     const int human = s.HumanPlayer();
+    if (g.KeepReview)
+        g.Review.record(s, human, Move{s.SelectedHandCard, s.CaptureChosen ? s.SelectedOption : 0});
     if (s.CaptureChosen) {
         ExecuteCapture(g, human, s.SelectedOption, s.SelectedHandCard);
     } else {

@@ -25,6 +25,8 @@ void StartHand(Game& g) {
         c->hide();
     BeginHand(s);
     g.Reasoning.StartHand();
+    g.Review.clear();
+    w.ReviewHand1.enabled = false;
     BindTableControls(w, s.NumPlayers);
     for (int slot = 1; slot <= 4; ++slot) w.TableSlots[slot]->showPicture(s.TableCards[slot]);
 }

@@ -125,6 +125,12 @@ void Classic1Click(Game& g) {
 void Strong1Click(Game& g) {
     setComputerPlayer(g, g.strong);
 }
+void ReviewHand1Click(Game& g) {
+    if (g.Form1.ReviewHand1.enabled) g.person.showHandReview();
+}
+void ShowChances1Click(Game& g) {
+    g.Form1.ShowChances1.checked = !g.Form1.ShowChances1.checked;
+}
 void Contents1Click(Game& g) {
     g.person.openHelp();
 }

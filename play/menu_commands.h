@@ -24,6 +24,10 @@ void N4Giocatori1Click(Game& g);
 // asks; chosen between matches, like the number of players.
 void Classic1Click(Game& g);
 void Strong1Click(Game& g);
+// Option > Review Hand...: the review of the hand just played; Option > Show Chances: the bar of the
+// human side's chance of winning, on or off.
+void ReviewHand1Click(Game& g);
+void ShowChances1Click(Game& g);
 void Contents1Click(Game& g);
 void Info1Click(Game& g);
 

@@ -1,5 +1,6 @@
 #include "scoring/match_end.h"
 
+#include "game/review_texts.h"
 #include "game/text_table.h"
 #include "rules/playout.h"
 #include "scoring/hand_score.h"
@@ -50,6 +51,16 @@ void readyForWhatFollows(Game& g) {
     w.Punti21.enabled = true;
 }
 
+// The hand is over: its review may be opened from the menu and from the score dialog.
+void offerReview(Game& g) {
+    const bool any = g.Review.count() > 0;
+    g.Form1.ReviewHand1.enabled = any;
+    Control& button = g.BtnBottomDlg.ReviewBtn;
+    button.caption = ReviewText(ReviewButton, g.S.Language);
+    button.visible = g.KeepReview;
+    button.enabled = any;
+}
+
 } // namespace
 
 void BConta_PuntiClick(Game& g) {
@@ -58,6 +69,7 @@ void BConta_PuntiClick(Game& g) {
     g.Form1.BConta_Punti.hide();
     g.Form1.Inizio_Gioco.hide();
     ScoreHand(g);
+    offerReview(g);
     g.person.showScoreDialog();
     clearHandFromMainWindow(g.Form1);
     DecideMatch(g.S);

@@ -1,5 +1,6 @@
 #include "ui/main_window.h"
 
+#include "ai/world_sampler.h"
 #include "play/hint.h"
 #include "play/human_move.h"
 #include "play/match_number.h"
@@ -9,10 +10,12 @@
 #include "scoring/score_history.h"
 #include "ui/about_box.h"
 #include "ui/card_pictures.h"
+#include "ui/chance_bar.h"
 #include "ui/click_label.h"
 #include "ui/colour_picker.h"
 #include "ui/contrast.h"
 #include "ui/dialog_parts.h"
+#include "ui/hand_review_window.h"
 #include "ui/help_viewer.h"
 #include "ui/layout_scale.h"
 #include "ui/net_table.h"
@@ -153,8 +156,9 @@ MainWindow::MainWindow(std::optional<std::uint64_t> matchNumberSeed)
     QFont font = designFont("System", 18);
     font.setPixelSize(std::max(1, int(std::lround(18 * screenScale()))));
     setFont(font);
-    // The reasoning panel tells what the computer seats weighed.
+    // The reasoning panel tells what the computer seats weighed; the review, what the human's plays cost.
     game_.KeepReasoning = true;
+    game_.KeepReview = true;
     game_.listener = &announcerListener_;
     // The first size suits the screen the window opens on.
     requestedZoom_ = initialZoom(tableSizeAt(1.0), chrome(), availableArea(this).size());
@@ -309,7 +313,10 @@ Window& MainWindow::windowAtScale(std::unique_ptr<Window>& window, double& built
     return *window;
 }
 
-MainWindow::~MainWindow() = default;
+MainWindow::~MainWindow() {
+    // The worker may be telling a chance; it ends before the window it tells.
+    chances_.reset();
+}
 
 void MainWindow::closeEvent(QCloseEvent* event) {
     if (!net_->confirmClose()) {
@@ -455,6 +462,10 @@ void MainWindow::buildTable() {
     setDesignFont(ultima, "System", 18, true);
     ultima->setStyleSheet(QStringLiteral("color: yellow;"));
     place(ultima, w.Ultima, QRect(576, 424, 81, 41), Shows::Caption);
+    // Below the last-capture panel, clear of the cloth and of the side player's cards.
+    chanceBar_ = new ChanceBar(table_);
+    placeAtDesign(chanceBar_, QRect(528, 97, 137, 20));
+    chanceBar_->hide();
 
     const struct {
         Control* control;
@@ -552,6 +563,7 @@ void MainWindow::buildMenus() {
     addItem(language, QStringLiteral("&Italiano"), w.Italiano1, Italiano1Click, true);
     addItem(options, QStringLiteral("&Game score ..."), w.Punti21, Punti21Click);
     buildReasoningMenus(options);
+    buildReviewMenus(options);
 
     buildViewMenu();
 
@@ -703,6 +715,55 @@ void MainWindow::announce(const QString& text) {
     QAccessible::updateAccessibility(&alert);
 }
 
+void MainWindow::buildReviewMenus(QMenu* options) {
+    MainWindowModel& w = game_.Form1;
+    addItem(options, QStringLiteral("Re&view Hand..."), w.ReviewHand1, ReviewHand1Click);
+    addItem(options, QStringLiteral("Sho&w Chances"), w.ShowChances1, ShowChances1Click, true);
+}
+
+void MainWindow::showHandReview() {
+    if (!game_.Form1.ReviewHand1.enabled) return;
+    // Weighed when first asked for (a third of a second or so), then kept until the hand's plays change.
+    const std::pair<std::uint64_t, int> of{game_.Review.hand(), game_.Review.count()};
+    if (reviewedOf_ != of) {
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        reviewed_ = game_.Review.review();
+        reviewedOf_ = of;
+        QApplication::restoreOverrideCursor();
+    }
+    HandReviewWindow window(reviewed_, game_.S.Language,
+                            QApplication::activeModalWidget() ? QApplication::activeModalWidget() : this);
+    window.exec();
+}
+
+void MainWindow::drawChances() {
+    const MainWindowModel& w = game_.Form1;
+    const GameState& s = game_.S;
+    // Once a match has begun, and until the next one: a decided match shows how it ended.
+    const bool shown = w.ShowChances1.checked && (w.InterrompiPartita1.enabled || s.HandsPlayed > 0);
+    chanceBar_->setVisible(shown);
+    if (!shown) return;
+    if (!chances_) {
+        chances_ = std::make_unique<ChanceWorker>([this](std::uint64_t request, double chance) {
+            QMetaObject::invokeMethod(this, [this, request, chance] {
+                // An answer to an older question is let go: a newer one is on its way.
+                if (request != chanceAsked_) return;
+                chanceShown_ = request;
+                chanceBar_->setChance(chance, game_.S.Language);
+            });
+        });
+    }
+    // Asked again only when what the human knows has changed; the language may change at any time.
+    const bool scoreDue = w.BConta_Punti.visible;
+    const std::uint64_t known = MixHash(KnownPositionHash(PlayerView::of(s, s.HumanPlayer())), scoreDue);
+    if (known != chanceKnown_ || chanceAsked_ == 0) {
+        chanceKnown_ = known;
+        chanceAsked_ = chances_->ask(s, s.HumanPlayer(), scoreDue);
+    } else if (chancesSettled()) {
+        chanceBar_->setChance(chanceBar_->chance(), s.Language);
+    }
+}
+
 void MainWindow::showReasoning() {
     reasoningPanel_->tell(game_.Reasoning, game_.S.Language);
     if (!reasoningPanel_->isVisible()) {
@@ -836,6 +897,7 @@ void MainWindow::render() {
     reasoningPanel_->tell(game_.Reasoning, game_.S.Language);
     if (reasoningPanel_->isVisible()) keepOnScreen(reasoningPanel_);
     scheduleContinue();
+    drawChances();
 }
 
 void MainWindow::press(void (*handler)(Game&)) {
@@ -873,7 +935,10 @@ QAction* MainWindow::actionOf(const MenuItem& item) const {
 
 void MainWindow::showScoreDialog() {
     render();
-    windowAtScale(scoreDialog_, scoreDialogScale_, game_.BtnBottomDlg, this).showModal();
+    ScoreDialog& dialog = windowAtScale(scoreDialog_, scoreDialogScale_, game_.BtnBottomDlg, this);
+    // A dialog built again for the zoom is connected again.
+    connect(&dialog, &ScoreDialog::reviewRequested, this, &MainWindow::showHandReview, Qt::UniqueConnection);
+    dialog.showModal();
 }
 
 void MainWindow::showScoreHistory() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "play/chance_worker.h"
 #include "play/game.h"
 #include "ui/memory_status.h"
 #include "ui/qt_translation.h"
@@ -21,6 +22,7 @@ class QTimer;
 namespace ventora::ui {
 
 class AboutBox;
+class ChanceBar;
 class NetTable;
 class ReasoningPanel;
 class ScoreDialog;
@@ -72,6 +74,11 @@ class MainWindow : public QMainWindow, public Person {
     void openHelp() override;
     std::optional<Rgb> pickColour(Rgb current) override;
     void computerToMove() override;
+    // Option > Review Hand... and the score dialog's review button: the review window, modal.
+    void showHandReview() override;
+    ChanceBar* chanceBar() const { return chanceBar_; }
+    // The bar shows the answer to the latest question asked of the chance worker.
+    bool chancesSettled() const { return chanceShown_ == chanceAsked_; }
 
     // Option > Reasoning...: the panel beside the table, not modal.
     void showReasoning();
@@ -136,6 +143,8 @@ class MainWindow : public QMainWindow, public Person {
     void pressShownButton();
     void replayMatch();
     void buildReasoningMenus(QMenu* options);
+    void buildReviewMenus(QMenu* options);
+    void drawChances();
     void buildViewMenu();
     QWidget* place(QWidget* widget, const Control& control, QRect designRect, Shows shows);
     QLabel* picture(const Control& control, QRect designRect, bool clickable = false,
@@ -186,6 +195,12 @@ class MainWindow : public QMainWindow, public Person {
     std::unique_ptr<ScoreHistoryWindow> historyWindow_;
     bool iconGiven_ = false;
     ReasoningPanel* reasoningPanel_ = nullptr;
+    ChanceBar* chanceBar_ = nullptr;
+    std::unique_ptr<ChanceWorker> chances_;
+    std::uint64_t chanceAsked_ = 0, chanceShown_ = 0, chanceKnown_ = 0;
+    // The review of the hand kept, and which hand and how many of its plays it weighed.
+    std::vector<ReviewedPlay> reviewed_;
+    std::optional<std::pair<std::uint64_t, int>> reviewedOf_;
     std::unique_ptr<NetTable> net_;
 };
 

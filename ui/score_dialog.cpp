@@ -88,6 +88,13 @@ ScoreDialog::ScoreDialog(const ScoreDialogModel& model, QWidget* parent) : QDial
     buildPictures();
     buildLabels();
     okButton_ = addOkButton(this, QStringLiteral("OKBtn"), {660, 123, 60, 36}, normalFont());
+    // Under OK, beside the score table; it never takes the default from OK.
+    reviewButton_ = new QPushButton(this);
+    reviewButton_->setObjectName(QStringLiteral("ReviewBtn"));
+    reviewButton_->setGeometry(designRect(646, 168, 74, 36));
+    reviewButton_->setFont(normalFont());
+    reviewButton_->setAutoDefault(false);
+    connect(reviewButton_, &QPushButton::clicked, this, &ScoreDialog::reviewRequested);
     refresh();
 }
 
@@ -139,6 +146,9 @@ void ScoreDialog::refresh() {
     okButton_->setText(QString::fromStdString(model_.OKBtn.caption));
     okButton_->setVisible(model_.OKBtn.visible);
     okButton_->setEnabled(model_.OKBtn.enabled);
+    reviewButton_->setText(QString::fromStdString(model_.ReviewBtn.caption));
+    reviewButton_->setVisible(model_.ReviewBtn.visible);
+    reviewButton_->setEnabled(model_.ReviewBtn.enabled);
 }
 
 void ScoreDialog::showModal() {

@@ -25,6 +25,10 @@ class ScoreDialog : public QDialog {
     // Draws the model and shows the dialog modally, centred on the screen, with OK focused.
     void showModal();
 
+  signals:
+    // The review button was pressed: the hand's review is wanted, over the dialog.
+    void reviewRequested();
+
   private:
     struct BoundLabel {
         const Control* control;
@@ -45,6 +49,7 @@ class ScoreDialog : public QDialog {
     std::vector<BoundLabel> pictures_;
     std::vector<BoundWidget> bevels_;
     QPushButton* okButton_ = nullptr;
+    QPushButton* reviewButton_ = nullptr;
 };
 
 } // namespace ventora::ui

@@ -245,6 +245,8 @@ TEST_F(SimCommand, ArgumentsAreTakenOnlyAsMeant) {
         {{"play", "--log", "-", "--language", "en"}, 2, "--language needs --reasoning"},
         {{"play", "--log", "-", "--reasoning", "--language", "fr"}, 2, "bad value 'fr' for --language"},
         {{"play", "--log", "-", "--reasoning", "--language"}, 2, "--language needs a value"},
+        {{"play", "--review"}, 2, "--review needs --log"},
+        {{"play", "--review=yes", "--log", "-"}, 2, "--review takes no value"},
     };
     for (const auto& c : cases) {
         const Outcome o = run(c.args);

@@ -84,6 +84,42 @@ TEST(Simulator, LogFollowsTheMatchHandByHand) {
     }
 }
 
+TEST(Simulator, ReviewAddsTheStrongPlayersChoiceToEachPlayOfTheHuman) {
+    const std::regex review(",\"review\":\\{\"hand_pos\":([1-3]),\"option\":(\\d+),\"card\":(\\d+),\"took\":"
+                            "\\[(\\d+(,\\d+){0,3})?\\],\"cost\":(\\d\\.\\d{4})\\}");
+    for (int players : {2, 4}) {
+        SimOptions options;
+        options.players = players;
+        options.seed = 6;
+        options.human = HumanPolicy::Random;
+        options.strongSettings = "rollouts=40,worlds=4";
+        const auto plain = runLogged(options);
+        options.review = true;
+        const auto reviewed = runLogged(options);
+        options.direct = true;
+        EXPECT_EQ(runLogged(options), reviewed) << "the direct way reviews the same plays alike";
+        ASSERT_EQ(reviewed.size(), plain.size());
+        int humanPlays = 0;
+        double costs = 0.0;
+        for (std::size_t i = 0; i < reviewed.size(); ++i) {
+            SCOPED_TRACE(reviewed[i]);
+            std::smatch m;
+            const bool human =
+                field(plain[i], "player") == players && plain[i].find("\"play\"") != std::string::npos;
+            ASSERT_EQ(std::regex_search(reviewed[i], m, review), human);
+            EXPECT_EQ(std::regex_replace(reviewed[i], review, ""), plain[i]) << "nothing else changes";
+            if (!human) continue;
+            ++humanPlays;
+            EXPECT_GE(std::stoi(m[3]), 1);
+            EXPECT_LE(std::stoi(m[3]), 40);
+            costs += std::stod(m[6]);
+            EXPECT_LE(std::stod(m[6]), 1.0);
+        }
+        EXPECT_GT(humanPlays, 0);
+        EXPECT_GT(costs, 0.0) << "a random human gives something away";
+    }
+}
+
 TEST(Simulator, SummaryCountsWhatWasPlayed) {
     SimOptions options;
     options.matches = 5;

@@ -13,7 +13,7 @@ const char* const SimUsage =
     "usage: ventora-sim play [--players 2|4] [--target 11|16|21] [--matches N] [--seed S] [--deck FILE]\n"
     "                        [--human ai|first|random|strong] [--computer classic|strong]\n"
     "                        [--partner classic|strong] [--strong SETTINGS] [--log FILE|-] [--check]\n"
-    "                        [--direct] [--reasoning [--language it|en]]\n"
+    "                        [--direct] [--reasoning [--language it|en]] [--review]\n"
     "       ventora-sim --help\n";
 
 namespace {
@@ -63,6 +63,7 @@ const Flag Flags[] = {
     {"--check", &SimOptions::check},
     {"--direct", &SimOptions::direct},
     {"--reasoning", &SimOptions::reasoning},
+    {"--review", &SimOptions::review},
 };
 
 // The options with a value: each sets its field and says whether the value was good.
@@ -181,6 +182,10 @@ std::optional<SimOptions> parseSimOptions(const std::vector<std::string>& args, 
     }
     if (o.language && !o.reasoning) {
         error = "--language needs --reasoning";
+        return std::nullopt;
+    }
+    if (o.review && !o.logFile) {
+        error = "--review needs --log";
         return std::nullopt;
     }
     return o;

@@ -24,6 +24,7 @@ struct SimOptions {
     bool check = false;
     bool direct = false; // through the rules and the playout alone, no handlers and no screen
     bool help = false;   // --help: print the usage and do nothing else
+    bool review = false; // each play of the human's seat reviewed by the strong player in the log
     ComputerPolicy computer = ComputerPolicy::Classic;
     std::optional<ComputerPolicy> partner; // seat 2 with four players; as computer when not given
     std::string strongSettings;  // the strong player's settings, as StrongSettings::parse reads them

@@ -73,8 +73,9 @@ Move ClickedMove(const GameState& s, int b, int n) {
 
 Simulator::Simulator(const SimOptions& options, std::unique_ptr<RandomSource> deck, LogWriter* log)
     : options_(options), log_(log), game_(*this, std::move(deck)), strong_(1, strongSettings(options)),
-      humanRandom_(humanSeed(options)) {
+      reviewer_(HandReview::Seed, strongSettings(options)), humanRandom_(humanSeed(options)) {
     game_.listener = this;
+    game_.KeepReview = options.review;
     for (int p = 1; p < options.players; ++p) {
         const bool partner = options.players == 4 && p == 2;
         const ComputerPolicy policy = partner ? options.partner.value_or(options.computer) : options.computer;
@@ -165,6 +166,7 @@ bool Simulator::playHandDirectly(std::string& fault) {
     GameState& s = game_.S;
     BeginHand(s);
     DealHands(s);
+    game_.Review.clear();
     for (bool more = true; more;) {
         const int p = PlayerToMove(s);
         FindCaptureOptions(s, p);
@@ -177,6 +179,7 @@ bool Simulator::playHandDirectly(std::string& fault) {
             // choice.
             m = MoveOf(game_.Seats[p]->Decide(PlayerView::of(s, p), nullptr));
         }
+        if (game_.KeepReview && p == s.HumanPlayer()) game_.Review.record(s, p, m);
         // Only a log wants each play; the hands and matches are counted from the end of the hand.
         more = PlayMove(s, p, m, log_ ? this : nullptr);
         ++summary_.plays;
@@ -272,6 +275,7 @@ void Simulator::onPlay(const PlayRecord& play) {
     line_ += "],\"sweep\":";
     line_ += play.sweep ? "true" : "false";
     if (options_.reasoning && play.player != s.HumanPlayer()) writeReasoning(play);
+    if (options_.review && play.player == s.HumanPlayer() && game_.Review.count() > 0) writeReview();
     line_ += '}';
     writeLine();
 }
@@ -286,6 +290,23 @@ void Simulator::writeReasoning(const PlayRecord& play) {
         appendJsonString(line_, text);
     }
     line_ += ']';
+}
+
+void Simulator::writeReview() {
+    // The play was kept the moment before it was made; the strong player weighs it from that view.
+    const ReviewedPlay r = game_.Review.reviewLast(reviewer_);
+    char cost[32];
+    std::snprintf(cost, sizeof cost, "%.4f", r.Cost);
+    line_ += ",\"review\":{\"hand_pos\":" + std::to_string(r.Choice.HandPos) +
+             ",\"option\":" + std::to_string(r.Choice.OptionIdx) +
+             ",\"card\":" + std::to_string(r.ChoiceCard) + ",\"took\":[";
+    for (std::size_t i = 0; i < r.ChoiceTook.size(); ++i) {
+        if (i > 0) line_ += ',';
+        line_ += std::to_string(r.ChoiceTook[i]);
+    }
+    line_ += "],\"cost\":";
+    line_ += r.costKnown() ? cost : "null";
+    line_ += '}';
 }
 
 void Simulator::writeLine() {

@@ -96,6 +96,7 @@ class Simulator final : public Person, public PlayListener {
     bool consistent(const char* what, std::string& fault);
     void writeLine();
     void writeReasoning(const PlayRecord& play);
+    void writeReview();
 
     SimOptions options_;
     LogWriter* log_;
@@ -105,6 +106,7 @@ class Simulator final : public Person, public PlayListener {
     // With --reasoning: every computer seat watched, and the table its last decision saw.
     std::vector<std::unique_ptr<WatchedStrategy>> watched_;
     PublicTable before_;
+    StrongStrategy reviewer_; // of its own, so that reviewing changes no seat's play
     std::mt19937_64 humanRandom_;
     SimSummary summary_;
     long long match_ = 1;
