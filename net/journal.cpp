@@ -200,12 +200,11 @@ void SqliteJournal::run() {
         } catch (const std::exception& e) {
             error = QString::fromUtf8(e.what());
         }
+        // Told before the journal counts as idle, so that whoever waits for it outlives the call.
+        done(error);
         lock.lock();
         busy_ = false;
         wake_.notify_all();
-        lock.unlock();
-        done(error);
-        lock.lock();
     }
 }
 

@@ -108,6 +108,7 @@ void Table::startMatch(int number) {
     // As the window deals a numbered match: the generator seeded with the number just before the
     // match's first draw, then one stream hand after hand.
     s_.Random.reseed(static_cast<std::uint64_t>(number));
+    // House rules: settings_.rules goes into the state here once the state carries them.
     running_ = true;
     ++matchIndex_;
     matchNumber_ = number;
