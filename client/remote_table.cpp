@@ -508,6 +508,8 @@ void RemoteTable::lockMenus(bool locked) {
     w.NumeroGiocatori1.enabled = !locked;
     w.Punti21.enabled = !locked;
     w.InterrompiPartita1.enabled = false;
+    // The review weighs the computer's decisions of a local hand; a shared table's are the server's.
+    if (locked) w.ReviewHand1.enabled = false;
 }
 
 } // namespace ventora::client
