@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ai/computer_player.h"
+#include "ai/decision_budget.h"
 #include "rules/playout.h"
 
 namespace ventora {
@@ -11,6 +12,14 @@ class Strategy {
   public:
     virtual ~Strategy() = default;
     virtual ComputerChoice Decide(const PlayerView& v, ComputerReasoning* why) = 0;
+    // The same within a budget, which a player that searches heeds: it ends its search when told to
+    // stop or when the time is up. A player that does not search decides as Decide does.
+    virtual ComputerChoice DecideWithin(const PlayerView& v, ComputerReasoning* why, const DecisionBudget&) {
+        return Decide(v, why);
+    }
+    // Whether a decision may take long enough (a search) that a window should make it on another
+    // thread.
+    virtual bool Searches() const { return false; }
 };
 
 // The classic computer player: ChooseComputerMove. Stateless, so one instance serves every seat.

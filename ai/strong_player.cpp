@@ -3,6 +3,7 @@
 #include "ai/deal_reading.h"
 #include "ai/world_sampler.h"
 #include "game/capture_options.h"
+#include "game/shown_text.h"
 #include "rules/end_of_hand.h"
 #include "rules/primiera.h"
 
@@ -115,8 +116,9 @@ class Search {
                 if (SideOf(q) == side_) seats_[q] = &greedy_;
     }
 
-    // Plays every move out in worlds sampled by r, then settles the situations; returns the worlds used.
-    int run(SearchRandom& r, int worlds, bool depth2) {
+    // Plays every move out in worlds sampled by r, then settles the situations; returns the worlds used,
+    // fewer once the deadline has passed, or 0 when told to stop (the totals are then of no use).
+    int run(SearchRandom& r, int worlds, bool depth2, const DecisionBudget& budget) {
         WorldSampler sampler(v_);
         unsigned readSeats = 0;
         if (settings_.ReadPlays)
@@ -127,6 +129,8 @@ class Search {
             reading.readsAnything() ? static_cast<long>(worlds) * settings_.ReadAttempts : worlds;
         int played = 0;
         for (long tries = 0; played < worlds; ++tries) {
+            if (budget.stopped()) return 0;
+            if (played > 0 && budget.pastDeadline()) break;
             sampler.drawHands(r);
             // Once the reading has rejected too many worlds, the opponents do not play as it assumes.
             if (tries < maxTries && reading.readsAnything() && !reading.fits(sampler.hands())) continue;
@@ -134,7 +138,10 @@ class Search {
             for (int i = 0; i < static_cast<int>(moves_.size()); ++i) playOut(i, depth2);
             ++played;
         }
-        for (Situation& sit : situations_) total_[sit.move] += settle(sit);
+        for (Situation& sit : situations_) {
+            if (budget.stopped()) return 0;
+            total_[sit.move] += settle(sit);
+        }
         return played;
     }
 
@@ -262,48 +269,78 @@ void fillReasoning(ComputerReasoning& why, const std::vector<Move>& moves, const
 } // namespace
 
 std::optional<StrongSettings> StrongSettings::parse(const std::string& text, std::string& error) {
+    // The numbers' ranges keep a decision's playouts and its stored worlds within an int and within
+    // memory (a few hundred megabytes at the top of each).
+    struct Number {
+        const char* key;
+        int StrongSettings::*field;
+        int min, max;
+    };
+    static constexpr Number Numbers[] = {
+        {"rollouts", &StrongSettings::Rollouts, 1, MaxRollouts},
+        {"worlds", &StrongSettings::MinWorlds, 1, MaxWorlds},
+        {"attempts", &StrongSettings::ReadAttempts, 1, 1000},
+        {"depth", &StrongSettings::Depth, 1, 2},
+        {"group", &StrongSettings::MinGroup, 1, MaxWorlds},
+    };
+    struct Choice {
+        const char* key;
+        bool StrongSettings::*field;
+        const char *off, *on;
+    };
+    static constexpr Choice Choices[] = {
+        {"value", &StrongSettings::MatchValue, "margin", "match"},
+        {"read", &StrongSettings::ReadPlays, "off", "on"},
+        {"key", &StrongSettings::ByTable, "plays", "table"},
+        {"settle", &StrongSettings::Split, "max", "split"},
+        {"own", &StrongSettings::GreedyOwn, "classic", "greedy"},
+    };
     StrongSettings s;
-    std::size_t start = 0;
-    while (start < text.size()) {
+    std::vector<std::string> given;
+    const auto refuse = [&](const std::string& item, const std::string& why) {
+        error = "bad strong player setting " + QuotedText(item, 32) + ": " + why;
+        return std::nullopt;
+    };
+    for (std::size_t start = 0; start <= text.size() && !text.empty();) {
         std::size_t end = text.find(',', start);
         if (end == std::string::npos) end = text.size();
         const std::string item = text.substr(start, end - start);
         start = end + 1;
+        if (item.empty()) return refuse(item, "an empty item (a comma too many)");
         const std::size_t eq = item.find('=');
-        const std::string key = item.substr(0, eq),
-                          value = eq == std::string::npos ? "" : item.substr(eq + 1);
-        bool ok = true;
-        if (key == "rollouts")
-            ok = parseInt(value, s.Rollouts) && s.Rollouts >= 1;
-        else if (key == "worlds")
-            ok = parseInt(value, s.MinWorlds) && s.MinWorlds >= 1;
-        else if (key == "attempts")
-            ok = parseInt(value, s.ReadAttempts) && s.ReadAttempts >= 1;
-        else if (key == "depth")
-            ok = parseInt(value, s.Depth) && (s.Depth == 1 || s.Depth == 2);
-        else if (key == "key" && (value == "plays" || value == "table"))
-            s.ByTable = value == "table";
-        else if (key == "settle" && (value == "max" || value == "split"))
-            s.Split = value == "split";
-        else if (key == "own" && (value == "classic" || value == "greedy"))
-            s.GreedyOwn = value == "greedy";
-        else if (key == "group")
-            ok = parseInt(value, s.MinGroup) && s.MinGroup >= 1;
-        else if (key == "value" && (value == "match" || value == "margin"))
-            s.MatchValue = value == "match";
-        else if (key == "read" && (value == "on" || value == "off"))
-            s.ReadPlays = value == "on";
-        else
-            ok = false;
-        if (!ok) {
-            error = "bad strong player setting '" + item + "'";
-            return std::nullopt;
+        if (eq == std::string::npos) return refuse(item, "not key=value");
+        const std::string key = item.substr(0, eq), value = item.substr(eq + 1);
+        const Number* number = nullptr;
+        const Choice* choice = nullptr;
+        for (const Number& n : Numbers)
+            if (key == n.key) number = &n;
+        for (const Choice& c : Choices)
+            if (key == c.key) choice = &c;
+        if (!number && !choice)
+            return refuse(item, "unknown key (the keys are rollouts, worlds, attempts, depth, group, value, "
+                                "read, key, settle, own)");
+        if (std::find(given.begin(), given.end(), key) != given.end())
+            return refuse(item, key + " is given twice");
+        given.push_back(key);
+        if (number) {
+            int n = 0;
+            if (!parseInt(value, n) || n < number->min || n > number->max)
+                return refuse(item, key + " takes a whole number " + std::to_string(number->min) + ".." +
+                                        std::to_string(number->max));
+            s.*(number->field) = n;
+        } else if (value == choice->off || value == choice->on) {
+            s.*(choice->field) = value == choice->on;
+        } else {
+            return refuse(item, key + " takes " + choice->off + " or " + choice->on);
         }
+        if (end == text.size()) break;
     }
     return s;
 }
 
-ComputerChoice StrongStrategy::Decide(const PlayerView& v, ComputerReasoning* why) {
+ComputerChoice StrongStrategy::DecideWithin(const PlayerView& v, ComputerReasoning* why,
+                                            const DecisionBudget& budget) {
+    if (budget.stopped()) return ChooseComputerMove(v, why);
     if (why) *why = ComputerReasoning{};
     std::vector<Move> moves = LegalMoves(v);
     const int n = static_cast<int>(moves.size());
@@ -322,12 +359,15 @@ ComputerChoice StrongStrategy::Decide(const PlayerView& v, ComputerReasoning* wh
     // and choosing the next move again costs a playout for each of them.
     const int playsLeft = std::max(1, CardsInDeck - 4 - v.DealNo * 3 * v.NumPlayers - v.DealPlayCount);
     const int nextBranching = settings_.Depth == 2 ? v.CardsInHand : 1;
-    const int worlds = std::clamp(settings_.Rollouts * HalfHandPlays / (n * playsLeft * nextBranching),
-                                  settings_.MinWorlds, std::max(settings_.MinWorlds, settings_.Rollouts / n));
+    const int rollouts =
+        budget.Rollouts > 0 ? std::min(budget.Rollouts, StrongSettings::MaxRollouts) : settings_.Rollouts;
+    const int worlds = std::clamp(rollouts * HalfHandPlays / (n * playsLeft * nextBranching),
+                                  settings_.MinWorlds, std::max(settings_.MinWorlds, rollouts / n));
 
     SearchRandom r{MixHash(seed_, KnownPositionHash(v))};
     Search search(v, settings_, settings_.MatchValue ? &*odds_ : nullptr, moves);
-    const int played = search.run(r, worlds, nextBranching > 1);
+    const int played = search.run(r, worlds, nextBranching > 1, budget);
+    if (played == 0) return ChooseComputerMove(v, why);
     const std::vector<double>& total = search.totals();
     int best = 0;
     for (int i = 1; i < n; ++i)

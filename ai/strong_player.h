@@ -22,9 +22,13 @@ struct StrongSettings {
     bool GreedyOwn = false; // its own side in the playouts weighs the next player's answer, not classic
     int MinGroup = 6;       // fewer worlds than this behind what it sees: that next move is the classic one
 
-    // Parses
-    // "rollouts=N,worlds=N,value=match|margin,read=on|off,attempts=N,depth=1|2,group=N,key=plays|table" (any
-    // of them, in any order).
+    static constexpr int MaxRollouts = 100'000; // about 0.2 s and 200 MB a decision
+    static constexpr int MaxWorlds = 10'000;
+
+    // Parses "rollouts=N,worlds=N,value=match|margin,read=on|off,attempts=N,depth=1|2,group=N,
+    // key=plays|table,settle=max|split,own=classic|greedy" (any of them, each once, in any order; the
+    // numbers within rollouts 1..MaxRollouts, worlds 1..MaxWorlds, attempts 1..1000, group 1..MaxWorlds).
+    // On a bad item sets error to the item, escaped and cut short, and what is wrong with it.
     static std::optional<StrongSettings> parse(const std::string& text, std::string& error);
 };
 
@@ -40,7 +44,15 @@ class StrongStrategy final : public Strategy {
   public:
     explicit StrongStrategy(std::uint64_t seed = 1, StrongSettings settings = {})
         : seed_(seed), settings_(settings) {}
-    ComputerChoice Decide(const PlayerView& v, ComputerReasoning* why) override;
+    ComputerChoice Decide(const PlayerView& v, ComputerReasoning* why) override {
+        return DecideWithin(v, why, DecisionBudget{});
+    }
+    // Stopped before its search is done, it plays the classic move: a part of the search has no values
+    // that compare. Stopped by the deadline, it decides on the sampled deals played out by then.
+    ComputerChoice DecideWithin(const PlayerView& v, ComputerReasoning* why,
+                                const DecisionBudget& budget) override;
+
+    bool Searches() const override { return true; }
 
     const StrongSettings& settings() const { return settings_; }
 

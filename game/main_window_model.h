@@ -43,8 +43,9 @@ struct MainWindowModel {
     MenuItem NuovaPartita1, InterrompiPartita1, Esci1, Interno, Esterno, PuntiPartita1, N11Points1,
         N16Points1, N21Points1, English1, Italiano1, Punti21, NumeroGiocatori1, N2Giocatori1, N4Giocatori1,
         Contents1, Info1;
-    // Option > Reasoning..., Hint (during the human's turn only), and Computer player > Classic / Strong.
-    MenuItem Reasoning1, Hint1, Classic1, Strong1;
+    // Option > Reasoning..., Hint (during the human's turn only), and Computer player > Beginner / Easy /
+    // Classic / Strong / Expert.
+    MenuItem Reasoning1, Hint1, Classic1, Strong1, Beginner1, Easy1, Expert1;
     // Option > Colour > Original colours: the cloth and the background as they were at start.
     MenuItem ColoriOriginali1;
     // Option > Review Hand... (once a hand with plays of the human is over) and Show Chances (the bar of

@@ -15,13 +15,12 @@ PlayRecord layDownShown(Game& g, int p, int h) {
     return LayDown(g, p, h);
 }
 
-} // namespace
-
-void ComputerMove(Game& g, int p) {
+void carryOut(Game& g, int p, const ComputerChoice& choice, const ComputerReasoning& why) {
     GameState& s = g.S;
-    ComputerReasoning why;
+    g.Thinking = 0;
+    g.Form1.BitBtn2.enabled = true;
+    g.Form1.TurnIndicators[p]->enabled = true;
     const PlayerView view = PlayerView::of(s, p);
-    const ComputerChoice choice = g.Seats[p]->Decide(view, g.KeepReasoning ? &why : nullptr);
     // Recorded before the play, while the table still holds what the choice was about: the decision in
     // full for the end of the hand, and the table as everyone sees it for the play told meanwhile.
     DecisionRecord full;
@@ -35,6 +34,28 @@ void ComputerMove(Game& g, int p) {
                                 ? layDownShown(g, p, choice.HandPos)
                                 : ExecuteCapture(g, p, choice.OptionIdx, choice.HandPos);
     if (g.KeepReasoning) g.Reasoning.ComputerPlayed(TellPlay(before, play), std::move(full));
+}
+
+} // namespace
+
+void ComputerMove(Game& g, int p) {
+    if (g.Thinker && g.Seats[p]->Searches()) {
+        g.Thinking = p;
+        g.Form1.BitBtn2.enabled = false;
+        g.Form1.TurnIndicators[p]->enabled = false;
+        g.Thinker->think(g, p);
+        return;
+    }
+    ComputerReasoning why;
+    const ComputerChoice choice =
+        g.Seats[p]->DecideWithin(PlayerView::of(g.S, p), g.KeepReasoning ? &why : nullptr, g.Budget);
+    carryOut(g, p, choice, why);
+}
+
+bool CompleteComputerMove(Game& g, int p, const ComputerChoice& choice, const ComputerReasoning& why) {
+    if (p == 0 || g.Thinking != p || PlayerToMove(g.S) != p) return false;
+    carryOut(g, p, choice, why);
+    return true;
 }
 
 } // namespace ventora

@@ -5,7 +5,13 @@
 namespace ventora {
 
 // Decides, by the strategy of the seat, and carries out the move of computer player p, right after
-// FindCaptureOptions(p): one capture, or one card laid down. The move stays on screen until OK.
+// FindCaptureOptions(p): one capture, or one card laid down. The move stays on screen until OK. With a
+// Thinker and a strategy that searches, the decision is handed to the thinker instead, and OK and the
+// seat's pointing hand take no click until CompleteComputerMove carries it out.
 void ComputerMove(Game& g, int p);
+
+// Carries out the choice the thinker made for seat p, if that decision is still awaited (the match was
+// not stopped meanwhile); returns whether it was.
+bool CompleteComputerMove(Game& g, int p, const ComputerChoice& choice, const ComputerReasoning& why);
 
 } // namespace ventora

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "ai/beginner_player.h"
+#include "ai/easy_player.h"
+#include "ai/expert_player.h"
 #include "ai/strategy.h"
 #include "ai/strong_player.h"
 #include "explain/hand_explanations.h"
@@ -14,6 +17,18 @@
 #include <memory>
 
 namespace ventora {
+
+struct Game;
+
+// Makes a computer seat's decision away from the handler that asked for it (the window: on a worker
+// thread, so that it stays responsive while a player searches), then carries the choice out later
+// through CompleteComputerMove. Without one, a decision is made at once inside the handler.
+class ComputerThinker {
+  public:
+    virtual ~ComputerThinker() = default;
+    // Starts deciding for seat p, whose options are listed; Game::Thinking is p until it is done.
+    virtual void think(Game& g, int p) = 0;
+};
 
 // One run of the program without its windows: the state, the screen models of the three windows the
 // game writes, the person the game waits for, the strategy that plays each computer seat, and what the
@@ -36,9 +51,18 @@ struct Game {
 
     ClassicStrategy classic;
     StrongStrategy strong;
+    std::unique_ptr<Strategy> beginner = MakeBeginnerPlayer(), easy = MakeEasyPlayer(),
+                              expert = MakeExpertPlayer();
     // The strategy of each computer seat; the classic player at start. The human's entry is the player
     // that the hint asks.
     OneBased<Strategy*, 4> Seats{};
+    // What a computer seat's decision may spend; its stop token ends a search at once (a stop signal in
+    // the simulator).
+    DecisionBudget Budget;
+    // Where the decisions of a strategy that searches are made; none: at once.
+    ComputerThinker* Thinker = nullptr;
+    // The computer seat whose decision is being made elsewhere, or 0; Stop Game drops it.
+    int Thinking = 0;
     // The computer seats' decisions are recorded only when KeepReasoning is set (the window shows them).
     bool KeepReasoning = false;
     // What the reasoning panel tells: the last computer play as the table saw it, the hint, and once a

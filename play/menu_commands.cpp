@@ -22,6 +22,7 @@ void InterrompiPartita1Click(Game& g) {
     MainWindowModel& w = g.Form1;
     if (!w.InterrompiPartita1.enabled) return;
     if (g.person.ask(Text(TextSeiSicuro, g.S.Language)) != Answer::Yes) return;
+    g.Thinking = 0; // a decision still being made is not wanted any more
     w.NumeroGiocatori1.enabled = true;
     w.InterrompiPartita1.enabled = false;
     w.NuovaPartita1.enabled = true;
@@ -86,6 +87,9 @@ void setComputerPlayer(Game& g, Strategy& chosen) {
     g.Seats.fill(&chosen);
     w.Classic1.checked = &chosen == &g.classic;
     w.Strong1.checked = &chosen == &g.strong;
+    w.Beginner1.checked = &chosen == g.beginner.get();
+    w.Easy1.checked = &chosen == g.easy.get();
+    w.Expert1.checked = &chosen == g.expert.get();
 }
 
 void setPlayers(Game& g, int players) {
@@ -124,6 +128,15 @@ void Classic1Click(Game& g) {
 }
 void Strong1Click(Game& g) {
     setComputerPlayer(g, g.strong);
+}
+void Beginner1Click(Game& g) {
+    setComputerPlayer(g, *g.beginner);
+}
+void Easy1Click(Game& g) {
+    setComputerPlayer(g, *g.easy);
+}
+void Expert1Click(Game& g) {
+    setComputerPlayer(g, *g.expert);
 }
 void ReviewHand1Click(Game& g) {
     if (g.Form1.ReviewHand1.enabled) g.person.showHandReview();

@@ -20,10 +20,13 @@ void English1Click(Game& g);
 void Italiano1Click(Game& g);
 void N2Giocatori1Click(Game& g);
 void N4Giocatori1Click(Game& g);
-// Option > Computer player > Classic / Strong: the player of every computer seat, and the one the hint
-// asks; chosen between matches, like the number of players.
+// Option > Computer player > Beginner / Easy / Classic / Strong / Expert: the player of every computer
+// seat, and the one the hint asks; chosen between matches, like the number of players.
 void Classic1Click(Game& g);
 void Strong1Click(Game& g);
+void Beginner1Click(Game& g);
+void Easy1Click(Game& g);
+void Expert1Click(Game& g);
 // Option > Review Hand...: the review of the hand just played; Option > Show Chances: the bar of the
 // human side's chance of winning, on or off.
 void ReviewHand1Click(Game& g);

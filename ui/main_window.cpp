@@ -150,7 +150,11 @@ QIcon handIcon(const CardPictures& pictures, qreal degrees) {
 } // namespace
 
 MainWindow::MainWindow(std::optional<std::uint64_t> matchNumberSeed)
-    : game_(*this), matchNumbers_(matchNumberSeed ? *matchNumberSeed : std::random_device{}()) {
+    : game_(*this), matchNumbers_(matchNumberSeed ? *matchNumberSeed : std::random_device{}()),
+      thinker_([this](const std::function<void(Game&)>& handler) { run(handler); },
+               [this] { return handlersRunning_ > 0; }) {
+    // A player that searches decides on a worker thread: the window keeps painting and answering.
+    game_.Thinker = &thinker_;
     setWindowTitle(QStringLiteral("Ventora"));
     // The menus keep the screen's own size; the table's fonts follow the zoom.
     QFont font = designFont("System", 18);
@@ -669,8 +673,11 @@ void MainWindow::buildReasoningMenus(QMenu* options) {
     });
     QMenu* computer = options->addMenu(QStringLiteral("Co&mputer player"));
     menuBindings_.push_back({&w.ComputerPlayer1, computer->menuAction()});
+    addItem(computer, QStringLiteral("&Beginner"), w.Beginner1, Beginner1Click, true);
+    addItem(computer, QStringLiteral("&Easy"), w.Easy1, Easy1Click, true);
     addItem(computer, QStringLiteral("&Classic"), w.Classic1, Classic1Click, true);
     addItem(computer, QStringLiteral("&Strong"), w.Strong1, Strong1Click, true);
+    addItem(computer, QStringLiteral("E&xpert"), w.Expert1, Expert1Click, true);
     // The window's own pacing, not the game's: off at start, so that every move waits for OK.
     continueItem_ = options->addAction(QStringLiteral("Continue &by itself"));
     continueItem_->setObjectName(QStringLiteral("ContinueByItself"));
@@ -908,6 +915,7 @@ void MainWindow::press(void (*handler)(Game&)) {
 }
 
 void MainWindow::run(const std::function<void(Game&)>& handler) {
+    ++handlersRunning_;
     toldThisTurn_.clear();
     try {
         handler(game_);
@@ -915,10 +923,18 @@ void MainWindow::run(const std::function<void(Game&)>& handler) {
         QMessageBox::critical(this, QStringLiteral("Ventora"),
                               QStringLiteral("Something went wrong inside the game: %1").arg(e.what()));
     }
+    --handlersRunning_;
+    // A handler that dropped the decision being made (Stop Game) ends its search now.
+    if (!game_.Thinking) thinker_.stop();
     // Every play the handler made is told at once: the human's and the computer's after it.
     if (!toldThisTurn_.isEmpty()) announce(toldThisTurn_.join(QLatin1Char(' ')));
     toldThisTurn_.clear();
     render();
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+    thinker_.stop();
+    QMainWindow::closeEvent(event);
 }
 
 QWidget* MainWindow::widgetOf(const Control& control) const {

@@ -2,6 +2,7 @@
 
 #include "play/chance_worker.h"
 #include "play/game.h"
+#include "ui/computer_thinker.h"
 #include "ui/memory_status.h"
 #include "ui/qt_translation.h"
 
@@ -201,6 +202,9 @@ class MainWindow : public QMainWindow, public Person {
     // The review of the hand kept, and which hand and how many of its plays it weighed.
     std::vector<ReviewedPlay> reviewed_;
     std::optional<std::pair<std::uint64_t, int>> reviewedOf_;
+    // After game_, so that a decision still being made ends before the game it reads goes.
+    WorkerThinker thinker_;
+    int handlersRunning_ = 0;
     std::unique_ptr<NetTable> net_;
 };
 

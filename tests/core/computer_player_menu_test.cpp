@@ -29,6 +29,24 @@ TEST_F(ComputerPlayerMenu, ClassicAtStartAndChosenForEverySeat) {
     expectSeats(g, &g.classic);
 }
 
+// The ladder: each item makes its player every seat's, and only its own item is checked.
+TEST_F(ComputerPlayerMenu, EachLevelOfTheLadderIsChosenForEverySeat) {
+    const struct {
+        void (*click)(Game&);
+        const MenuItem& item;
+        const Strategy* player;
+    } levels[] = {{Beginner1Click, w.Beginner1, g.beginner.get()},
+                  {Easy1Click, w.Easy1, g.easy.get()},
+                  {Classic1Click, w.Classic1, &g.classic},
+                  {Strong1Click, w.Strong1, &g.strong},
+                  {Expert1Click, w.Expert1, g.expert.get()}};
+    for (const auto& level : levels) {
+        level.click(g);
+        expectSeats(g, level.player);
+        for (const auto& other : levels) EXPECT_EQ(other.item.checked, &other.item == &level.item);
+    }
+}
+
 TEST_F(ComputerPlayerMenu, LockedDuringAMatchLikeTheNumberOfPlayers) {
     EXPECT_EQ(&w.ComputerPlayer1, &w.NumeroGiocatori1) << "one lock for both";
     N4Giocatori1Click(g);

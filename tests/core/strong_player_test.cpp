@@ -316,6 +316,47 @@ TEST(MatchOdds, TheHandPointsAreADistribution) {
     EXPECT_EQ(t[0], 0.0) << "every hand scores the seven of coins";
 }
 
+// A budget's playouts stand for the settings' own; past its deadline the search decides on the deals
+// played out so far; a stop makes the classic move at once.
+TEST(StrongPlayer, TheBudgetBoundsTheSearch) {
+    int searched = 0;
+    for (const Spot& spot : spots(12)) {
+        const GameState s = positionAfter(spot.players, spot.seed, spot.hands, spot.plays);
+        const PlayerView v = PlayerView::of(s, PlayerToMove(s));
+        if (LegalMoves(v).size() < 2) continue;
+        ++searched;
+        SCOPED_TRACE(::testing::Message() << spot.players << " players, seed " << spot.seed);
+
+        StrongSettings larger = smallSearch();
+        larger.Rollouts = 300;
+        const Decision own = decide(s, 3, larger);
+        StrongStrategy strong(3, smallSearch());
+        ComputerReasoning why;
+        DecisionBudget playouts;
+        playouts.Rollouts = 300;
+        const ComputerChoice budgeted = strong.DecideWithin(v, &why, playouts);
+        EXPECT_EQ(MoveOf(budgeted), MoveOf(own.choice));
+        ASSERT_EQ(why.Searched.size(), own.why.Searched.size());
+        for (std::size_t i = 0; i < why.Searched.size(); ++i)
+            EXPECT_EQ(why.Searched[i].Value, own.why.Searched[i].Value);
+
+        DecisionBudget late;
+        late.Deadline = DecisionBudget::Clock::now();
+        strong.DecideWithin(v, &why, late);
+        ASSERT_FALSE(why.Searched.empty());
+        for (const auto& m : why.Searched) EXPECT_EQ(m.Samples, 1) << "one deal, then the deadline";
+
+        const std::atomic<bool> stop{true};
+        DecisionBudget stopped;
+        stopped.Stop = &stop;
+        ComputerReasoning classicWhy;
+        EXPECT_EQ(MoveOf(strong.DecideWithin(v, &why, stopped)), MoveOf(ChooseComputerMove(v, &classicWhy)));
+        EXPECT_TRUE(why.Searched.empty()) << "nothing searched";
+        EXPECT_EQ(why.CandidateCount, classicWhy.CandidateCount);
+    }
+    EXPECT_GT(searched, 5);
+}
+
 TEST(StrongSettings, ParsesWhatItKnowsAndRefusesTheRest) {
     std::string error;
     const auto s = StrongSettings::parse("rollouts=500,value=margin,read=off,worlds=9,attempts=3,depth=1,"
@@ -333,9 +374,49 @@ TEST(StrongSettings, ParsesWhatItKnowsAndRefusesTheRest) {
     EXPECT_FALSE(s->MatchValue);
     EXPECT_FALSE(s->ReadPlays);
     EXPECT_TRUE(StrongSettings::parse("", error));
-    for (const char* bad : {"rollouts=0", "value=points", "read=maybe", "speed=9", "rollouts=5x", "depth=3",
-                            "key=cards", "settle=mean", "own=strong"})
-        EXPECT_FALSE(StrongSettings::parse(bad, error)) << bad;
+    const auto largest =
+        StrongSettings::parse("rollouts=100000,worlds=10000,attempts=1000,group=10000", error);
+    ASSERT_TRUE(largest) << error;
+    EXPECT_EQ(largest->Rollouts, StrongSettings::MaxRollouts);
+    EXPECT_EQ(largest->MinWorlds, StrongSettings::MaxWorlds);
+}
+
+// Each refusal names the item, escaped and cut short, and what is wrong with it.
+TEST(StrongSettings, RefusesWithTheItemAndTheReason) {
+    const struct {
+        std::string text, message;
+    } cases[] = {
+        {"rollouts=0", "'rollouts=0': rollouts takes a whole number 1..100000"},
+        {"rollouts=100001", "rollouts takes a whole number 1..100000"},
+        {"rollouts=200000000", "'rollouts=200000000': rollouts takes a whole number"},
+        {"rollouts=99999999999999999999", "rollouts takes a whole number"},
+        {"rollouts=5x", "'rollouts=5x': rollouts takes a whole number"},
+        {"rollouts=-1", "rollouts takes a whole number"},
+        {"worlds=2000000000", "'worlds=2000000000': worlds takes a whole number 1..10000"},
+        {"attempts=1001", "attempts takes a whole number 1..1000"},
+        {"group=0", "group takes a whole number 1..10000"},
+        {"depth=3", "depth takes a whole number 1..2"},
+        {"value=points", "'value=points': value takes margin or match"},
+        {"read=maybe", "read takes off or on"},
+        {"key=cards", "key takes plays or table"},
+        {"settle=mean", "settle takes max or split"},
+        {"own=strong", "own takes classic or greedy"},
+        {"speed=9", "'speed=9': unknown key"},
+        {"rollouts", "'rollouts': not key=value"},
+        {"rollouts=100,", "'': an empty item"},
+        {",read=off", "'': an empty item"},
+        {"read=off,,depth=1", "'': an empty item"},
+        {"rollouts=100,depth=1,rollouts=5", "'rollouts=5': rollouts is given twice"},
+        {"read=\x1b[2J", "'read=\\x1b[2J': read takes"},
+        {"read=" + std::string(1000, 'x'), "'read=" + std::string(27, 'x') + "'...: read takes"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        std::string error;
+        EXPECT_FALSE(StrongSettings::parse(c.text, error));
+        EXPECT_NE(error.find(c.message), std::string::npos) << error;
+        EXPECT_LT(error.size(), 200u) << error;
+    }
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
+#include <chrono>
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
@@ -19,6 +20,7 @@
 #include <spawn.h>
 #include <sstream>
 #include <sys/ioctl.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <thread>
@@ -91,7 +93,8 @@ class SimCommand : public ::testing::Test {
     std::string path(const std::string& name) const { return dir_ + "/" + name; }
 
     // Starts ventora-sim in the test's directory, standard error and (unless told otherwise) standard
-    // output going to files, with SIGINT and SIGTERM at their defaults whatever the test runner set.
+    // output going to files, with the stop signals at their defaults whatever the test runner set, and
+    // with fileSizeLimit_ as its limit on the size of a file it writes.
     pid_t start(const std::vector<std::string>& args, Stdout out = Stdout::Captured, int stdinFd = -1,
                 int stdoutFd = -1) {
         posix_spawn_file_actions_t files;
@@ -122,7 +125,7 @@ class SimCommand : public ::testing::Test {
         posix_spawnattr_init(&attributes);
         sigset_t defaults, none;
         sigemptyset(&defaults);
-        for (int s : {SIGINT, SIGTERM, SIGPIPE}) sigaddset(&defaults, s);
+        for (int s : {SIGHUP, SIGINT, SIGTERM, SIGUSR1, SIGPIPE, SIGXFSZ}) sigaddset(&defaults, s);
         sigemptyset(&none);
         posix_spawnattr_setsigdefault(&attributes, &defaults);
         posix_spawnattr_setsigmask(&attributes, &none);
@@ -134,7 +137,14 @@ class SimCommand : public ::testing::Test {
         for (std::string& a : all) argv.push_back(a.data());
         argv.push_back(nullptr);
         pid_t pid = -1;
+        // The child inherits the limit; this process keeps it only for the moment of the spawn.
+        struct rlimit limit {};
+        ::getrlimit(RLIMIT_FSIZE, &limit);
+        struct rlimit lowered = limit;
+        lowered.rlim_cur = std::min(limit.rlim_max, fileSizeLimit_);
+        ::setrlimit(RLIMIT_FSIZE, &lowered);
         const int error = posix_spawn(&pid, sim_.c_str(), &files, &attributes, argv.data(), environ);
+        ::setrlimit(RLIMIT_FSIZE, &limit);
         posix_spawn_file_actions_destroy(&files);
         posix_spawnattr_destroy(&attributes);
         EXPECT_EQ(error, 0) << "cannot start " << sim_ << ": " << std::strerror(error);
@@ -157,11 +167,34 @@ class SimCommand : public ::testing::Test {
         return finish(start(args, out));
     }
 
+    // As finish, but a program still running after the time given is killed and reported (status -1),
+    // so that a program that hangs fails the test instead of stopping it.
+    Outcome finishWithin(pid_t pid, std::chrono::milliseconds limit) {
+        const auto until = std::chrono::steady_clock::now() + limit;
+        int waitStatus = 0;
+        while (pid > 0 && ::waitpid(pid, &waitStatus, WNOHANG) == 0) {
+            if (std::chrono::steady_clock::now() > until) {
+                ADD_FAILURE() << "still running after " << limit.count() << " ms";
+                ::kill(pid, SIGKILL);
+                ::waitpid(pid, nullptr, 0);
+                std::erase(running_, pid);
+                return Outcome{};
+            }
+            ::usleep(2000);
+        }
+        Outcome o = finish(-1);
+        o.status = shellStatus(waitStatus);
+        std::erase(running_, pid);
+        return o;
+    }
+
     std::string dir_, sim_;
     std::vector<pid_t> running_;
+    rlim_t fileSizeLimit_ = RLIM_INFINITY;
 };
 
-// Lost output is an error that names the output and the system's reason, with status 4.
+// Lost output is an error that names the output and the system's reason, with status 4; a log file
+// keeps whole lines only.
 TEST_F(SimCommand, OutputThatCannotBeWrittenEndsTheRunWithStatus4) {
     const struct {
         const char* what;
@@ -169,7 +202,19 @@ TEST_F(SimCommand, OutputThatCannotBeWrittenEndsTheRunWithStatus4) {
         Stdout out;
         const char* names;
         int error;
+        rlim_t fileSizeLimit = RLIM_INFINITY;
     } cases[] = {
+        {"log that cannot be created",
+         {"play", "--matches", "3", "--log", "no/such/dir.log"},
+         Stdout::Captured,
+         "the log file no/such/dir.log",
+         ENOENT},
+        {"log over the file size limit",
+         {"play", "--matches", "100", "--log", "limited.log"},
+         Stdout::Captured,
+         "the log file limited.log",
+         EFBIG,
+         100'000},
         {"log to a full device",
          {"play", "--matches", "3", "--log", "/dev/full"},
          Stdout::Captured,
@@ -204,11 +249,17 @@ TEST_F(SimCommand, OutputThatCannotBeWrittenEndsTheRunWithStatus4) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
+        fileSizeLimit_ = c.fileSizeLimit;
         const Outcome o = run(c.args, c.out);
+        fileSizeLimit_ = RLIM_INFINITY;
         EXPECT_EQ(o.status, 4) << o.err;
         EXPECT_TRUE(contains(o.err, c.names)) << o.err;
         EXPECT_TRUE(contains(o.err, std::strerror(c.error))) << o.err;
     }
+    const std::string limited = readFile(path("limited.log"));
+    EXPECT_GT(limited.size(), 50'000u);
+    EXPECT_LE(limited.size(), 100'000u);
+    EXPECT_EQ(limited.back(), '\n') << "the line the limit cut is taken back";
     // With standard output closed the log file keeps the log alone, not the summary.
     const std::string log = readFile(path("file.log"));
     EXPECT_FALSE(contains(log, "matches "))
@@ -240,6 +291,16 @@ TEST_F(SimCommand, ArgumentsAreTakenOnlyAsMeant) {
         {{"play", "--human", "nobody"}, 2, "bad value 'nobody' for --human"},
         {{"play", "--matches", "0"}, 2, "bad value '0' for --matches"},
         {{"play", "--seed", "-1"}, 2, "bad value '-1' for --seed"},
+        {{"play", "--strong", "rollouts=200000000"},
+         2,
+         "--strong: bad strong player setting 'rollouts=200000000': rollouts takes a whole number 1..100000"},
+        {{"play", "--strong", "worlds=2000000000"},
+         2,
+         "'worlds=2000000000': worlds takes a whole number 1..10000"},
+        {{"play", "--strong", "rollouts=100,"}, 2, "--strong: bad strong player setting '': an empty item"},
+        {{"play", "--strong", "rollouts=100,rollouts=5"}, 2, "'rollouts=5': rollouts is given twice"},
+        {{"play", "--strong", "rollouts=100,speed=9,depth=1"}, 2, "'speed=9': unknown key"},
+        {{"play", "--strong=read=maybe"}, 2, "'read=maybe': read takes off or on"},
         {{"play", "--reasoning"}, 2, "--reasoning needs --log"},
         {{"play", "--log", "-", "--reasoning=yes"}, 2, "--reasoning takes no value"},
         {{"play", "--log", "-", "--language", "en"}, 2, "--language needs --reasoning"},
@@ -328,6 +389,42 @@ TEST_F(SimCommand, BadDeckValuesAreShownShortAndEscaped) {
     }
 }
 
+// Argument values and file names reach a message escaped and cut short, whatever bytes they hold.
+TEST_F(SimCommand, ArgumentsAndFileNamesAreShownShortAndEscaped) {
+    const std::string huge(100'000, 'v');
+    const std::string shownHuge = "'" + std::string(80, 'v') + "'...";
+    const struct {
+        std::vector<std::string> args;
+        int status;
+        std::string shown;
+    } cases[] = {
+        {{"play", "--human", "\x1b]0;owned\x07"}, 2, "bad value '\\x1b]0;owned\\x07' for --human"},
+        {{"play", "--players", huge}, 2, "bad value " + shownHuge + " for --players"},
+        {{"play", "--x\x1b[2J"}, 2, "unknown argument '--x\\x1b[2J'"},
+        {{"play", huge}, 2, "unknown argument " + shownHuge},
+        {{"\x9b" + huge}, 2, "unknown command '\\x9b" + std::string(79, 'v') + "'..."},
+        {{"play", "--strong", "read=\x1b[2J" + huge},
+         2,
+         "'read=\\x1b[2J" + std::string(23, 'v') + "'...: read takes"},
+        {{"play", "--deck", "\x1b[31m.deck"}, 2, "cannot open the deck file \\x1b[31m.deck: "},
+        {{"play", "--deck", huge}, 2, "cannot open the deck file " + std::string(80, 'v') + "...: "},
+        {{"play", "--log", "no/\x1b[31m.log"}, 4, "cannot create the log file no/\\x1b[31m.log: "},
+        {{"play", "--log", "no/" + huge},
+         4,
+         "cannot create the log file no/" + std::string(77, 'v') + "...: "},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.shown);
+        const Outcome o = run(c.args);
+        EXPECT_EQ(o.status, c.status);
+        EXPECT_TRUE(contains(o.err, c.shown)) << o.err;
+        EXPECT_LT(o.err.size(), 1000u);
+        EXPECT_TRUE(std::all_of(o.err.begin(), o.err.end(), [](unsigned char ch) {
+            return ch == '\n' || (ch >= 0x20 && ch < 0x7f);
+        })) << "raw bytes echoed";
+    }
+}
+
 // The deck is read as the game draws: a stream whose end has not come yet is enough for the matches
 // asked for, and the program ends without waiting for the rest.
 TEST_F(SimCommand, DeckIsReadAsTheGameDraws) {
@@ -375,6 +472,15 @@ TEST_F(SimCommand, LogThatWouldOverwriteTheDeckIsRefused) {
     EXPECT_EQ(toStdout.status, 2);
     EXPECT_TRUE(contains(toStdout.err, "standard output is the deck file cards.deck")) << toStdout.err;
     EXPECT_EQ(readFile(path("cards.deck")), deck);
+    // A FIFO as both: refused before it is opened, since opening it would wait for a writer.
+    ASSERT_EQ(::mkfifo(path("cards.fifo").c_str(), 0644), 0);
+    for (const char* log : {"cards.fifo", "./cards.fifo"}) {
+        SCOPED_TRACE(log);
+        const Outcome o =
+            finishWithin(start({"play", "--deck", "cards.fifo", "--log", log}), std::chrono::seconds(20));
+        EXPECT_EQ(o.status, 2);
+        EXPECT_TRUE(contains(o.err, "the log would overwrite it")) << o.err;
+    }
     const Outcome other = run({"play", "--deck", "cards.deck", "--log", "other.log", "--matches", "1"});
     EXPECT_NE(other.status, 2) << other.err;
     EXPECT_EQ(readFile(path("cards.deck")), deck);
@@ -420,7 +526,7 @@ TEST_F(SimCommand, StoppedRunsLeaveWholeLines) {
     const struct {
         int signal;
         const char* log;
-    } cases[] = {{SIGINT, "run.log"}, {SIGTERM, "-"}};
+    } cases[] = {{SIGINT, "run.log"}, {SIGTERM, "-"}, {SIGHUP, "hup.log"}, {SIGUSR1, "-"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(strsignal(c.signal));
         const std::string logPath = std::string(c.log) == "-" ? path("stdout") : path(c.log);
@@ -459,6 +565,54 @@ TEST_F(SimCommand, StoppedRunsLeaveWholeLines) {
     ::close(pipeFds[1]);
     EXPECT_EQ(o.status, 128 + SIGINT) << o.err;
     expectWholeLines(readFile(path("quiet.log")));
+}
+
+// The processor time a running process has used so far, from /proc.
+double cpuSeconds(pid_t pid) {
+    std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+    std::string text((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
+    std::istringstream fields(text.substr(text.rfind(") ") + 2));
+    std::string field;
+    long long user = 0, system = 0;
+    for (int i = 3; i <= 15 && fields >> field; ++i) {
+        if (i == 14) user = std::stoll(field);
+        if (i == 15) system = std::stoll(field);
+    }
+    return static_cast<double>(user + system) / static_cast<double>(::sysconf(_SC_CLK_TCK));
+}
+
+// A stop signal ends a decision of the strong player at once, not when its search is done. With the
+// largest budget, reading an opponent who never plays as the classic player, single decisions of this
+// run take seconds of processor time (in its first hand's last deal two take about 8 and 12 in the
+// default build, from 3.4 seconds on); the signal comes in the middle of one, and the program may spend
+// only a little more before it ends.
+TEST_F(SimCommand, StopSignalEndsADecisionInProgress) {
+    const pid_t pid =
+        start({"play", "--players", "4", "--human", "first", "--partner", "classic", "--computer", "strong",
+               "--strong", "rollouts=100000,worlds=10000,attempts=1000", "--seed", "3", "--log", "long.log"});
+    ASSERT_GT(pid, 0);
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::minutes(3);
+    int waitStatus = 0;
+    while (cpuSeconds(pid) < 6.0) {
+        ASSERT_EQ(::waitpid(pid, &waitStatus, WNOHANG), 0) << "ended before being stopped";
+        ASSERT_LT(std::chrono::steady_clock::now(), giveUp) << "too slow to reach the long decisions";
+        ::usleep(5000);
+    }
+    const double atSignal = cpuSeconds(pid);
+    ::kill(pid, SIGTERM);
+    const auto signalled = std::chrono::steady_clock::now();
+    struct rusage usage {};
+    pid_t ended = 0;
+    while ((ended = ::wait4(pid, &waitStatus, WNOHANG, &usage)) == 0 &&
+           std::chrono::steady_clock::now() < signalled + std::chrono::seconds(60))
+        ::usleep(2000);
+    ASSERT_EQ(ended, pid) << "still deciding a minute after SIGTERM";
+    std::erase(running_, pid);
+    EXPECT_EQ(shellStatus(waitStatus), 128 + SIGTERM);
+    const double total = static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+                         static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+    EXPECT_LT(total - atSignal, 1.5) << "processor seconds spent after the signal";
+    expectWholeLines(readFile(path("long.log")));
 }
 
 } // namespace

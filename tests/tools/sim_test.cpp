@@ -175,6 +175,49 @@ TEST(SimOptions, ChoosesThePlayerOfEachSeat) {
         EXPECT_FALSE(parseSimOptions(bad, error)) << bad[1] << " " << bad[2];
 }
 
+// Every level takes every seat by its name; "classic" in the human's seat is the classic player's
+// clicks, as "ai" is.
+TEST(SimOptions, EveryLevelTakesEverySeatByItsName) {
+    const struct {
+        const char* name;
+        ComputerPolicy computer;
+        HumanPolicy human;
+    } levels[] = {{"beginner", ComputerPolicy::Beginner, HumanPolicy::Beginner},
+                  {"easy", ComputerPolicy::Easy, HumanPolicy::Easy},
+                  {"classic", ComputerPolicy::Classic, HumanPolicy::Ai},
+                  {"strong", ComputerPolicy::Strong, HumanPolicy::Strong},
+                  {"expert", ComputerPolicy::Expert, HumanPolicy::Expert}};
+    for (const auto& l : levels) {
+        SCOPED_TRACE(l.name);
+        std::string error;
+        const auto o = parseSimOptions(
+            {"play", "--players", "4", "--human", l.name, "--computer", l.name, "--partner", l.name}, error);
+        ASSERT_TRUE(o) << error;
+        EXPECT_EQ(o->human, l.human);
+        EXPECT_EQ(o->computer, l.computer);
+        EXPECT_EQ(o->partner, l.computer);
+    }
+}
+
+// The careless levels play whole checked matches in every seat, the same way by the handlers and
+// directly.
+TEST(Simulator, TheCarelessLevelsPlayTheSameLogEitherWay) {
+    for (const auto& [human, computer] : {std::pair{HumanPolicy::Beginner, ComputerPolicy::Easy},
+                                          std::pair{HumanPolicy::Easy, ComputerPolicy::Beginner}}) {
+        SimOptions options;
+        options.players = 4;
+        options.matches = 2;
+        options.seed = 12;
+        options.human = human;
+        options.computer = computer;
+        options.check = true;
+        const std::vector<std::string> byHandlers = runLogged(options);
+        options.direct = true;
+        EXPECT_EQ(runLogged(options), byHandlers);
+        EXPECT_GT(byHandlers.size(), 100u);
+    }
+}
+
 TEST(Simulator, TheStrongPlayerIsTimedWhereverItPlays) {
     SimOptions options;
     options.players = 4;

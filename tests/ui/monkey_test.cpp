@@ -376,8 +376,9 @@ class MonkeyTest : public QObject {
         }
         if (shownButtons > 1)
             return std::to_string(shownButtons) + " of the four overlapping buttons are visible";
-        // Some way on: New Game, a button, or a card of the human's that takes a click.
-        bool wayOn = window_->actionOf(w.NuovaPartita1)->isEnabled();
+        // Some way on: New Game, a button, a card of the human's that takes a click, or a computer seat's
+        // decision under way, which enables OK when it comes back.
+        bool wayOn = window_->actionOf(w.NuovaPartita1)->isEnabled() || g.Thinking != 0;
         for (const Control* c : {&w.BitBtn1, &w.BitBtn2, &w.BConta_Punti, &w.Inizio_Gioco})
             wayOn = wayOn || (c->clickable() && window_->widgetOf(*c)->isEnabled());
         for (const Control* c : {&w.Image19, &w.Image20, &w.Image21})
@@ -414,6 +415,8 @@ class MonkeyTest : public QObject {
         const int wanted = chosenEvents();
         long long atCount[5] = {}, event = 0;
         for (; atCount[players] < wanted && event < 10LL * wanted; ++event) {
+            // A computer seat's decision made on a worker thread comes back here, between events.
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
             std::string before;
             const Control* refused = randomEvent(before);
             // A program that closed its window has ended: the deferred close is delivered here.

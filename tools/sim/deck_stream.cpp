@@ -1,5 +1,7 @@
 #include "tools/sim/deck_stream.h"
 
+#include "game/shown_text.h"
+
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -16,24 +18,8 @@ bool isSpace(int c) {
 
 } // namespace
 
-std::string EscapedExcerpt(const std::string& bytes) {
-    std::string shown;
-    for (unsigned char c : bytes) {
-        if (c == '\\' || c == '"') {
-            shown += '\\';
-            shown += static_cast<char>(c);
-        } else if (c >= 0x20 && c < 0x7f) {
-            shown += static_cast<char>(c);
-        } else {
-            char hex[5];
-            std::snprintf(hex, sizeof hex, "\\x%02x", c);
-            shown += hex;
-        }
-    }
-    return shown;
-}
-
-DeckStream::DeckStream(const std::string& path) : fd_(-1), ownsFd_(true), name_("the deck file " + path) {
+DeckStream::DeckStream(const std::string& path)
+    : fd_(-1), ownsFd_(true), name_("the deck file " + ShownText(path)) {
     fd_ = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd_ < 0) throw DeckError("cannot open " + name_ + ": " + std::strerror(errno));
     try {
@@ -95,7 +81,7 @@ int DeckStream::next() {
 }
 
 void DeckStream::badValue(const std::string& token, bool longer, long long number, long long byte) const {
-    throw DeckError(name_ + " holds \"" + EscapedExcerpt(token) + (longer ? "\"..." : "\"") + " as value " +
+    throw DeckError(name_ + " holds \"" + EscapedText(token) + (longer ? "\"..." : "\"") + " as value " +
                     std::to_string(number) + " (byte " + std::to_string(byte) + "), not a card 1..40");
 }
 

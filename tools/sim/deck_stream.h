@@ -59,8 +59,4 @@ class DeckStream final : public RandomSource {
     std::function<void()> onInterrupt_;
 };
 
-// Shows raw bytes as printable text: printable ASCII as it is, a backslash and a quote escaped, every
-// other byte as \xNN.
-std::string EscapedExcerpt(const std::string& bytes);
-
 } // namespace ventora::sim

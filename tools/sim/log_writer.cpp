@@ -1,5 +1,8 @@
 #include "tools/sim/log_writer.h"
 
+#include "game/shown_text.h"
+
+#include <atomic>
 #include <cerrno>
 #include <csignal>
 #include <cstring>
@@ -12,11 +15,18 @@ namespace {
 
 constexpr std::size_t BufferSize = 64 * 1024;
 
-// Set by the signal handler, read between lines: the only state a handler may safely touch.
+// Set by the signal handler, read between lines: the only state a handler may safely touch. The
+// token (lock-free, so a handler may set it) is what a searching player watches.
 volatile std::sig_atomic_t stopRequested = 0;
+std::atomic<bool> stopToken{false};
+static_assert(std::atomic<bool>::is_always_lock_free);
+
+// The signals that end the program by default and that a user or a session sends to stop it.
+constexpr int StopSignals[] = {SIGHUP, SIGINT, SIGTERM, SIGUSR1, SIGUSR2};
 
 extern "C" void noteStopSignal(int signal) {
     stopRequested = signal;
+    stopToken.store(true, std::memory_order_relaxed);
 }
 
 OutputError failure(const std::string& what, const std::string& name, int error) {
@@ -31,7 +41,7 @@ LogWriter::LogWriter(int fd, std::string name, bool ownsFd)
 }
 
 LogWriter LogWriter::create(const std::string& path) {
-    const std::string name = "the log file " + path;
+    const std::string name = "the log file " + ShownText(path);
     int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
     if (fd < 0) throw failure("create", name, errno);
     // With standard output closed the file would take its number, and the summary would land in the
@@ -91,19 +101,33 @@ void LogWriter::close() {
 }
 
 void LogWriter::writeOut(const char* data, std::size_t size) {
+    std::size_t torn = 0; // bytes after the last newline handed to the system
     while (size > 0) {
         const ssize_t written = ::write(fd_, data, size);
         if (written < 0) {
             if (errno == EINTR) continue;
-            throw failure("write", name_, errno);
+            const int error = errno;
+            dropTornLine(torn);
+            throw failure("write", name_, error);
         }
+        const std::string_view done(data, static_cast<std::size_t>(written));
+        const std::size_t newline = done.rfind('\n');
+        torn = newline == std::string_view::npos ? torn + done.size() : done.size() - newline - 1;
         data += written;
         size -= static_cast<std::size_t>(written);
     }
 }
 
+void LogWriter::dropTornLine(std::size_t torn) {
+    // A write cut short by a full disk or the file size limit leaves part of a line; where the output
+    // is a file, cut it back to its last whole line. A pipe keeps what it has.
+    if (torn == 0) return;
+    const off_t at = ::lseek(fd_, 0, SEEK_CUR);
+    if (at >= static_cast<off_t>(torn)) (void)!::ftruncate(fd_, at - static_cast<off_t>(torn));
+}
+
 void LogWriter::stopOnSignals() {
-    for (int signal : {SIGINT, SIGTERM}) {
+    for (int signal : StopSignals) {
         struct sigaction old {};
         ::sigaction(signal, nullptr, &old);
         // A signal ignored by whoever started us (a background job's SIGINT) stays ignored.
@@ -119,6 +143,10 @@ void LogWriter::stopOnSignals() {
 
 int LogWriter::stopSignal() {
     return stopRequested;
+}
+
+const std::atomic<bool>& LogWriter::stopToken() {
+    return ventora::sim::stopToken;
 }
 
 void LogWriter::endBySignal(int signal) {

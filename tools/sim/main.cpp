@@ -2,13 +2,15 @@
 //
 // Exit status: 0 done; 1 a consistency fault or an internal error; 2 bad arguments, or a deck file
 // that cannot be read or holds something other than cards; 3 the deck file was used up; 4 the log or
-// the summary could not be written. Stopped by SIGINT or SIGTERM, it ends by that signal after a
-// whole line.
+// the summary could not be created or written. Stopped by SIGHUP, SIGINT, SIGTERM, SIGUSR1 or SIGUSR2
+// while it logs, it ends by that signal after a whole line.
 
+#include "game/shown_text.h"
 #include "tools/sim/deck_stream.h"
 #include "tools/sim/log_writer.h"
 #include "tools/sim/simulator.h"
 
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -69,16 +71,25 @@ bool sameFile(const struct stat& a, const struct stat& b) {
 }
 
 // The log is written from scratch, so it must never be the deck it reads: refused by path, and by
-// device and inode for a link or another path to the same file, standard output included.
-std::string logOverwritesDeck(const std::string& logFile, const std::string& deckFile, int deckFd) {
-    struct stat deck {
-    }, log{};
-    if (::fstat(deckFd, &deck) != 0) return {};
+// device and inode for a link or another path to the same file, standard output included. deck is the
+// deck's status, or null when it has none (a file that does not exist).
+std::string logOverwritesDeck(const std::string& logFile, const std::string& deckFile,
+                              const struct stat* deck) {
+    struct stat log {};
     const bool exists =
         logFile == "-" ? ::fstat(STDOUT_FILENO, &log) == 0 : ::stat(logFile.c_str(), &log) == 0;
-    if (logFile != deckFile && !(exists && sameFile(deck, log))) return {};
-    const std::string where = logFile == "-" ? "standard output" : "the log file " + logFile;
-    return where + " is the deck file " + deckFile + ": the log would overwrite it";
+    if (logFile != deckFile && !(deck && exists && sameFile(*deck, log))) return {};
+    const std::string where = logFile == "-" ? "standard output" : "the log file " + ShownText(logFile);
+    return where + " is the deck file " + ShownText(deckFile) + ": the log would overwrite it";
+}
+
+// Checked before the deck is opened, since opening a FIFO waits for a writer that may never come, and
+// again on the open deck, which a path may name differently by then.
+std::string logOverwritesDeck(const SimOptions& o, int deckFd) {
+    if (!o.logFile || !o.deckFile) return {};
+    struct stat deck {};
+    const bool known = deckFd >= 0 ? ::fstat(deckFd, &deck) == 0 : ::stat(o.deckFile->c_str(), &deck) == 0;
+    return logOverwritesDeck(*o.logFile, *o.deckFile, known ? &deck : nullptr);
 }
 
 } // namespace
@@ -89,8 +100,13 @@ int main(int argc, char** argv) {
     if (!options) return complain(error, true);
     if (options->help) return writeStdout(SimUsage) ? Done : OutputFailed;
 
+    // A log that outgrows the file size limit then fails its write (EFBIG) and is reported, rather than
+    // the program being killed in the middle of a line.
+    std::signal(SIGXFSZ, SIG_IGN);
+
     std::unique_ptr<RandomSource> deck;
     DeckStream* deckStream = nullptr;
+    if (const std::string clash = logOverwritesDeck(*options, -1); !clash.empty()) return complain(clash);
     if (options->deckFile) {
         try {
             auto stream = std::make_unique<DeckStream>(*options->deckFile);
@@ -108,16 +124,15 @@ int main(int argc, char** argv) {
     std::unique_ptr<LogWriter> log;
     const bool logToStdout = options->logFile && *options->logFile == "-";
     if (options->logFile) {
-        if (options->deckFile) {
-            const std::string clash =
-                logOverwritesDeck(*options->logFile, *options->deckFile, deckStream->fd());
-            if (!clash.empty()) return complain(clash);
-        }
+        if (deckStream)
+            if (const std::string clash = logOverwritesDeck(*options, deckStream->fd()); !clash.empty())
+                return complain(clash);
         try {
             log = logToStdout ? std::make_unique<LogWriter>(STDOUT_FILENO, "standard output")
                               : std::make_unique<LogWriter>(LogWriter::create(*options->logFile));
         } catch (const OutputError& e) {
-            return complain(e.what());
+            std::fprintf(stderr, "ventora-sim: %s\n", e.what());
+            return OutputFailed;
         }
         LogWriter::stopOnSignals();
         if (deckStream) deckStream->onInterrupt([&log] { endIfStopped(*log); });

@@ -2,6 +2,7 @@
 
 #include "ai/strong_player.h"
 #include "game/game_state.h"
+#include "game/shown_text.h"
 
 #include <charconv>
 #include <set>
@@ -11,9 +12,10 @@ namespace ventora::sim {
 
 const char* const SimUsage =
     "usage: ventora-sim play [--players 2|4] [--target 11|16|21] [--matches N] [--seed S] [--deck FILE]\n"
-    "                        [--human ai|first|random|strong] [--computer classic|strong]\n"
-    "                        [--partner classic|strong] [--strong SETTINGS] [--log FILE|-] [--check]\n"
-    "                        [--direct] [--reasoning [--language it|en]] [--review]\n"
+    "                        [--human ai|first|random|LEVEL] [--computer LEVEL] [--partner LEVEL]\n"
+    "                        [--strong SETTINGS] [--log FILE|-] [--check] [--direct]\n"
+    "                        [--reasoning [--language it|en]] [--review]\n"
+    "       LEVEL: beginner|easy|classic|strong|expert\n"
     "       ventora-sim --help\n";
 
 namespace {
@@ -30,6 +32,26 @@ bool oneOf(int value, std::initializer_list<int> allowed) {
     return false;
 }
 
+// The levels by their names on the command line, lowest first.
+struct Level {
+    std::string_view name;
+    ComputerPolicy computer;
+    HumanPolicy human;
+};
+const Level Levels[] = {
+    {"beginner", ComputerPolicy::Beginner, HumanPolicy::Beginner},
+    {"easy", ComputerPolicy::Easy, HumanPolicy::Easy},
+    {"classic", ComputerPolicy::Classic, HumanPolicy::Ai},
+    {"strong", ComputerPolicy::Strong, HumanPolicy::Strong},
+    {"expert", ComputerPolicy::Expert, HumanPolicy::Expert},
+};
+
+const Level* levelNamed(const std::string& v) {
+    for (const Level& l : Levels)
+        if (l.name == v) return &l;
+    return nullptr;
+}
+
 bool setHuman(SimOptions& o, const std::string& v) {
     if (v == "ai")
         o.human = HumanPolicy::Ai;
@@ -37,21 +59,17 @@ bool setHuman(SimOptions& o, const std::string& v) {
         o.human = HumanPolicy::First;
     else if (v == "random")
         o.human = HumanPolicy::Random;
-    else if (v == "strong")
-        o.human = HumanPolicy::Strong;
+    else if (const Level* l = levelNamed(v))
+        o.human = l->human;
     else
         return false;
     return true;
 }
 
 bool setPolicy(ComputerPolicy& policy, const std::string& v) {
-    if (v == "classic")
-        policy = ComputerPolicy::Classic;
-    else if (v == "strong")
-        policy = ComputerPolicy::Strong;
-    else
-        return false;
-    return true;
+    const Level* l = levelNamed(v);
+    if (l) policy = l->computer;
+    return l != nullptr;
 }
 
 // The options without a value: one line each.
@@ -66,44 +84,47 @@ const Flag Flags[] = {
     {"--review", &SimOptions::review},
 };
 
-// The options with a value: each sets its field and says whether the value was good.
+// The options with a value: each sets its field and says whether the value was good (and may say why
+// not).
 struct Valued {
     std::string_view name;
-    bool (*set)(SimOptions&, const std::string&);
+    bool (*set)(SimOptions&, const std::string&, std::string& why);
 };
 const Valued ValuedOptions[] = {
     {"--players",
-     [](SimOptions& o, const std::string& v) {
+     [](SimOptions& o, const std::string& v, std::string&) {
          return parseNumber(v, o.players) && oneOf(o.players, {2, 4});
      }},
     {"--target",
-     [](SimOptions& o, const std::string& v) {
+     [](SimOptions& o, const std::string& v, std::string&) {
          return parseNumber(v, o.target) && oneOf(o.target, {11, 16, 21});
      }},
-    {"--matches",
-     [](SimOptions& o, const std::string& v) { return parseNumber(v, o.matches) && o.matches >= 1; }},
-    {"--seed", [](SimOptions& o, const std::string& v) { return parseNumber(v, o.seed.emplace()); }},
+    {"--matches", [](SimOptions& o, const std::string& v,
+                     std::string&) { return parseNumber(v, o.matches) && o.matches >= 1; }},
+    {"--seed",
+     [](SimOptions& o, const std::string& v, std::string&) { return parseNumber(v, o.seed.emplace()); }},
     {"--deck",
-     [](SimOptions& o, const std::string& v) {
+     [](SimOptions& o, const std::string& v, std::string&) {
          o.deckFile = v;
          return true;
      }},
-    {"--human", setHuman},
-    {"--computer", [](SimOptions& o, const std::string& v) { return setPolicy(o.computer, v); }},
-    {"--partner", [](SimOptions& o, const std::string& v) { return setPolicy(o.partner.emplace(), v); }},
+    {"--human", [](SimOptions& o, const std::string& v, std::string&) { return setHuman(o, v); }},
+    {"--computer",
+     [](SimOptions& o, const std::string& v, std::string&) { return setPolicy(o.computer, v); }},
+    {"--partner",
+     [](SimOptions& o, const std::string& v, std::string&) { return setPolicy(o.partner.emplace(), v); }},
     {"--strong",
-     [](SimOptions& o, const std::string& v) {
-         std::string why;
+     [](SimOptions& o, const std::string& v, std::string& why) {
          o.strongSettings = v;
          return StrongSettings::parse(v, why).has_value();
      }},
     {"--log",
-     [](SimOptions& o, const std::string& v) {
+     [](SimOptions& o, const std::string& v, std::string&) {
          o.logFile = v;
          return true;
      }},
     {"--language",
-     [](SimOptions& o, const std::string& v) {
+     [](SimOptions& o, const std::string& v, std::string&) {
          if (v == "it")
              o.language = Italian;
          else if (v == "en")
@@ -129,7 +150,7 @@ std::optional<SimOptions> parseSimOptions(const std::vector<std::string>& args, 
     if (args.empty() || args[0] != "play") {
         error = args.empty() || isOption(args[0])
                     ? "the command 'play' is missing"
-                    : "unknown command '" + args[0] + "' (the only one is 'play')";
+                    : "unknown command " + QuotedText(args[0]) + " (the only one is 'play')";
         return std::nullopt;
     }
     std::set<std::string> given;
@@ -145,7 +166,7 @@ std::optional<SimOptions> parseSimOptions(const std::vector<std::string>& args, 
         for (const Valued& v : ValuedOptions)
             if (v.name == name) valued = &v;
         if (!flag && !valued) {
-            error = "unknown argument '" + a + "'";
+            error = "unknown argument " + QuotedText(a);
             return std::nullopt;
         }
         if (!given.insert(name).second) {
@@ -167,11 +188,12 @@ std::optional<SimOptions> parseSimOptions(const std::vector<std::string>& args, 
             value = args[++i];
         }
         if (value.empty() || isOption(value)) {
-            error = name + " needs a value" + (value.empty() ? "" : ", not the option '" + value + "'");
+            error = name + " needs a value" + (value.empty() ? "" : ", not the option " + QuotedText(value));
             return std::nullopt;
         }
-        if (!valued->set(o, value)) {
-            error = "bad value '" + value + "' for " + name;
+        std::string why;
+        if (!valued->set(o, value, why)) {
+            error = why.empty() ? "bad value " + QuotedText(value) + " for " + name : name + ": " + why;
             return std::nullopt;
         }
     }

@@ -7,10 +7,12 @@
 
 namespace ventora::sim {
 
-enum class HumanPolicy { Ai, First, Random, Strong };
+// How the human's seat clicks: as a computer player would (Ai, the classic one; or a level), its first
+// card's first capture, or at random.
+enum class HumanPolicy { Ai, First, Random, Strong, Beginner, Easy, Expert };
 
-// The player of the computer seats.
-enum class ComputerPolicy { Classic, Strong };
+// The player of the computer seats: a level of the ladder.
+enum class ComputerPolicy { Classic, Strong, Beginner, Easy, Expert };
 
 // The command line of `ventora-sim play`.
 struct SimOptions {

@@ -1,6 +1,9 @@
 #include "tools/sim/simulator.h"
 
+#include "ai/beginner_player.h"
 #include "ai/computer_player.h"
+#include "ai/easy_player.h"
+#include "ai/expert_player.h"
 #include "explain/reasoning_text.h"
 #include "game/capture_options.h"
 #include "play/human_move.h"
@@ -52,9 +55,10 @@ void appendJsonString(std::string& out, const std::string& text) {
 
 } // namespace
 
-ComputerChoice TimedStrategy::Decide(const PlayerView& v, ComputerReasoning* why) {
+ComputerChoice TimedStrategy::DecideWithin(const PlayerView& v, ComputerReasoning* why,
+                                           const DecisionBudget& budget) {
     const auto start = std::chrono::steady_clock::now();
-    const ComputerChoice choice = inner_.Decide(v, why);
+    const ComputerChoice choice = inner_.DecideWithin(v, why, budget);
     ms_.push_back(
         std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
     return choice;
@@ -73,18 +77,55 @@ Move ClickedMove(const GameState& s, int b, int n) {
 
 Simulator::Simulator(const SimOptions& options, std::unique_ptr<RandomSource> deck, LogWriter* log)
     : options_(options), log_(log), game_(*this, std::move(deck)), strong_(1, strongSettings(options)),
+      expert_(1, ExpertSettings()), beginner_(MakeBeginnerPlayer()), easy_(MakeEasyPlayer()),
       reviewer_(HandReview::Seed, strongSettings(options)), humanRandom_(humanSeed(options)) {
     game_.listener = this;
     game_.KeepReview = options.review;
+    // A stop signal ends the decision in progress; the line of its play is the last one written.
+    game_.Budget.Stop = &LogWriter::stopToken();
     for (int p = 1; p < options.players; ++p) {
         const bool partner = options.players == 4 && p == 2;
         const ComputerPolicy policy = partner ? options.partner.value_or(options.computer) : options.computer;
-        if (policy == ComputerPolicy::Strong) game_.Seats[p] = &timedStrong_;
+        game_.Seats[p] = &playerOf(policy);
         if (options.reasoning) {
             watched_.push_back(std::make_unique<WatchedStrategy>(*game_.Seats[p], before_));
             game_.Seats[p] = watched_.back().get();
         }
     }
+    switch (options.human) {
+    case HumanPolicy::Strong:
+        human_ = &playerOf(ComputerPolicy::Strong);
+        break;
+    case HumanPolicy::Beginner:
+        human_ = &playerOf(ComputerPolicy::Beginner);
+        break;
+    case HumanPolicy::Easy:
+        human_ = &playerOf(ComputerPolicy::Easy);
+        break;
+    case HumanPolicy::Expert:
+        human_ = &playerOf(ComputerPolicy::Expert);
+        break;
+    case HumanPolicy::Ai:
+    case HumanPolicy::First:
+    case HumanPolicy::Random:
+        break;
+    }
+}
+
+Strategy& Simulator::playerOf(ComputerPolicy level) {
+    switch (level) {
+    case ComputerPolicy::Beginner:
+        return *beginner_;
+    case ComputerPolicy::Easy:
+        return *easy_;
+    case ComputerPolicy::Strong:
+        return timedStrong_;
+    case ComputerPolicy::Expert:
+        return timedExpert_;
+    case ComputerPolicy::Classic:
+        break;
+    }
+    return game_.classic;
 }
 
 bool Simulator::humanToMove() const {
@@ -102,13 +143,12 @@ std::pair<int, int> Simulator::humanClicks() {
         for (int k = 1; k <= s.CaptureOptionCount(); ++k) options += s.CaptureOptions[k].HandIdx == position;
         return {position, 1 + static_cast<int>(humanRandom_() % std::max(1, options))};
     }
-    case HumanPolicy::Ai:
-    case HumanPolicy::Strong:
+    default: // a computer player's clicks
         break;
     }
     const PlayerView view = PlayerView::of(s, s.HumanPlayer());
     const ComputerChoice choice =
-        options_.human == HumanPolicy::Strong ? timedStrong_.Decide(view, nullptr) : ChooseComputerMove(view);
+        human_ ? human_->DecideWithin(view, nullptr, game_.Budget) : ChooseComputerMove(view);
     int clicks = 1;
     if (choice.kind == ComputerChoice::Kind::Capture) {
         clicks = 0;
@@ -177,7 +217,7 @@ bool Simulator::playHandDirectly(std::string& fault) {
         } else {
             // The seat's own player; for the human's seat the clicks of the ai policy pick exactly its
             // choice.
-            m = MoveOf(game_.Seats[p]->Decide(PlayerView::of(s, p), nullptr));
+            m = MoveOf(game_.Seats[p]->DecideWithin(PlayerView::of(s, p), nullptr, game_.Budget));
         }
         if (game_.KeepReview && p == s.HumanPlayer()) game_.Review.record(s, p, m);
         // Only a log wants each play; the hands and matches are counted from the end of the hand.
@@ -216,6 +256,7 @@ int Simulator::run(std::string& fault) {
     }
     summary_.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     std::vector<double> ms = timedStrong_.milliseconds();
+    ms.insert(ms.end(), timedExpert_.milliseconds().begin(), timedExpert_.milliseconds().end());
     summary_.decisions = static_cast<long long>(ms.size());
     if (!ms.empty()) {
         double sum = 0.0;

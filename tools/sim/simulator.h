@@ -18,7 +18,7 @@ struct SimSummary {
     long long matches = 0, hands = 0, ties = 0, sweeps = 0, plays = 0;
     OneBased<long long, 2> wins{}, points{};
     double seconds = 0.0;
-    long long decisions = 0;          // of the strong player, in any seat
+    long long decisions = 0;          // of a searching player (strong or expert), in any seat
     double msMean = 0.0, msP99 = 0.0; // its thinking time per decision
 };
 
@@ -26,7 +26,12 @@ struct SimSummary {
 class TimedStrategy final : public Strategy {
   public:
     explicit TimedStrategy(Strategy& inner) : inner_(inner) {}
-    ComputerChoice Decide(const PlayerView& v, ComputerReasoning* why) override;
+    ComputerChoice Decide(const PlayerView& v, ComputerReasoning* why) override {
+        return DecideWithin(v, why, DecisionBudget{});
+    }
+    ComputerChoice DecideWithin(const PlayerView& v, ComputerReasoning* why,
+                                const DecisionBudget& budget) override;
+    bool Searches() const override { return inner_.Searches(); }
     const std::vector<double>& milliseconds() const { return ms_; }
 
   private:
@@ -40,9 +45,14 @@ class WatchedStrategy final : public Strategy {
   public:
     WatchedStrategy(Strategy& inner, PublicTable& before) : inner_(inner), before_(before) {}
     ComputerChoice Decide(const PlayerView& v, ComputerReasoning* why) override {
-        before_ = PublicTableOf(v);
-        return inner_.Decide(v, why);
+        return DecideWithin(v, why, DecisionBudget{});
     }
+    ComputerChoice DecideWithin(const PlayerView& v, ComputerReasoning* why,
+                                const DecisionBudget& budget) override {
+        before_ = PublicTableOf(v);
+        return inner_.DecideWithin(v, why, budget);
+    }
+    bool Searches() const override { return inner_.Searches(); }
 
   private:
     Strategy& inner_;
@@ -98,11 +108,16 @@ class Simulator final : public Person, public PlayListener {
     void writeReasoning(const PlayRecord& play);
     void writeReview();
 
+    // The player of a level; the searching ones timed.
+    Strategy& playerOf(ComputerPolicy level);
+
     SimOptions options_;
     LogWriter* log_;
     Game game_;
-    StrongStrategy strong_;
-    TimedStrategy timedStrong_{strong_};
+    StrongStrategy strong_, expert_;
+    TimedStrategy timedStrong_{strong_}, timedExpert_{expert_};
+    std::unique_ptr<Strategy> beginner_, easy_;
+    Strategy* human_ = nullptr; // the player whose clicks the human's seat makes, for a level
     // With --reasoning: every computer seat watched, and the table its last decision saw.
     std::vector<std::unique_ptr<WatchedStrategy>> watched_;
     PublicTable before_;
