@@ -5,6 +5,8 @@
 
 #include <QRegularExpression>
 
+#include <set>
+
 using namespace ventora::net;
 
 namespace {
@@ -145,14 +147,14 @@ TEST(Protocol, DisplayNamesArePlainBoundedText) {
 TEST(TableCodes, AreTwelveReadableSymbolsInGroupsAndReadBackAsTyped) {
     const QRegularExpression shape(
         "^[ACEFHJKMNPRTWXY34679]{4}-[ACEFHJKMNPRTWXY34679]{4}-[ACEFHJKMNPRTWXY34679]{4}$");
-    QSet<QString> seen;
+    std::set<QString> seen; // not QSet: its inlined constructor trips a false warning under LTO
     for (int i = 0; i < 200; ++i) {
         const QString code = NewTableCode();
         EXPECT_TRUE(shape.match(code).hasMatch()) << code.toStdString();
         seen.insert(code);
         EXPECT_EQ(NormaliseTableCode(code.toLower().remove('-')), code);
     }
-    EXPECT_EQ(seen.size(), 200);
+    EXPECT_EQ(seen.size(), 200u);
     for (const char* bad : {"", "ACEF-HJKM-NPR", "ACEF-HJKM-NPRTW", "ACEF-HJKM-NPR0", "ACEF_HJKM_NPRT"})
         EXPECT_EQ(NormaliseTableCode(bad), "") << bad;
 }
