@@ -323,10 +323,12 @@ MainWindow::~MainWindow() {
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
+    // A shared match asks first; leaving it, or any other close, stops a decision under way.
     if (!net_->confirmClose()) {
         event->ignore();
         return;
     }
+    thinker_.stop();
     QMainWindow::closeEvent(event);
 }
 
@@ -930,11 +932,6 @@ void MainWindow::run(const std::function<void(Game&)>& handler) {
     if (!toldThisTurn_.isEmpty()) announce(toldThisTurn_.join(QLatin1Char(' ')));
     toldThisTurn_.clear();
     render();
-}
-
-void MainWindow::closeEvent(QCloseEvent* event) {
-    thinker_.stop();
-    QMainWindow::closeEvent(event);
 }
 
 QWidget* MainWindow::widgetOf(const Control& control) const {
