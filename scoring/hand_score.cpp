@@ -60,7 +60,8 @@ void setHouseRulesLine(Control& line, const HandScore& h, int side, const Rules&
     }
 }
 
-// Writes the hand-score dialog from a hand's score, in the game's language.
+} // namespace
+
 void ShowHandScore(ScoreDialogModel& d, const HandScore& h, int language, const Rules& rules) {
     d.Label8.caption = Text(TextPunteggio, language);
     d.Label7.caption = Text(TextUltimaManoTotale, language);
@@ -82,8 +83,6 @@ void ShowHandScore(ScoreDialogModel& d, const HandScore& h, int language, const 
     setHouseRulesLine(d.Label18, h, 1, rules);
     setHouseRulesLine(d.Label19, h, 2, rules);
 }
-
-} // namespace
 
 HandScore ScoreHand(Game& g) {
     const HandScore h = ScoreHand(g.S);

@@ -19,6 +19,7 @@
 #include "ui/help_viewer.h"
 #include "ui/house_rules_dialog.h"
 #include "ui/layout_scale.h"
+#include "ui/net_table.h"
 #include "ui/question_box.h"
 #include "ui/reasoning_panel.h"
 #include "ui/score_dialog.h"
@@ -29,6 +30,7 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QCloseEvent>
 #include <QColorDialog>
 #include <QFrame>
 #include <QInputDialog>
@@ -168,6 +170,8 @@ MainWindow::MainWindow(std::optional<std::uint64_t> matchNumberSeed)
     setZoom(requestedZoom_);
     reasoningPanel_ = new ReasoningPanel(this);
     buildTable();
+    net_ = std::make_unique<NetTable>(game_, this, table_);
+    connect(net_.get(), &NetTable::changed, this, &MainWindow::render);
     buildMenus();
     buildKeys();
     continueTimer_ = new QTimer(this);
@@ -319,6 +323,16 @@ MainWindow::~MainWindow() {
     chances_.reset();
 }
 
+void MainWindow::closeEvent(QCloseEvent* event) {
+    // A shared match asks first; leaving it, or any other close, stops a decision under way.
+    if (!net_->confirmClose()) {
+        event->ignore();
+        return;
+    }
+    thinker_.stop();
+    QMainWindow::closeEvent(event);
+}
+
 void MainWindow::paintEvent(QPaintEvent* event) {
     QMainWindow::paintEvent(event);
     // The icon's sizes take longer to paint than the whole table: give the window its icon once the
@@ -340,7 +354,7 @@ QLabel* MainWindow::picture(const Control& control, QRect rect, bool clickable, 
     label->setScaledContents(true);
     if (clickable) {
         connect(static_cast<ClickLabel*>(label), &ClickLabel::clicked, this,
-                [this, handler] { run(handler); });
+                [this, handler] { press(handler); });
     }
     place(label, control, rect, Shows::Card);
     return label;
@@ -473,7 +487,7 @@ void MainWindow::buildTable() {
         button->setIcon(handIcon(pictures, ind.degrees));
         button->setIconSize(QSize(px(16), px(16)));
         button->setAutoRaise(true);
-        connect(button, &QToolButton::clicked, this, [this, h = ind.handler] { run(h); });
+        connect(button, &QToolButton::clicked, this, [this, h = ind.handler] { press(h); });
         place(button, *ind.control, QRect(ind.left, ind.top, 20, 20), Shows::Nothing);
     }
 
@@ -494,7 +508,7 @@ void MainWindow::buildTable() {
         setDesignFont(button, "MS Sans Serif", 14, true);
         if (b.okGlyph) button->setIcon(ok);
         button->setIconSize(QSize(px(16), px(16)));
-        connect(button, &QPushButton::clicked, this, [this, h = b.handler] { run(h); });
+        connect(button, &QPushButton::clicked, this, [this, h = b.handler] { press(h); });
         place(button, *b.control, b.rect, Shows::Caption);
     }
 
@@ -519,7 +533,7 @@ QAction* MainWindow::addItem(QMenu* menu, const QString& caption, const MenuItem
                              void (*handler)(Game&), bool checkable) {
     QAction* action = menu->addAction(caption);
     action->setCheckable(checkable);
-    if (handler) connect(action, &QAction::triggered, this, [this, handler] { run(handler); });
+    if (handler) connect(action, &QAction::triggered, this, [this, handler] { press(handler); });
     menuBindings_.push_back({&item, action});
     return action;
 }
@@ -536,6 +550,7 @@ void MainWindow::buildMenus() {
     newGame->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
     QAction* replay = addItem(file, QStringLiteral("&Replay Match..."), w.NuovaPartita1, nullptr);
     connect(replay, &QAction::triggered, this, &MainWindow::replayMatch);
+    net_->addMenuItems(file);
     addItem(file, QStringLiteral("Stop Game"), w.InterrompiPartita1, InterrompiPartita1Click);
     addItem(file, QStringLiteral("E&xit"), w.Esci1, Esci1Click)
         ->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
@@ -663,7 +678,7 @@ void MainWindow::buildReasoningMenus(QMenu* options) {
     QAction* hint = addItem(options, QStringLiteral("&Hint"), w.Hint1, nullptr);
     hint->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_H), QKeySequence(Qt::Key_H)});
     connect(hint, &QAction::triggered, this, [this] {
-        run(Hint1Click);
+        press(Hint1Click);
         if (game_.Reasoning.Hint()) showReasoning();
     });
     QMenu* computer = options->addMenu(QStringLiteral("Co&mputer player"));
@@ -829,7 +844,7 @@ void MainWindow::nameForScreenReader(const Binding& b) {
 
 void MainWindow::drawAdditions() {
     const GameState& s = game_.S;
-    const bool running = game_.Form1.InterrompiPartita1.enabled;
+    const bool running = game_.Form1.InterrompiPartita1.enabled || net_->matchRunning();
     const QString score = matchScoreText(s.MatchPoints[2], s.MatchPoints[1], s.PointsToWin, s.Language);
     if (matchScore_->text() != score) {
         matchScore_->setText(score);
@@ -894,7 +909,8 @@ void MainWindow::render() {
         if (m.action->isCheckable()) m.action->setChecked(m.item->checked);
     }
     applyColours();
-    const std::optional<int> number = matchNumber();
+    net_->render();
+    const std::optional<int> number = net_->atTable() ? net_->matchNumber() : matchNumber();
     // The house rules of the match, when there are any, follow the number in the title.
     QString title = number ? QStringLiteral("Ventora — %1").arg(*number) : QStringLiteral("Ventora");
     if (const QString rules = houseRulesCaption(game_.S.HouseRules, game_.S.Language); !rules.isEmpty())
@@ -908,6 +924,13 @@ void MainWindow::render() {
     if (reasoningPanel_->isVisible()) keepOnScreen(reasoningPanel_);
     scheduleContinue();
     drawChances();
+}
+
+void MainWindow::press(void (*handler)(Game&)) {
+    if (const std::function<void(Game&)> shared = net_->route(handler))
+        run(shared);
+    else
+        run(handler);
 }
 
 void MainWindow::run(const std::function<void(Game&)>& handler) {
@@ -926,11 +949,6 @@ void MainWindow::run(const std::function<void(Game&)>& handler) {
     if (!toldThisTurn_.isEmpty()) announce(toldThisTurn_.join(QLatin1Char(' ')));
     toldThisTurn_.clear();
     render();
-}
-
-void MainWindow::closeEvent(QCloseEvent* event) {
-    thinker_.stop();
-    QMainWindow::closeEvent(event);
 }
 
 QWidget* MainWindow::widgetOf(const Control& control) const {

@@ -24,6 +24,7 @@ namespace ventora::ui {
 
 class AboutBox;
 class ChanceBar;
+class NetTable;
 class ReasoningPanel;
 class ScoreDialog;
 class ScoreHistoryWindow;
@@ -53,6 +54,11 @@ class MainWindow : public QMainWindow, public Person {
 
     // Runs one handler of the game and redraws; a fault inside it is reported, never a crash.
     void run(const std::function<void(Game&)>& handler);
+    // Runs the handler of a control or menu item: the shared table's in its place while the window
+    // sits at one.
+    void press(void (*handler)(Game&));
+    // File > Host a Table..., Join a Table..., Leave Table and what the window shows at a shared table.
+    NetTable& netTable() { return *net_; }
     // Draws the whole screen model onto the widgets.
     void render();
 
@@ -199,6 +205,7 @@ class MainWindow : public QMainWindow, public Person {
     // After game_, so that a decision still being made ends before the game it reads goes.
     WorkerThinker thinker_;
     int handlersRunning_ = 0;
+    std::unique_ptr<NetTable> net_;
 };
 
 } // namespace ventora::ui

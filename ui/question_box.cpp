@@ -45,6 +45,8 @@ ventora::Answer askQuestion(QWidget* parent, const QString& title, const QString
 
 void showMessage(QWidget* parent, const QString& title, const QString& text) {
     QMessageBox box(QMessageBox::NoIcon, title, text, QMessageBox::Ok, parent);
+    // A message may carry what a table's server said: never read as markup.
+    box.setTextFormat(Qt::PlainText);
     box.exec();
 }
 

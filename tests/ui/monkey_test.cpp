@@ -6,6 +6,7 @@
 
 #include "rules/consistency.h"
 #include "ui/main_window.h"
+#include "ui/net_table.h"
 
 #include "ui/click_label.h"
 
@@ -157,6 +158,8 @@ class MonkeyTest : public QObject {
     // False if the window never became active, so that keys would go nowhere.
     bool startProgram() {
         window_ = std::make_unique<MainWindow>(random_());
+        // A table it hosts listens only on the loopback address.
+        window_->netTable().setListenAddress(QHostAddress::LocalHost);
         window_->show();
         window_->activateWindow();
         controls_ = allControls(window_->game().Form1);

@@ -1,0 +1,37 @@
+#include "client/seat_view.h"
+
+namespace ventora::client {
+
+void CompleteView(SeatView& v) {
+    const int n = v.Settings.NumPlayers;
+    v.SeenByValue = {};
+    v.SeenCount = 0;
+    for (int side = 1; side <= 2; ++side)
+        for (Card c : v.Captured[side]) {
+            ++v.SeenByValue[CardValue(c)];
+            ++v.SeenCount;
+        }
+    for (Card c : v.Table) {
+        ++v.SeenByValue[CardValue(c)];
+        ++v.SeenCount;
+    }
+    v.PlayerOrder = {};
+    v.DealStep = v.TurnPos = 0;
+    if (v.ToMove < 1 || v.ToMove > n) return;
+    const int held = v.HandCounts[v.ToMove];
+    if (held < 1 || held > 3) return;
+    v.DealStep = 4 - held;
+    // The first of the step: walking back from the seat to move over the seats that have played.
+    int first = v.ToMove;
+    for (int back = 1; back < n; ++back) {
+        const int seat = (v.ToMove - back - 1 + n) % n + 1;
+        if (v.HandCounts[seat] != held - 1) break;
+        first = seat;
+    }
+    for (int i = 1; i <= n; ++i) {
+        v.PlayerOrder[i] = (first + i - 2) % n + 1;
+        if (v.PlayerOrder[i] == v.ToMove) v.TurnPos = i;
+    }
+}
+
+} // namespace ventora::client

@@ -1,0 +1,283 @@
+#include "client/remote_table.h"
+#include "client/table_texts.h"
+#include "game/scripted_person.h"
+#include "play/human_move.h"
+
+#include <gtest/gtest.h>
+
+namespace ventora::client {
+namespace {
+
+struct SentPlay {
+    Card card;
+    std::vector<Card> take;
+    int turn;
+};
+
+struct FakeSender : TableSender {
+    std::vector<SentPlay> plays;
+    int ready = 0;
+    void sendPlay(Card card, const std::vector<Card>& take, int turn) override {
+        plays.push_back({card, take, turn});
+    }
+    void sendReady() override { ++ready; }
+};
+
+// A window at a shared table with nothing but the model: the game, its person and where plays go.
+struct RemoteFixture : ::testing::Test {
+    ScriptedPerson person;
+    Game g{person};
+    FakeSender sender;
+    RemoteTable table{g, sender};
+
+    // A two-seat view for `seat` during the first step of the first deal.
+    static SeatView view(int seat, int toMove, std::vector<Card> hand, std::vector<Card> onTable, int n = 2) {
+        SeatView v;
+        v.Seat = seat;
+        v.Settings.NumPlayers = n;
+        v.Phase = TablePhase::Playing;
+        v.MatchNumber = 123;
+        for (int q = 1; q <= n; ++q) {
+            v.Seats[q].Person = true;
+            v.Seats[q].Name = "P" + std::to_string(q);
+            v.HandCounts[q] = 3;
+        }
+        v.HandCounts[seat] = static_cast<int>(hand.size());
+        v.Hand = std::move(hand);
+        v.Table = std::move(onTable);
+        v.ToMove = toMove;
+        v.Turn = 0;
+        CompleteView(v);
+        return v;
+    }
+};
+
+TEST(RemoteSeats, ThePersonSitsAtTheBottomAndPartnersFaceEachOther) {
+    // For each seat of the person: the window's player of seats 1..4.
+    const struct {
+        int n, seat;
+        std::array<int, 4> local;
+    } cases[] = {{2, 1, {2, 1, 0, 0}}, {2, 2, {1, 2, 0, 0}}, {4, 1, {4, 1, 2, 3}},
+                 {4, 2, {3, 4, 1, 2}}, {4, 3, {2, 3, 4, 1}}, {4, 4, {1, 2, 3, 4}}};
+    for (const auto& c : cases) {
+        ScriptedPerson person;
+        Game g(person);
+        FakeSender sender;
+        RemoteTable table(g, sender);
+        SeatView v;
+        v.Seat = c.seat;
+        v.Settings.NumPlayers = c.n;
+        table.receive(v);
+        for (int q = 1; q <= c.n; ++q) {
+            EXPECT_EQ(table.localPlayer(q), c.local[q - 1]) << c.n << " players, seat " << c.seat;
+            EXPECT_EQ(table.seatOf(table.localPlayer(q)), q);
+            // The person's side is the window's "Noi".
+            EXPECT_EQ(SideOf(table.localPlayer(q)) == 2, SideOf(q) == SideOf(c.seat));
+        }
+        EXPECT_EQ(table.localPlayer(c.n + 1), 0);
+    }
+}
+
+TEST(CompleteView, TheStepAndTheOrderFollowFromTheCountsAndTheSeatToMove) {
+    const struct {
+        int n, toMove;
+        std::array<int, 4> counts;
+        int step, turnPos;
+        std::array<int, 4> order;
+    } cases[] = {
+        {2, 1, {3, 3}, 1, 1, {1, 2}},
+        {2, 2, {2, 3}, 1, 2, {1, 2}},
+        {2, 1, {2, 1}, 2, 2, {2, 1}},
+        {4, 3, {3, 3, 3, 3}, 1, 1, {3, 4, 1, 2}},
+        {4, 1, {1, 0, 0, 0}, 3, 4, {2, 3, 4, 1}},
+        {4, 4, {1, 1, 1, 2}, 2, 4, {1, 2, 3, 4}},
+    };
+    for (const auto& c : cases) {
+        SeatView v;
+        v.Settings.NumPlayers = c.n;
+        v.ToMove = c.toMove;
+        for (int q = 1; q <= c.n; ++q) v.HandCounts[q] = c.counts[q - 1];
+        v.Table = {1, 12};
+        v.Captured[2] = {21, 2};
+        CompleteView(v);
+        EXPECT_EQ(v.DealStep, c.step) << "to move " << c.toMove;
+        EXPECT_EQ(v.TurnPos, c.turnPos) << "to move " << c.toMove;
+        for (int i = 1; i <= c.n; ++i) EXPECT_EQ(v.PlayerOrder[i], c.order[i - 1]);
+        // Exposed: the two table cards and the pile, two aces and two twos.
+        EXPECT_EQ(v.SeenCount, 4);
+        EXPECT_EQ(v.SeenByValue[1], 2);
+        EXPECT_EQ(v.SeenByValue[2], 2);
+    }
+}
+
+// Another seat's play waits for the person's OK; what the server said since waits behind it.
+TEST_F(RemoteFixture, AnotherSeatsPlayWaitsForThePersonsOk) {
+    table.receive(view(2, 1, {5, 17, 33}, {2, 3, 14, 27}));
+    EXPECT_FALSE(g.Form1.Image19.enabled);
+    PlayShown play;
+    play.Seat = 1;
+    play.CardNo = 15; // a five of cups takes the two and the three
+    play.Took = {2, 3};
+    table.receive(play);
+    SeatView after = view(2, 2, {5, 17, 33}, {14, 27});
+    after.HandCounts[1] = 2;
+    after.Captured[1] = {15, 2, 3};
+    after.Turn = 1;
+    CompleteView(after);
+    table.receive(after);
+
+    const MainWindowModel& w = g.Form1;
+    EXPECT_TRUE(table.waitingForOk());
+    EXPECT_TRUE(w.BitBtn2.clickable());
+    EXPECT_EQ(w.HandImages[1][3]->picture, 15); // turned up at its player's last card
+    EXPECT_TRUE(w.TableFrames[1]->visible);
+    EXPECT_TRUE(w.TableFrames[2]->visible);
+    EXPECT_FALSE(w.TableFrames[3]->visible);
+    EXPECT_FALSE(w.Image19.enabled); // the view behind the play has not been shown yet
+    EXPECT_EQ(w.LastCapture.Played, 5);
+
+    table.okAfterPlay();
+    EXPECT_FALSE(table.waitingForOk());
+    EXPECT_FALSE(w.BitBtn2.visible);
+    EXPECT_TRUE(w.Image19.clickable());
+    EXPECT_TRUE(w.Label4.visible);
+    EXPECT_EQ(g.S.TableCount, 2);
+    for (int i = 1; i <= 3; ++i) EXPECT_EQ(g.S.Hands[1][i], 0) << "the other hand is never held";
+    EXPECT_EQ(w.HandImages[1][1]->picture, CardBack);
+    EXPECT_FALSE(w.HandImages[1][3]->visible);
+}
+
+// The person's move goes to the server as the card and the cards it takes, and nothing moves until the
+// server says so.
+TEST_F(RemoteFixture, ThePersonsMoveIsSentNotPlayed) {
+    table.receive(view(2, 2, {5, 17, 33}, {2, 3, 14, 27}));
+    ASSERT_TRUE(g.Form1.Image21.clickable());
+    // Position 1 is the five: its capture of 2 + 3.
+    Image19Click(g);
+    table.confirmMove();
+    ASSERT_EQ(sender.plays.size(), 1u);
+    EXPECT_EQ(sender.plays[0].card, 5);
+    EXPECT_EQ(sender.plays[0].take, (std::vector<Card>{2, 3}));
+    EXPECT_FALSE(g.Form1.Image19.enabled);
+    EXPECT_FALSE(g.Form1.BitBtn1.visible);
+    EXPECT_EQ(g.S.TableCount, 4);
+    table.confirmMove();
+    EXPECT_EQ(sender.plays.size(), 1u) << "one move a turn";
+
+    // Refused: said in the language, and the turn is the person's again.
+    table.receive(Notice{"not your turn"});
+    ASSERT_EQ(person.messages.size(), 1u);
+    EXPECT_EQ(person.messages[0], "La giocata non è stata accettata: not your turn");
+    EXPECT_TRUE(g.Form1.Image19.clickable());
+}
+
+// A move sent just before the connection dropped may never have arrived: seated again, the person
+// plays the turn the view says is his.
+TEST_F(RemoteFixture, AMoveLostWithTheConnectionIsPlayedAgain) {
+    const SeatView v = view(2, 2, {5, 17, 33}, {2, 3, 14, 27});
+    table.receive(v);
+    Image21Click(g);
+    table.confirmMove();
+    ASSERT_EQ(sender.plays.size(), 1u);
+    table.receive(v);
+    EXPECT_FALSE(g.Form1.Image19.enabled) << "still waiting for the server's answer";
+    table.rejoined();
+    table.receive(v);
+    EXPECT_TRUE(g.Form1.Image19.clickable());
+    EXPECT_TRUE(g.Form1.Label4.visible);
+}
+
+// A redrawn view of the same turn (someone came or went) keeps the person's choice.
+TEST_F(RemoteFixture, TheSameTurnDrawnAgainKeepsTheChoice) {
+    const SeatView v = view(2, 2, {5, 17, 33}, {2, 3, 14, 27});
+    table.receive(v);
+    Image19Click(g);
+    ASSERT_TRUE(g.Form1.BitBtn1.visible);
+    SeatView again = v;
+    again.Seats[1].Connected = false;
+    table.receive(again);
+    EXPECT_TRUE(g.Form1.BitBtn1.visible);
+    EXPECT_TRUE(g.Form1.HandFrames[1]->visible);
+    EXPECT_TRUE(g.Form1.TableFrames[1]->visible);
+    EXPECT_EQ(g.S.SelectedHandCard, 1);
+}
+
+// The score dialog is written from the server's figures, the coins and primiera cards from the piles the
+// window saw taken, the sides turned so that the person's is "Noi"; the next hand waits behind it.
+TEST_F(RemoteFixture, TheHandsScoreShowsThePersonsSideAsOurs) {
+    SeatView v = view(1, 1, {7}, {40});
+    v.HandCounts[2] = 1;
+    v.Captured[1] = {1, 2, 3, 4, 5, 6, 11};
+    v.Captured[2] = {8, 9, 10, 21, 31};
+    v.LastTakerSide = 2;
+    CompleteView(v);
+    table.receive(v);
+    PlayShown last;
+    last.Seat = 1;
+    last.CardNo = 7;
+    table.receive(last); // laid down: with the king on the table it goes to the last taker, side 2
+    HandScored h;
+    h.Score.Hand = 1;
+    h.Score.Cards = {0, 7, 8};
+    h.Score.Points = {0, 2, 1};
+    h.Score.Totals = {0, 2, 1};
+    table.receive(h);
+    SeatView next = view(1, 2, {12, 13, 14}, {22, 23, 24, 25});
+    next.HandsPlayed = 1;
+    table.receive(next);
+
+    const ScoreDialogModel& d = g.BtnBottomDlg;
+    ASSERT_TRUE(g.Form1.BConta_Punti.clickable());
+    // Seat 1 is the person: the server's side 1 is the window's side 2.
+    EXPECT_EQ(d.Label6.caption, "Carte nostre  = 7");
+    EXPECT_EQ(d.Label5.caption, "Carte loro     = 8");
+    EXPECT_EQ(d.Label15.caption, "2");
+    EXPECT_TRUE(d.Image[10 + 1].visible); // the ace of coins on the person's row
+    EXPECT_TRUE(d.Image[8].visible);      // the eight of coins on the others'
+    EXPECT_TRUE(d.Bevel6.visible);        // the seven of coins went to the others with the table
+    EXPECT_FALSE(d.Bevel7.visible);
+    EXPECT_EQ(g.S.HandsPlayed, 0) << "the next hand waits for the score";
+
+    table.scoreButton();
+    EXPECT_EQ(person.log.back(), "score dialog");
+    EXPECT_EQ(sender.ready, 1);
+    EXPECT_EQ(g.S.HandsPlayed, 1);
+    EXPECT_FALSE(g.Form1.BConta_Punti.visible);
+}
+
+TEST_F(RemoteFixture, TheEndOfTheMatchIsToldAndTheMenusComeBack) {
+    table.receive(view(2, 1, {5}, {}));
+    EXPECT_FALSE(g.Form1.NuovaPartita1.enabled);
+    EXPECT_TRUE(table.matchRunning());
+    table.receive(MatchEnded{MatchWonBySide2});
+    ASSERT_EQ(person.messages.size(), 1u);
+    EXPECT_EQ(person.messages[0], tableText(TableText::YouWon, Italian) + "\n" +
+                                      "Partita numero 123: File > Replay Match... la rigioca da solo.");
+    EXPECT_FALSE(table.matchRunning());
+    EXPECT_TRUE(table.finished());
+    EXPECT_TRUE(g.Form1.NuovaPartita1.enabled);
+    // A view of the match still running, sent again when a seat changed hands, does not revive it.
+    table.receive(view(2, 1, {5}, {}));
+    EXPECT_TRUE(table.finished());
+    EXPECT_TRUE(g.Form1.NuovaPartita1.enabled);
+    table.leave();
+    EXPECT_FALSE(table.atTable());
+    EXPECT_FALSE(g.Form1.HandImages[2][1]->visible);
+}
+
+// The hint asks the person's own strategy on the seat's view, and only at a table that allows it.
+TEST_F(RemoteFixture, TheHintFollowsTheTablesSetting) {
+    for (bool allowed : {false, true}) {
+        SeatView v = view(2, 2, {5, 17, 33}, {2, 3, 14, 27});
+        v.Settings.HintsAllowed = allowed;
+        v.Turn = allowed ? 1 : 0;
+        g.Reasoning = {};
+        table.receive(v);
+        EXPECT_EQ(g.Form1.Hint1.enabled, allowed);
+        table.hint();
+        EXPECT_EQ(g.Reasoning.Hint().has_value(), allowed);
+    }
+}
+
+} // namespace
+} // namespace ventora::client

@@ -1,0 +1,489 @@
+#include "net/journal.h"
+#include "net/server.h"
+#include "net/table.h"
+#include "play/hint.h"
+#include "play/menu_commands.h"
+#include "ui/main_window.h"
+#include "ui/net_table.h"
+
+#include "ui/keyboard_play.h"
+
+#include <QElapsedTimer>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTcpServer>
+#include <QTest>
+#include <QWebSocket>
+#include <QWebSocketServer>
+
+#include <set>
+
+using namespace ventora;
+using namespace ventora::ui;
+
+using testing::activate;
+using testing::humanToChoose;
+using testing::ReturnInEveryModal;
+
+namespace {
+
+// Every play and scored hand one window was told, in the server's seat numbers, as lines that the
+// server's own log can be compared with.
+struct SeatLog : PlayListener {
+    std::vector<std::string> plays, hands;
+    void onPlay(const PlayRecord& p) override {
+        std::string line = std::to_string(p.player) + ":" + std::to_string(p.card) + ":";
+        for (int i = 0; i < p.tookCount; ++i) line += (i ? "," : "") + std::to_string(p.took[i]);
+        plays.push_back(line + (p.sweep ? ":sweep" : ""));
+    }
+    void onHandScored(const HandScore& h) override {
+        hands.push_back(std::to_string(h.Points[1]) + "-" + std::to_string(h.Points[2]) + " " +
+                        std::to_string(h.Totals[1]) + "-" + std::to_string(h.Totals[2]));
+    }
+};
+
+// The server's log of a table in the same lines.
+SeatLog serverLog(const std::string& log) {
+    SeatLog out;
+    for (const QByteArray& line : QByteArray::fromStdString(log).split('\n')) {
+        const QJsonObject o = QJsonDocument::fromJson(line).object();
+        if (o.value("type") == QLatin1String("play")) {
+            std::string text = std::to_string(o.value("player").toInt()) + ":" +
+                               std::to_string(o.value("card").toInt()) + ":";
+            const QJsonArray took = o.value("took").toArray();
+            for (int i = 0; i < took.size(); ++i) text += (i ? "," : "") + std::to_string(took[i].toInt());
+            out.plays.push_back(text + (o.value("sweep").toBool() ? ":sweep" : ""));
+        } else if (o.value("type") == QLatin1String("hand")) {
+            const QJsonArray p = o.value("points").toArray(), t = o.value("totals").toArray();
+            out.hands.push_back(std::to_string(p[0].toInt()) + "-" + std::to_string(p[1].toInt()) + " " +
+                                std::to_string(t[0].toInt()) + "-" + std::to_string(t[1].toInt()));
+        }
+    }
+    return out;
+}
+
+// What the hosted server wrote to its journal: a table's settings and its events, read back by a
+// replay.
+struct Recorded {
+    QJsonObject settings;
+    std::vector<QJsonObject> events;
+};
+class RecordingJournal final : public net::Journal {
+  public:
+    explicit RecordingJournal(std::shared_ptr<Recorded> into) : into_(std::move(into)) {}
+    void tableCreated(const QString&, const QJsonObject& settings) override { into_->settings = settings; }
+    void event(const QString&, const QJsonObject& event) override { into_->events.push_back(event); }
+    void tableFinished(const QString&) override {}
+    void commit() override {}
+    std::vector<net::JournalTable> load(bool) override { return {}; }
+    int purgeFinished(long long) override { return 0; }
+
+  private:
+    std::shared_ptr<Recorded> into_;
+};
+
+// The table's log, from its journal replayed into a table that keeps one.
+std::string replayedLog(const Recorded& r) {
+    const auto settings = net::TableSettings::fromJson(r.settings);
+    if (!settings) return {};
+    net::Table table(QStringLiteral("REPLAY"), *settings, true);
+    for (const QJsonObject& e : r.events)
+        if (!table.apply(e, nullptr)) return {};
+    return table.log();
+}
+
+// One window at the table, with what it was told and what it showed.
+struct Player {
+    std::unique_ptr<MainWindow> window;
+    SeatLog log;
+    int actions = 0;
+    bool lastWasMove = false; // the last step sent a move
+
+    explicit Player(std::uint64_t seed) : window(std::make_unique<MainWindow>(seed)) {
+        window->netTable().setListenAddress(QHostAddress::LocalHost);
+        window->netTable().remote().listener = &log;
+        window->show();
+    }
+    NetTable& net() { return window->netTable(); }
+    const MainWindowModel& w() { return window->game().Form1; }
+    const GameState& s() { return window->game().S; }
+
+    // Every card this window holds or shows now: its own hand, the table, the piles, every picture.
+    std::set<int> cardsKnown() {
+        std::set<int> known;
+        const GameState& st = s();
+        for (int p = 1; p <= 4; ++p)
+            for (int i = 1; i <= 3; ++i)
+                if (st.Hands[p][i] != 0) known.insert(st.Hands[p][i]);
+        for (int k = 1; k <= MaxTableSlots; ++k)
+            if (st.TableCards[k] != 0) known.insert(st.TableCards[k]);
+        for (int p = 1; p <= st.NumPlayers; ++p)
+            for (int i = 1; i <= 3; ++i)
+                if (const Control* c = w().HandImages[p][i]; c && c->visible && c->picture > 0)
+                    known.insert(c->picture);
+        return known;
+    }
+    // Only the own seat's entries of the hands may hold cards.
+    bool holdsOnlyItsOwnHand() {
+        for (int p = 1; p < s().NumPlayers; ++p)
+            for (int i = 1; i <= 3; ++i)
+                if (s().Hands[p][i] != 0) return false;
+        return true;
+    }
+
+    // One keyboard step of whatever the window waits for: the rightmost card and Return in the
+    // person's turn, Space after another seat's play, Return for the score button. False when the
+    // window waits for nobody here.
+    bool step() {
+        const MainWindowModel& m = w();
+        Qt::Key key = Qt::Key_unknown;
+        lastWasMove = humanToChoose(m);
+        if (lastWasMove) {
+            if (!activate(*window)) return false;
+            const Qt::Key right = Qt::Key(Qt::Key_0 + s().CardsInHand);
+            QTest::keyClick(window.get(), right);
+            if (s().OptionCount[1] > 1) QTest::keyClick(window.get(), right);
+            key = Qt::Key_Return;
+        } else if (m.BitBtn2.clickable()) {
+            key = Qt::Key_Space;
+        } else if (m.BConta_Punti.clickable() || m.BitBtn1.clickable()) {
+            key = Qt::Key_Return;
+        } else {
+            return false;
+        }
+        if (!activate(*window)) return false;
+        QTest::keyClick(window.get(), key);
+        ++actions;
+        return true;
+    }
+};
+
+bool waitFor(const std::function<bool()>& done, int ms = 10000) {
+    return QTest::qWaitFor(done, ms);
+}
+
+} // namespace
+
+// A host window and joining windows in one process over the loopback address, played with the keys.
+class SharedTableTest : public QObject {
+    Q_OBJECT
+
+    // Hosts a table in the first window and seats the others; returns the table's code.
+    static QString seat(std::vector<Player*> players, client::TableSettings settings,
+                        std::shared_ptr<Recorded> journal = std::make_shared<Recorded>()) {
+        Player& host = *players[0];
+        host.net().setJournal([journal] { return std::make_unique<RecordingJournal>(journal); });
+        settings.TurnTimeout = 600; // nobody's turn is given to the computer while the test plays
+        if (!host.net().host(settings, QStringLiteral("Anna"))) return {};
+        if (!waitFor([&] { return host.net().link().state() == TableLink::State::Seated; })) return {};
+        const QString code = host.net().link().code();
+        const QUrl url(QStringLiteral("ws://") + host.net().addressToGive());
+        const char* names[] = {"Bruno", "Carla", "Dario"};
+        for (std::size_t i = 1; i < players.size(); ++i) {
+            players[i]->net().join(url, code, QString::fromLatin1(names[i - 1]));
+            if (!waitFor([&] { return players[i]->net().link().state() == TableLink::State::Seated; }))
+                return {};
+        }
+        return code;
+    }
+
+    // Plays the match to its end, checking after every step that no window knows a card of another's
+    // hand; the server's log is read as the host leaves. Cuts the last window's connection once, after
+    // `dropAfter` of its steps, when asked.
+    static void playMatch(std::vector<Player*> players, const std::shared_ptr<Recorded>& journal,
+                          int matchNumber, int dropAfter = -1) {
+        ReturnInEveryModal answers;
+        Player& host = *players[0];
+        const QString code = host.net().link().code();
+        host.net().start(matchNumber);
+        QVERIFY(waitFor([&] { return host.net().remote().view().Phase == client::TablePhase::Playing; }));
+        QCOMPARE(host.window->windowTitle(), QStringLiteral("Ventora — %1").arg(matchNumber));
+        bool dropped = false;
+        Player& last = *players.back();
+        QElapsedTimer clock;
+        clock.start();
+        const auto anyAtTable = [&] {
+            for (Player* p : players)
+                if (p->net().atTable()) return true;
+            return false;
+        };
+        while (anyAtTable()) {
+            if (clock.elapsed() > 60000) {
+                std::string where = "the match did not end in time:";
+                for (Player* p : players)
+                    where += "\n  " + p->net().remote().describe() + ", link " +
+                             std::to_string(static_cast<int>(p->net().link().state())) + ", error " +
+                             p->net().link().lastErrorText().toStdString();
+                auto* server = qobject_cast<net::TableServer*>(host.net().hostedServer());
+                if (server)
+                    where += "\n  server: connections " + std::to_string(server->stats().connections) +
+                             ", closed abusive " + std::to_string(server->stats().closedAbusive) + ", slow " +
+                             std::to_string(server->stats().closedSlow);
+                if (const net::Table* t = server ? server->table(code) : nullptr)
+                    where += "\n  server: turn " + std::to_string(t->turn()) + ", to move " +
+                             std::to_string(t->seatToMove());
+                QFAIL(where.c_str());
+            }
+            bool acted = false;
+            for (Player* p : players) acted = p->step() || acted;
+            if (!acted) QTest::qWait(2);
+            // What the server holds in each hand now; a window behind the server's hand is not compared,
+            // as the cards it still shows may have been dealt again since.
+            auto* server = qobject_cast<net::TableServer*>(host.net().hostedServer());
+            const net::Table* table = server ? server->table(code) : nullptr;
+            for (Player* p : players) {
+                QVERIFY(p->holdsOnlyItsOwnHand());
+                if (!table || !table->matchRunning()) continue;
+                const GameState& truth = table->state();
+                if (p->net().remote().view().HandsPlayed != truth.HandsPlayed) continue;
+                const std::set<int> known = p->cardsKnown();
+                for (int q = 1; q <= truth.NumPlayers; ++q) {
+                    if (q == p->net().link().seat()) continue;
+                    for (int i = 1; i <= 3; ++i)
+                        QVERIFY2(!known.count(truth.Hands[q][i]), "a window knew a card of another's hand");
+                }
+            }
+            // Right after a move was sent, so that the cut may lose it on the way.
+            if (dropAfter >= 0 && !dropped && last.actions >= dropAfter && last.lastWasMove) {
+                dropped = true;
+                const int seatBefore = last.net().link().seat();
+                last.net().link().dropForTest();
+                QVERIFY(waitFor([&] { return last.net().link().state() == TableLink::State::Reconnecting; }));
+                QVERIFY(!last.net().notice()->isHidden());
+                // The table goes on meanwhile: the others play.
+                QVERIFY(waitFor([&] {
+                    for (Player* p : players)
+                        if (p != &last) p->step();
+                    return last.net().link().state() == TableLink::State::Seated;
+                }));
+                QCOMPARE(last.net().link().seat(), seatBefore);
+            }
+        }
+        QVERIFY(dropAfter < 0 || dropped);
+        const SeatLog server = serverLog(replayedLog(*journal));
+        QVERIFY(!server.plays.empty());
+        QVERIFY(!server.hands.empty());
+        for (Player* p : players) {
+            if (dropped && p == &last) {
+                // Away, it missed some plays; what it was told came in the table's order.
+                auto at = server.plays.begin();
+                for (const std::string& play : p->log.plays) {
+                    at = std::find(at, server.plays.end(), play);
+                    QVERIFY2(at != server.plays.end(), "a play the table never made, or out of order");
+                }
+            } else {
+                QCOMPARE(p->log.plays, server.plays);
+            }
+            QCOMPARE(p->log.hands, server.hands);
+            // Back to the window of one person, with nothing of the table left on it.
+            QVERIFY(p->w().NuovaPartita1.enabled);
+            QCOMPARE(p->window->windowTitle(), QStringLiteral("Ventora"));
+        }
+    }
+
+  private slots:
+    void twoPeopleOfTwoPlayAWholeMatch() {
+        Player anna(1), bruno(2);
+        client::TableSettings settings;
+        settings.NumPlayers = 2;
+        settings.PointsToWin = 11;
+        const auto journal = std::make_shared<Recorded>();
+        QVERIFY(!seat({&anna, &bruno}, settings, journal).isEmpty());
+        // Both see who sits where, each at the bottom of his own window.
+        QVERIFY(
+            waitFor([&] { return bruno.net().remote().atTable() && anna.net().link().seats()[2].Person; }));
+        QCOMPARE(QString::fromStdString(anna.net().link().seats()[2].Name), QStringLiteral("Bruno"));
+        QVERIFY(anna.net().waitingRoom());
+        QVERIFY(anna.net().waitingRoom()->startButton()->isVisibleTo(anna.net().waitingRoom()));
+        QVERIFY(waitFor([&] { return bruno.net().waitingRoom() != nullptr; }));
+        QVERIFY(!bruno.net().waitingRoom()->startButton()->isVisibleTo(bruno.net().waitingRoom()));
+        playMatch({&anna, &bruno}, journal, 4242);
+        QVERIFY(anna.actions > 20 && bruno.actions > 20);
+    }
+
+    void twoPeopleAndTwoComputersOfFourPlayAWholeMatch() {
+        Player anna(3), bruno(4);
+        client::TableSettings settings;
+        settings.NumPlayers = 4;
+        settings.PointsToWin = 11;
+        const auto journal = std::make_shared<Recorded>();
+        QVERIFY(!seat({&anna, &bruno}, settings, journal).isEmpty());
+        playMatch({&anna, &bruno}, journal, 777);
+    }
+
+    void aDroppedConnectionRejoinsItsSeat() {
+        Player anna(5), bruno(6);
+        client::TableSettings settings;
+        const auto journal = std::make_shared<Recorded>();
+        QVERIFY(!seat({&anna, &bruno}, settings, journal).isEmpty());
+        playMatch({&anna, &bruno}, journal, 31337, 15);
+    }
+
+    // The names of the seats and the seat to move, by each window's own players.
+    void eachSeatShowsItsNameAndTheTurn() {
+        Player anna(7), bruno(8);
+        client::TableSettings settings;
+        settings.NumPlayers = 4;
+        QVERIFY(!seat({&anna, &bruno}, settings).isEmpty());
+        anna.net().start(99);
+        QVERIFY(waitFor([&] { return bruno.net().remote().view().Phase == client::TablePhase::Playing; }));
+        anna.window->render();
+        // Bruno sits in seat 2: to Anna's right (her player 1); Anna is to Bruno's left (his player 3).
+        QVERIFY(anna.net().seatLabel(4)->text().startsWith(QStringLiteral("Anna")));
+        QVERIFY(anna.net().seatLabel(1)->text().startsWith(QStringLiteral("Bruno")));
+        QVERIFY(bruno.net().seatLabel(3)->text().startsWith(QStringLiteral("Anna")));
+        QCOMPARE(anna.net().seatLabel(2)->text(), QStringLiteral("Computer"));
+        // The clock runs beside the person to move, and only there.
+        const int mover = anna.net().remote().localPlayer(anna.net().remote().view().ToMove);
+        QCOMPARE(anna.net().seatLabel(mover)->text().endsWith(QStringLiteral(" s")),
+                 mover == 4 || mover == 1);
+        int toMove = 0;
+        for (int p = 1; p <= 4; ++p)
+            if (anna.net().remote().seatLabels()[p].ToMove) ++toMove;
+        QCOMPARE(toMove, 1);
+        anna.net().leave();
+        bruno.net().leave();
+    }
+
+    void hintsFollowTheTablesSetting() {
+        for (bool allowed : {true, false}) {
+            Player anna(9), bruno(10);
+            client::TableSettings settings;
+            settings.HintsAllowed = allowed;
+            QVERIFY(!seat({&anna, &bruno}, settings).isEmpty());
+            anna.net().start(5);
+            Player* mover = nullptr;
+            QVERIFY(waitFor([&] {
+                for (Player* p : {&anna, &bruno})
+                    if (humanToChoose(p->w())) mover = p;
+                return mover != nullptr;
+            }));
+            QCOMPARE(mover->w().Hint1.enabled, allowed);
+            mover->window->press(Hint1Click);
+            QCOMPARE(mover->window->game().Reasoning.Hint().has_value(), allowed);
+            anna.net().leave();
+            bruno.net().leave();
+        }
+    }
+
+    // Each way joining can fail is told in the chosen language.
+    void joiningFailuresAreToldPlainly() {
+        Player anna(11), bruno(12), carla(13);
+        client::TableSettings settings;
+        QVERIFY(!seat({&anna, &bruno}, settings).isEmpty());
+        const QUrl url(QStringLiteral("ws://") + anna.net().addressToGive());
+        QStringList shown;
+        connect(&carla.net(), &NetTable::messageShown, [&](const QString& t) { shown << t; });
+        ReturnInEveryModal answers;
+
+        carla.net().join(url, QStringLiteral("AAAA-AAAA-AAAA"), QStringLiteral("Carla"));
+        QVERIFY(waitFor([&] { return shown.size() == 1; }));
+        QCOMPARE(shown.last(),
+                 QStringLiteral("Nessun tavolo ha questo codice. Controlla il codice e riprova."));
+
+        carla.window->press(English1Click);
+        carla.net().join(url, anna.net().link().code(), QStringLiteral("Carla"));
+        QVERIFY(waitFor([&] { return shown.size() == 2; }));
+        QCOMPARE(shown.last(), QStringLiteral("The table is full."));
+
+        // A port nothing listens on.
+        QTcpServer probe;
+        QVERIFY(probe.listen(QHostAddress::LocalHost));
+        const quint16 closedPort = probe.serverPort();
+        probe.close();
+        carla.net().join(QUrl(QStringLiteral("ws://127.0.0.1:%1").arg(closedPort)),
+                         QStringLiteral("AAAA-AAAA-AAAA"), QStringLiteral("Carla"));
+        QVERIFY(waitFor([&] { return shown.size() == 3; }));
+        QVERIFY(shown.last().startsWith(QStringLiteral("No server answers at this address")));
+
+        // A server of another version of the protocol.
+        QWebSocketServer other(QStringLiteral("other"), QWebSocketServer::NonSecureMode);
+        QVERIFY(other.listen(QHostAddress::LocalHost));
+        connect(&other, &QWebSocketServer::newConnection, [&] {
+            QWebSocket* s = other.nextPendingConnection();
+            s->setParent(&other); // gone with the server
+            connect(s, &QWebSocket::textMessageReceived, s, [s](const QString&) {
+                s->sendTextMessage(
+                    QStringLiteral(R"({"type":"error","code":"version","message":"update","v":2})"));
+            });
+        });
+        carla.net().join(QUrl(QStringLiteral("ws://127.0.0.1:%1").arg(other.serverPort())),
+                         QStringLiteral("AAAA-AAAA-AAAA"), QStringLiteral("Carla"));
+        QVERIFY(waitFor([&] { return shown.size() == 4; }));
+        QCOMPARE(shown.last(),
+                 QStringLiteral("The server runs another version of Ventora: update the game."));
+        QVERIFY(!carla.net().atTable());
+        anna.net().leave();
+        bruno.net().leave();
+    }
+
+    // Whatever a server sends is checked before use: a frame that does not fit is dropped whole.
+    void framesThatDoNotFitAreDropped() {
+        TableLink link;
+        const auto frame = [](const char* json) { return QJsonDocument::fromJson(json).object(); };
+        QVERIFY(link.read(frame(R"({"type":"joined","v":1,"code":"ACEF-HJKM-NPRT","seat":2,"host":false,
+            "token":"0123456789abcdef0123456789abcdef",
+            "settings":{"players":2,"target":11,"computer":"classic","hints":true,"turnTimeout":30}})"))
+                    .empty());
+        QCOMPARE(link.seat(), 2);
+        const char* good =
+            R"({"type":"view","v":1,"seat":2,"toMove":1,"deal":1,"dealsPerHand":6,"hand":[5,17,33],
+            "table":[2,3,14,27],"handCounts":[3,3],"captured":[[],[]],"sweeps":[0,0],"points":[0,0],"target":11,
+            "lastTaker":0,"match":12,"handNumber":1,"turn":0,"running":true})";
+        QCOMPARE(link.read(frame(good)).size(), std::size_t(1));
+        const char* bad[] = {
+            // another seat's view, another version, a card out of the deck, a card twice, a hand that
+            // does not match its count, a count list of the wrong size, a fraction
+            R"({"type":"view","v":1,"seat":1,"toMove":1,"deal":1,"hand":[5,17,33],"table":[],"handCounts":[3,3],"captured":[[],[]],"sweeps":[0,0],"points":[0,0],"lastTaker":0,"match":12,"handNumber":1,"turn":0,"running":true})",
+            R"({"type":"view","v":2,"seat":2,"toMove":1,"deal":1,"hand":[5,17,33],"table":[],"handCounts":[3,3],"captured":[[],[]],"sweeps":[0,0],"points":[0,0],"lastTaker":0,"match":12,"handNumber":1,"turn":0,"running":true})",
+            R"({"type":"view","v":1,"seat":2,"toMove":1,"deal":1,"hand":[5,17,41],"table":[],"handCounts":[3,3],"captured":[[],[]],"sweeps":[0,0],"points":[0,0],"lastTaker":0,"match":12,"handNumber":1,"turn":0,"running":true})",
+            R"({"type":"view","v":1,"seat":2,"toMove":1,"deal":1,"hand":[5,17,33],"table":[5],"handCounts":[3,3],"captured":[[],[]],"sweeps":[0,0],"points":[0,0],"lastTaker":0,"match":12,"handNumber":1,"turn":0,"running":true})",
+            R"({"type":"view","v":1,"seat":2,"toMove":1,"deal":1,"hand":[5,17],"table":[],"handCounts":[3,3],"captured":[[],[]],"sweeps":[0,0],"points":[0,0],"lastTaker":0,"match":12,"handNumber":1,"turn":0,"running":true})",
+            R"({"type":"view","v":1,"seat":2,"toMove":1,"deal":1,"hand":[5,17,33],"table":[],"handCounts":[3,3,3],"captured":[[],[]],"sweeps":[0,0],"points":[0,0],"lastTaker":0,"match":12,"handNumber":1,"turn":0,"running":true})",
+            R"({"type":"view","v":1,"seat":2,"toMove":1.5,"deal":1,"hand":[5,17,33],"table":[],"handCounts":[3,3],"captured":[[],[]],"sweeps":[0,0],"points":[0,0],"lastTaker":0,"match":12,"handNumber":1,"turn":0,"running":true})",
+            // a play of no seat, of a card taken twice, of a card out of the deck; a score without its
+            // figures
+            R"({"type":"played","v":1,"seat":3,"card":5,"took":[],"sweep":false,"turn":1})",
+            R"({"type":"played","v":1,"seat":1,"card":5,"took":[2,2],"sweep":false,"turn":1})",
+            R"({"type":"played","v":1,"seat":1,"card":0,"took":[],"sweep":false,"turn":1})",
+            R"({"type":"handOver","v":1,"hand":1,"points":[1,2]})",
+            R"({"type":"matchOver","v":1,"result":7})",
+            R"({"type":"seats","v":1,"seats":[{"seat":5,"person":true,"name":"x"}]})",
+            R"({"type":"nonsense","v":1})",
+        };
+        for (const char* json : bad) QVERIFY2(link.read(frame(json)).empty(), json);
+        // A view checked whole is the seat's own: the other hand is a count.
+        const auto events = link.read(frame(good));
+        const auto* v = std::get_if<client::SeatView>(&events.at(0));
+        QVERIFY(v);
+        QCOMPARE(v->HandCounts[1], 3);
+        QCOMPARE(int(v->Hand.size()), 3);
+        QCOMPARE(v->DealStep, 1);
+    }
+
+    void theJoinDialogSaysWhatIsMissing() {
+        JoinDialog dialog(2);
+        dialog.addressField()->setText(QStringLiteral("192.168.1.20"));
+        dialog.codeField()->setText(QStringLiteral("ACEF-HJKM-NPRT"));
+        dialog.nameField()->setText(QStringLiteral("Bruno"));
+        dialog.show();
+        QTest::keyClick(&dialog, Qt::Key_Return);
+        QVERIFY(dialog.isVisible());
+        QVERIFY(dialog.errorLine()->text().startsWith(QStringLiteral("Type the address as host:port")));
+        QCOMPARE(JoinUrl(QStringLiteral("192.168.1.20:40123")),
+                 QUrl(QStringLiteral("ws://192.168.1.20:40123")));
+        QCOMPARE(JoinUrl(QStringLiteral("wss://example.org/ventora")),
+                 QUrl(QStringLiteral("wss://example.org/ventora")));
+        QVERIFY(!JoinUrl(QStringLiteral("not an address")).isValid());
+        dialog.addressField()->setText(QStringLiteral("192.168.1.20:40123"));
+        QTest::keyClick(&dialog, Qt::Key_Return);
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
+    }
+};
+
+QTEST_MAIN(SharedTableTest)
+#include "shared_table_test.moc"
