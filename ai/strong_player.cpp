@@ -197,9 +197,7 @@ class StrongSearch {
             played = readSoftly(r, worlds, settings.Trust / 100.0, settings.Draws, budget);
             if (played == 0) return 0;
         }
-        if (budget.stopped()) return 0;
-        settleAll();
-        if (budget.stopped()) return 0;
+        if (!settleAll(budget)) return 0;
         return played;
     }
 
@@ -352,7 +350,8 @@ class StrongSearch {
     }
 
     // Groups the kept states by situation, in the order they were kept, and settles each situation.
-    void settleAll() {
+    // Returns false when told to stop before every situation is settled.
+    bool settleAll(const DecisionBudget& budget) {
         const std::size_t count = situationMove_.size();
         start_.assign(count + 1, 0);
         for (const Kept& k : kept_) ++start_[k.situation + 1];
@@ -361,7 +360,11 @@ class StrongSearch {
         fill_.assign(start_.begin(), start_.end() - 1);
         for (std::size_t k = 0; k < kept_.size(); ++k)
             order_[fill_[kept_[k].situation]++] = static_cast<int>(k);
-        for (std::size_t s = 0; s < count; ++s) total_[situationMove_[s]] += settle(start_[s], start_[s + 1]);
+        for (std::size_t s = 0; s < count; ++s) {
+            if (budget.stopped()) return false;
+            total_[situationMove_[s]] += settle(start_[s], start_[s + 1]);
+        }
+        return true;
     }
 
     // The weighted sum over the situation's worlds (order_[from, to)) of its best next move's value.
