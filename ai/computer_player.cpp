@@ -1,5 +1,8 @@
 #include "ai/computer_player.h"
 
+#include "rules/capture_options.h"
+#include "rules/plays.h"
+
 namespace ventora {
 
 namespace {
@@ -89,9 +92,8 @@ ComputerChoice fallback(const PlayerView& v, const OneBased<TMoveCandidate, 5>& 
     bool allKept = true;
     if (v.CardsInHand > 1)
         for (int h = 1; h <= v.CardsInHand; ++h) {
-            keep[h] = v.Hand[h] == SevenOfCoins;
-            for (int o = 1; o <= v.CaptureOptionCount() && !keep[h]; ++o)
-                keep[h] = v.CaptureOptions[o].HandIdx == h;
+            // A card that can capture must, and the seven of coins is kept back.
+            keep[h] = v.Hand[h] == SevenOfCoins || CapturesOf(v.CaptureOptions, h) > 0;
             allKept = allKept && keep[h];
         }
     if (!allKept) return discard(v, keep, why);
@@ -107,7 +109,7 @@ ComputerChoice fallback(const PlayerView& v, const OneBased<TMoveCandidate, 5>& 
 double OptionScore(const PlayerView& v, int k) {
     const TCaptureOption& o = v.CaptureOptions[k];
     double score = 0.0;
-    if (o.Count == v.TableCount) score += 1.5;
+    if (TakesWholeTable(v.HouseRules, o, v.Hand[o.HandIdx], v.TableCount)) score += 1.5;
     score += 0.0476 * (o.Count + 1);
     for (int i = 1; i <= o.Count; ++i) addCardBonus(score, v.TableCards[o.TableIdx[i]]);
     addCardBonus(score, v.Hand[o.HandIdx]);

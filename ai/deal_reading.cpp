@@ -1,19 +1,27 @@
 #include "ai/deal_reading.h"
 
 #include "ai/computer_player.h"
-#include "game/capture_options.h"
+#include "rules/capture_options.h"
+#include "rules/plays.h"
+#include "rules/player_view.h"
 
 #include <algorithm>
 #include <memory>
 
 namespace ventora {
 
-DealReading::DealReading(const PlayerView& v, unsigned readSeats)
-    : dealPlays_(v.DealPlays), probe_(std::make_unique<SeededRandom>(0)) {
-    SetNumPlayers(probe_, v.NumPlayers);
-    probe_.DealsPerHand = v.DealsPerHand;
-    probe_.DealNo = v.DealNo;
-    probe_.PlayerOrder = v.PlayerOrder;
+DealReading::DealReading() : probe_(std::make_unique<SeededRandom>(0)) {
+    plays_.reserve(MaxDealPlays);
+}
+
+DealReading::DealReading(const PlayerView& v, unsigned readSeats) : DealReading() {
+    reset(v, readSeats);
+}
+
+void DealReading::reset(const PlayerView& v, unsigned readSeats) {
+    dealPlays_ = v.DealPlays;
+    plays_.clear();
+    LayKnownPosition(probe_, v);
     for (int pos = 1; pos <= v.NumPlayers; ++pos) turnPosOf_[v.PlayerOrder[pos]] = pos;
 
     Before b;
@@ -26,11 +34,10 @@ DealReading::DealReading(const PlayerView& v, unsigned readSeats)
         --b.SeenByValue[CardValue(v.DealPlays[i].CardNo)];
         --b.SeenCount;
     }
-    std::vector<Before> ahead;
     for (int i = 0; i < v.DealPlayCount; ++i) {
         const DealPlay& d = v.DealPlays[i];
         b.PlayIdx = i;
-        if (d.Player >= 1 && d.Player <= 4 && (readSeats >> d.Player & 1u)) ahead.push_back(b);
+        if (d.Player >= 1 && d.Player <= 4 && (readSeats >> d.Player & 1u)) plays_.push_back(b);
         ++b.SeenByValue[CardValue(d.CardNo)];
         ++b.SeenCount;
         if (d.TookCount == 0) {
@@ -38,26 +45,23 @@ DealReading::DealReading(const PlayerView& v, unsigned readSeats)
             continue;
         }
         for (int k = 0; k < d.TookCount; ++k) b.Table[d.TookSlots[k]] = 0;
-        int filled = 0;
-        for (int t = 1; t <= b.TableCount; ++t)
-            if (b.Table[t] != 0) b.Table[++filled] = b.Table[t];
-        for (int t = filled + 1; t <= b.TableCount; ++t) b.Table[t] = 0;
-        b.TableCount = filled;
+        b.TableCount = CloseTableGaps(b.Table, b.TableCount);
     }
-    plays_.assign(ahead.rbegin(), ahead.rend());
+    std::reverse(plays_.begin(), plays_.end());
 }
 
-bool DealReading::fits(const OneBased<OneBased<Card, 3>, 4>& handsNow) {
+double DealReading::likelihood(const OneBased<OneBased<Card, 3>, 4>& handsNow, double trust) {
     // Each read seat's hand is rebuilt backwards: before a play, the played card sat at its position.
     OneBased<OneBased<Card, 3>, 4> hands = handsNow;
     OneBased<int, 4> held{};
     for (int q = 1; q <= probe_.NumPlayers; ++q)
         for (int i = 1; i <= 3; ++i) held[q] += hands[q][i] != 0;
+    double weight = 1.0;
     for (const Before& b : plays_) {
         const DealPlay& d = dealPlays_[b.PlayIdx];
         const int q = d.Player;
         OneBased<Card, 3>& h = hands[q];
-        if (held[q] >= 3 || d.HandPos < 1 || d.HandPos > held[q] + 1) return false;
+        if (held[q] >= 3 || d.HandPos < 1 || d.HandPos > held[q] + 1) return 0.0;
         for (int i = held[q]; i >= d.HandPos; --i) h[i + 1] = h[i];
         h[d.HandPos] = d.CardNo;
         ++held[q];
@@ -72,18 +76,33 @@ bool DealReading::fits(const OneBased<OneBased<Card, 3>, 4>& handsNow) {
         s.SeenByValue = b.SeenByValue;
         s.SeenCount = b.SeenCount;
         FindCaptureOptions(s, q);
-        const ComputerChoice c = ChooseComputerMove(PlayerView::of(s, q));
-        if (c.HandPos != d.HandPos) return false;
-        const bool captured = c.kind == ComputerChoice::Kind::Capture;
-        if (captured != (d.TookCount != 0)) return false;
-        if (captured) {
-            const TCaptureOption& o = s.CaptureOptions[c.OptionIdx];
-            if (o.Count != d.TookCount) return false;
-            for (int k = 0; k < o.Count; ++k)
-                if (o.TableIdx[k + 1] != d.TookSlots[k]) return false;
+        // The play as a move of that position: the option that took exactly its slots, or the card laid
+        // down, which the rules allow only when it could take nothing.
+        int option = 0, moves = 0;
+        bool layable = true;
+        for (int k = 1; k <= s.CaptureOptionCount(); ++k) {
+            const TCaptureOption& o = s.CaptureOptions[k];
+            if (o.HandIdx == d.HandPos) layable = false;
+            if (o.HandIdx != d.HandPos || o.Count != d.TookCount) continue;
+            bool same = true;
+            for (int i = 0; i < o.Count && same; ++i) same = o.TableIdx[i + 1] == d.TookSlots[i];
+            if (same) option = k;
         }
+        if (d.TookCount != 0 ? option == 0 : !layable) return 0.0;
+        moves = s.CaptureOptionCount();
+        for (int i = 1; i <= held[q]; ++i) {
+            bool captures = false;
+            for (int k = 1; k <= s.CaptureOptionCount() && !captures; ++k)
+                captures = s.CaptureOptions[k].HandIdx == i;
+            moves += !captures;
+        }
+        const ComputerChoice c = ChooseComputerMove(PlayerView::of(s, q));
+        const bool classic = c.HandPos == d.HandPos &&
+                             (c.kind == ComputerChoice::Kind::Capture ? c.OptionIdx == option : option == 0);
+        weight *= (classic ? trust : 0.0) + (1.0 - trust) / moves;
+        if (weight == 0.0) return 0.0;
     }
-    return true;
+    return weight;
 }
 
 } // namespace ventora

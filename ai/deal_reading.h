@@ -1,26 +1,36 @@
 #pragma once
 
-#include "ai/player_view.h"
+#include "rules/player_view.h"
 
 #include <vector>
 
 namespace ventora {
 
-// What the plays of the running deal reveal of the hands of the seats that play as the classic player.
-// The classic player's choice follows from its hand and the table, so a world in which such a seat,
+// What the plays of the running deal reveal of the hands of the opponents. The classic player's choice
+// follows from its hand and the table, so a world in which a seat that plays as the classic player,
 // holding the cards the world gives it (and those it has played since the deal), would have played
-// otherwise than it did cannot be the real one. Built from the view alone: the table before each play
-// is replayed from the deal's table and its plays.
+// otherwise than it did cannot be the real one; a seat that may play otherwise makes such a world only
+// less likely. Built from the view alone: the table before each play is replayed from the deal's table
+// and its plays. One reading can be reset for view after view without allocating once warm.
 class DealReading {
   public:
+    DealReading();
     // Reads the plays of the seats in readSeats (bit q for player q) made in the running deal.
     DealReading(const PlayerView& v, unsigned readSeats);
+    void reset(const PlayerView& v, unsigned readSeats);
 
     bool readsAnything() const { return !plays_.empty(); }
 
-    // True when every read seat, holding what hands gives it, would have made each of its plays.
-    bool fits(const OneBased<OneBased<Card, 3>, 4>& hands);
+    // True when every read seat, holding what hands gives it, would have made each of its plays as the
+    // classic player.
+    bool fits(const OneBased<OneBased<Card, 3>, 4>& hands) { return likelihood(hands, 1.0) > 0.0; }
     bool fits(const GameState& world) { return fits(world.Hands); }
+
+    // How likely the read seats' plays are when each seat, holding what hands gives it, makes the classic
+    // player's choice with probability trust and otherwise any of its legal moves alike (the classic one
+    // among them): the product over the plays. 0 only when a play was impossible from that hand, or with
+    // trust 1 when a play was not the classic one.
+    double likelihood(const OneBased<OneBased<Card, 3>, 4>& hands, double trust);
 
   private:
     struct Before {

@@ -1,6 +1,7 @@
 #include "ai/match_odds.h"
 
 #include "ai/strategy.h"
+#include "rules/end_of_hand.h"
 #include "rules/playout.h"
 
 #include <algorithm>
@@ -58,11 +59,16 @@ MatchOdds::MatchOdds(const HandPointsTable& hand, int pointsToWin)
 }
 
 double MatchOdds::winAfterHand(int own, int other) const {
-    const bool ownReached = own >= target_, otherReached = other >= target_;
-    if (ownReached && otherReached) return own > other ? 1.0 : own < other ? 0.0 : 0.5;
-    if (ownReached) return 1.0;
-    if (otherReached) return 0.0;
-    return fromHandStart_[own * target_ + other];
+    switch (MatchOutcome(own, other, target_)) {
+    case MatchWonBySide1:
+        return 1.0;
+    case MatchWonBySide2:
+        return 0.0;
+    case MatchTied:
+        return 0.5;
+    default:
+        return fromHandStart_[own * target_ + other];
+    }
 }
 
 MatchOdds MatchOdds::of(int numPlayers, int pointsToWin) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ai/computer_choice.h"
 #include "ai/computer_player.h"
 #include "ai/decision_budget.h"
 #include "rules/playout.h"

@@ -1,9 +1,10 @@
 #include "ai/strong_player.h"
 
 #include "ai/deal_reading.h"
+#include "ai/endgame.h"
 #include "ai/world_sampler.h"
-#include "game/capture_options.h"
 #include "game/shown_text.h"
+#include "rules/capture_options.h"
 #include "rules/end_of_hand.h"
 #include "rules/primiera.h"
 
@@ -11,21 +12,9 @@
 #include <array>
 #include <charconv>
 #include <memory>
-#include <unordered_map>
+#include <vector>
 
 namespace ventora {
-
-std::vector<Move> LegalMoves(const PlayerView& v) {
-    std::vector<Move> moves;
-    for (int k = 1; k <= v.CaptureOptionCount(); ++k) moves.push_back(Move{v.CaptureOptions[k].HandIdx, k});
-    for (int h = 1; h <= v.CardsInHand; ++h) {
-        bool captures = false;
-        for (int k = 1; k <= v.CaptureOptionCount() && !captures; ++k)
-            captures = v.CaptureOptions[k].HandIdx == h;
-        if (!captures) moves.push_back(Move{h, 0});
-    }
-    return moves;
-}
 
 namespace {
 
@@ -40,16 +29,7 @@ bool parseInt(const std::string& text, int& out) {
 // The points of a played-out hand for each side, the rest of the table given to the last taker.
 OneBased<int, 2> handPoints(GameState& s) {
     GiveRestToLastTaker(s);
-    OneBased<int, 2> cards{}, coins{}, prim{}, points{};
-    for (int side = 1; side <= 2; ++side) {
-        cards[side] = CapturedCount(s, side, 1, CardsInDeck);
-        coins[side] = CapturedCount(s, side, 1, 10);
-        prim[side] = PrimieraOf(s, side).Total;
-        points[side] = s.SweepCount[side] + (s.Captured[side][SevenOfCoins] ? 1 : 0);
-    }
-    points[1] += (cards[1] > cards[2]) + (coins[1] > coins[2]) + (prim[1] > prim[2]);
-    points[2] += (cards[2] > cards[1]) + (coins[2] > coins[1]) + (prim[2] > prim[1]);
-    return points;
+    return CountHand(s).Points;
 }
 
 ComputerChoice choiceOf(Move m) {
@@ -70,14 +50,9 @@ class GreedyReplyPolicy final : public Policy {
         const PlayerView v = PlayerView::of(s, p);
         std::array<Move, 24> moves;
         int n = 0;
-        for (int k = 1; k <= v.CaptureOptionCount() && n < 21; ++k)
-            moves[n++] = Move{v.CaptureOptions[k].HandIdx, k};
-        for (int h = 1; h <= v.CardsInHand; ++h) {
-            bool captures = false;
-            for (int k = 1; k <= v.CaptureOptionCount() && !captures; ++k)
-                captures = v.CaptureOptions[k].HandIdx == h;
-            if (!captures) moves[n++] = Move{h, 0};
-        }
+        ForEachLegalMove(v.CaptureOptions, v.CardsInHand, [&](Move m) {
+            if (n < 21 || !m.captures()) moves[n++] = m;
+        });
         if (n == 1) return moves[0];
         int best = 0;
         double bestScore = -1e300;
@@ -99,101 +74,275 @@ class GreedyReplyPolicy final : public Policy {
     }
 
   private:
-    GameState scratch_{std::make_unique<SeededRandom>(0)};
+    GameState scratch_ = SearchState();
 };
 
-// One decision's search: the worlds, what each move came to in them, and (with depth 2) the situations
-// in which the seat will choose its next move of the deal.
-class Search {
+// What a played-out hand is worth to the searching side: its chance of winning the match once the hand
+// is scored, or the hand's margin.
+class SideValue final : public HandValue {
   public:
-    Search(const PlayerView& v, const StrongSettings& settings, const MatchOdds* odds,
-           std::vector<Move> moves)
-        : v_(v), settings_(settings), odds_(odds), moves_(std::move(moves)), total_(moves_.size(), 0.0),
-          side_(SideOf(v.Player)), world_(std::make_unique<SeededRandom>(0)),
-          out_(std::make_unique<SeededRandom>(0)) {
-        if (settings_.GreedyOwn)
-            for (int q = 1; q <= v.NumPlayers; ++q)
-                if (SideOf(q) == side_) seats_[q] = &greedy_;
+    void reset(const PlayerView& v, const MatchOdds* odds) {
+        side_ = SideOf(v.Player);
+        own_ = v.MatchPoints[side_];
+        other_ = v.MatchPoints[3 - side_];
+        odds_ = odds;
+    }
+    double of(GameState& done) const override {
+        const OneBased<int, 2> pts = handPoints(done);
+        const int other = 3 - side_;
+        return odds_ ? odds_->winAfterHand(own_ + pts[side_], other_ + pts[other]) : pts[side_] - pts[other];
     }
 
-    // Plays every move out in worlds sampled by r, then settles the situations; returns the worlds used,
-    // fewer once the deadline has passed, or 0 when told to stop (the totals are then of no use).
-    int run(SearchRandom& r, int worlds, bool depth2, const DecisionBudget& budget) {
-        WorldSampler sampler(v_);
+  private:
+    int side_ = 1, own_ = 0, other_ = 0;
+    const MatchOdds* odds_ = nullptr;
+};
+
+void legalMovesInto(const PlayerView& v, std::vector<Move>& moves) {
+    moves.clear();
+    ForEachLegalMove(v.CaptureOptions, v.CardsInHand, [&moves](Move m) { moves.push_back(m); });
+}
+
+} // namespace
+
+// One decision's search, and the storage it keeps for the next: the worlds, what each move came to in
+// them, and (with depth 2) the situations in which the seat will choose its next move of the deal. Every
+// container is cleared, never freed, so that a warm search allocates nothing.
+class StrongSearch {
+  public:
+    StrongSearch() : world_(SearchState()), out_(SearchState()) {
+        // More moves than a position ever offers, so that their lists never grow.
+        for (std::vector<Move>* m : {&moves_, &next_}) m->reserve(64);
+        for (std::vector<double>* d : {&total_, &even_, &odd_}) d->reserve(64);
+    }
+
+    std::vector<Move>& moves() { return moves_; }
+    SideValue& sideValue() { return value_; }
+
+    // The last deal of two players, where the other hand is known by elimination: every move's exact value.
+    void solve(const PlayerView& v, const StrongSettings& settings, SearchRandom& r) {
+        modelEnd(settings);
+        sampler_.reset(v);
+        sampler_.sample(r, world_);
+        total_.assign(moves_.size(), 0.0);
+        for (std::size_t i = 0; i < moves_.size(); ++i)
+            total_[i] = exact_.valueAfter(world_, v.Player, moves_[i], SideOf(v.Player), value_);
+        weight_ = 1.0;
+    }
+
+    // Who the exact deal plays against: the classic player as trusted, or the best defence.
+    void modelEnd(const StrongSettings& settings) {
+        exact_.modelOtherSide(settings.EndModel ? &classic_ : nullptr, settings.Trust / 100.0);
+    }
+
+    // Plays every move out in worlds sampled by r, then settles the situations; returns the worlds used.
+    // Fewer worlds once the deadline has passed, or 0 when told to stop (the totals are then of no use).
+    int run(const PlayerView& v, const StrongSettings& settings, SearchRandom& r, int worlds, bool depth2,
+            const DecisionBudget& budget) {
+        v_ = &v;
+        settings_ = &settings;
+        side_ = SideOf(v.Player);
+        depth2_ = depth2;
+        exactTail_ = settings.Exact >= 2 && v.NumPlayers == 2 && v.DealNo == v.DealsPerHand - 2;
+        if (exactTail_) modelEnd(settings);
+        seats_ = SeatPolicies{nullptr, &classic_, &classic_, &classic_, &classic_};
+        if (settings.GreedyOwn)
+            for (int q = 1; q <= v.NumPlayers; ++q)
+                if (SideOf(q) == side_) seats_[q] = &greedy_;
+        total_.assign(moves_.size(), 0.0);
+        weight_ = 0.0;
+        // Every world of every move may reach a situation: room for them all, grown only in a decision
+        // with more worlds than any before it; the table of situations at most half full.
+        const std::size_t most = depth2 ? static_cast<std::size_t>(worlds) * moves_.size() : 0;
+        if (kept_.capacity() < most) {
+            kept_.reserve(most);
+            for (std::vector<int>* list : {&situationMove_, &start_, &fill_, &order_})
+                list->reserve(most + 1);
+        }
+        worlds_.reserve(static_cast<std::size_t>(worlds));
+        worlds_.clear();
+        kept_.clear();
+        std::size_t size = 64;
+        while (size < 2 * most) size *= 2;
+        slotKey_.assign(size, 0);
+        slotOf_.assign(size, -1);
+        situationMove_.clear();
+
+        sampler_.reset(v);
         unsigned readSeats = 0;
-        if (settings_.ReadPlays)
-            for (int q = 1; q <= v_.NumPlayers; ++q)
+        if (settings.ReadPlays)
+            for (int q = 1; q <= v.NumPlayers; ++q)
                 if (SideOf(q) != side_) readSeats |= 1u << q;
-        DealReading reading(v_, readSeats);
-        const long maxTries =
-            reading.readsAnything() ? static_cast<long>(worlds) * settings_.ReadAttempts : worlds;
+        reading_.reset(v, readSeats);
         int played = 0;
-        for (long tries = 0; played < worlds; ++tries) {
-            if (budget.stopped()) return 0;
-            if (played > 0 && budget.pastDeadline()) break;
-            sampler.drawHands(r);
-            // Once the reading has rejected too many worlds, the opponents do not play as it assumes.
-            if (tries < maxTries && reading.readsAnything() && !reading.fits(sampler.hands())) continue;
-            sampler.lay(r, world_);
-            for (int i = 0; i < static_cast<int>(moves_.size()); ++i) playOut(i, depth2);
-            ++played;
+        if (!reading_.readsAnything()) {
+            for (; played < worlds; ++played) {
+                if (budget.stopped()) return 0;
+                if (played > 0 && budget.pastDeadline()) break;
+                sampler_.drawHands(r);
+                playWorld(r, sampler_.hands(), 1.0);
+            }
+        } else if (!settings.SoftRead) {
+            const long maxTries = static_cast<long>(worlds) * settings.ReadAttempts;
+            for (long tries = 0; played < worlds; ++tries) {
+                if (budget.stopped()) return 0;
+                if (played > 0 && budget.pastDeadline()) break;
+                sampler_.drawHands(r);
+                // Once the reading has rejected too many worlds, the opponents do not play as it assumes.
+                if (tries < maxTries && !reading_.fits(sampler_.hands())) continue;
+                playWorld(r, sampler_.hands(), 1.0);
+                ++played;
+            }
+        } else {
+            played = readSoftly(r, worlds, settings.Trust / 100.0, settings.Draws, budget);
+            if (played == 0) return 0;
         }
-        for (Situation& sit : situations_) {
-            if (budget.stopped()) return 0;
-            total_[sit.move] += settle(sit);
-        }
+        if (budget.stopped()) return 0;
+        settleAll();
+        if (budget.stopped()) return 0;
         return played;
     }
 
     const std::vector<double>& totals() const { return total_; }
+    // The sum of the weights of the worlds played: the totals over it are the moves' mean values.
+    double weight() const { return weight_; }
 
   private:
-    // The worlds in which a move led to the same plays by the others up to the seat's next turn of this
-    // deal: one situation it will see, where it chooses its next move for all of them together.
-    struct Situation {
-        int move = 0;
-        std::vector<GameState> worlds;
+    using Hands = OneBased<OneBased<Card, 3>, 4>;
+    struct Candidate {
+        Hands hands;
+        double weight;
+    };
+    struct World {
+        Hands hands;
+        std::uint64_t deck; // the deck's seed
+    };
+    struct Kept {
+        int world, move, situation;
+        double weight;
     };
 
-    double value(GameState& done) const {
-        const OneBased<int, 2> pts = handPoints(done);
-        const int other = 3 - side_;
-        return odds_ ? odds_->winAfterHand(v_.MatchPoints[side_] + pts[side_],
-                                           v_.MatchPoints[other] + pts[other])
-                     : pts[side_] - pts[other];
-    }
-
-    void playOut(int i, bool depth2) {
-        GameState& out = out_;
-        out = world_;
-        bool more = PlayMove(out, v_.Player, moves_[i]);
-        if (more && depth2) {
-            for (int q = PlayerToMove(out); more && q != v_.Player && out.DealNo == v_.DealNo;
-                 q = PlayerToMove(out)) {
-                FindCaptureOptions(out, q);
-                more = PlayMove(out, q, classic_.Choose(out, q));
+    // Hands drawn by the sampler, each weighed by how likely it makes the opponents' plays. With one draw
+    // a world every world is played with its weight; with more the worlds are drawn among the hands in
+    // proportion to their weights (systematic resampling) and count alike.
+    int readSoftly(SearchRandom& r, int worlds, double trust, int draws, const DecisionBudget& budget) {
+        candidates_.clear();
+        candidates_.reserve(static_cast<std::size_t>(worlds) * draws);
+        double sum = 0.0;
+        for (long c = 0; c < static_cast<long>(worlds) * draws; ++c) {
+            if (budget.stopped()) return 0;
+            sampler_.drawHands(r);
+            const double w = reading_.likelihood(sampler_.hands(), trust);
+            candidates_.push_back({sampler_.hands(), w});
+            sum += w;
+        }
+        if (sum <= 0.0) { // no hand explains the plays (trust 1 and no classic opponent): read nothing
+            for (Candidate& c : candidates_) c.weight = 1.0;
+            sum = static_cast<double>(candidates_.size());
+        }
+        int played = 0;
+        if (draws == 1) {
+            for (const Candidate& c : candidates_) {
+                if (budget.stopped()) return 0;
+                if (played > 0 && budget.pastDeadline()) break;
+                if (c.weight > 0.0) playWorld(r, c.hands, c.weight), ++played;
             }
-            if (more && out.DealNo == v_.DealNo) {
-                auto [at, fresh] =
-                    situationOf_.try_emplace(situationKey(i, out), static_cast<int>(situations_.size()));
-                if (fresh) situations_.push_back(Situation{i, {}});
-                situations_[at->second].worlds.push_back(out);
-                return;
+            return played;
+        }
+        const double step = sum / worlds;
+        double at = step * (static_cast<double>(r.next() >> 11) * 0x1.0p-53), cumulative = 0.0;
+        for (const Candidate& c : candidates_) {
+            if (budget.stopped()) return 0;
+            if (played > 0 && budget.pastDeadline()) break;
+            cumulative += c.weight;
+            for (; at < cumulative && played < worlds; at += step, ++played) {
+                if (played > 0 && budget.pastDeadline()) return played;
+                playWorld(r, c.hands, 1.0);
             }
         }
-        if (more) PlayRestOfHand(out, seats_);
-        total_[i] += value(out);
+        return played;
+    }
+
+    void playWorld(SearchRandom& r, const Hands& hands, double weight) {
+        const std::uint64_t deck = r.next();
+        sampler_.layWith(deck, world_, hands);
+        worlds_.push_back({hands, deck});
+        weight_ += weight;
+        for (int i = 0; i < static_cast<int>(moves_.size()); ++i) playOut(i, weight);
+    }
+
+    // Plays the hand on from out to its end and values it; in the two-player deal before the last, the
+    // last deal is solved exactly once it is dealt.
+    double finish(GameState& out) {
+        if (!exactTail_) {
+            PlayRestOfHand(out, seats_);
+            return value_.of(out);
+        }
+        for (int q = PlayerToMove(out); q != 0 && !ExactEndgame::nothingToDraw(out); q = PlayerToMove(out)) {
+            FindCaptureOptions(out, q);
+            if (!PlayMove(out, q, seats_[q]->Choose(out, q))) return value_.of(out);
+        }
+        return exact_.value(out, side_, value_);
+    }
+
+    // Plays move i in the world just laid, and the others' answers as the classic player's; true when
+    // that reaches the seat's next turn of the deal.
+    bool playToNextTurn(GameState& out, int i, bool& more) {
+        more = PlayMove(out, v_->Player, moves_[i]);
+        if (!more || !depth2_) return false;
+        for (int q = PlayerToMove(out); more && q != v_->Player && out.DealNo == v_->DealNo;
+             q = PlayerToMove(out)) {
+            FindCaptureOptions(out, q);
+            more = PlayMove(out, q, classic_.Choose(out, q));
+        }
+        return more && out.DealNo == v_->DealNo;
+    }
+
+    void playOut(int i, double weight) {
+        GameState& out = out_;
+        out = world_;
+        bool more = false;
+        if (playToNextTurn(out, i, more)) {
+            // Only the world is kept: the situation replays it when it is settled, which keeps the
+            // search's storage small enough to stay in the cache.
+            kept_.push_back(
+                {static_cast<int>(worlds_.size()) - 1, i, situationOf(i, situationKey(i, out)), weight});
+            return;
+        }
+        total_[i] += weight * (more ? finish(out) : value_.of(out));
+    }
+
+    // Lays kept world k again and replays it to the seat's next turn.
+    void replay(const Kept& k, GameState& out) {
+        const World& w = worlds_[k.world];
+        sampler_.layWith(w.deck, out, w.hands);
+        bool more = false;
+        playToNextTurn(out, k.move, more);
+    }
+
+    // The situation of move i with the given key, a new one if none has it yet.
+    int situationOf(int i, std::uint64_t key) {
+        const std::size_t mask = slotKey_.size() - 1;
+        for (std::size_t at = key & mask;; at = (at + 1) & mask) {
+            if (slotOf_[at] < 0) {
+                slotKey_[at] = key;
+                slotOf_[at] = static_cast<int>(situationMove_.size());
+                situationMove_.push_back(i);
+                return slotOf_[at];
+            }
+            if (slotKey_[at] == key) return slotOf_[at];
+        }
     }
 
     std::uint64_t situationKey(int i, const GameState& out) const {
         std::uint64_t key = MixHash(0, static_cast<std::uint64_t>(i));
-        if (settings_.ByTable) {
+        if (settings_->ByTable) {
             // The table alone fixes the moves it will have; what it saw beyond that is let go.
             for (int t = 1; t <= MaxTableSlots && out.TableCards[t] != 0; ++t)
                 key = MixHash(key, out.TableCards[t]);
             return key;
         }
-        for (int k = v_.DealPlayCount; k < out.DealPlayCount; ++k) {
+        for (int k = v_->DealPlayCount; k < out.DealPlayCount; ++k) {
             const DealPlay& d = out.DealPlays[k];
             key = MixHash(key, d.Player | d.CardNo << 4 | d.TookCount << 12 | d.TookSlots[0] << 16 |
                                    d.TookSlots[1] << 24 |
@@ -202,61 +351,91 @@ class Search {
         return key;
     }
 
-    // The sum over the situation's worlds of its best next move's value.
-    double settle(Situation& sit) {
-        GameState& first = sit.worlds.front();
-        FindCaptureOptions(first, v_.Player);
-        const std::vector<Move> next = LegalMoves(PlayerView::of(first, v_.Player));
+    // Groups the kept states by situation, in the order they were kept, and settles each situation.
+    void settleAll() {
+        const std::size_t count = situationMove_.size();
+        start_.assign(count + 1, 0);
+        for (const Kept& k : kept_) ++start_[k.situation + 1];
+        for (std::size_t s = 0; s < count; ++s) start_[s + 1] += start_[s];
+        order_.resize(kept_.size());
+        fill_.assign(start_.begin(), start_.end() - 1);
+        for (std::size_t k = 0; k < kept_.size(); ++k)
+            order_[fill_[kept_[k].situation]++] = static_cast<int>(k);
+        for (std::size_t s = 0; s < count; ++s) total_[situationMove_[s]] += settle(start_[s], start_[s + 1]);
+    }
+
+    // The weighted sum over the situation's worlds (order_[from, to)) of its best next move's value.
+    double settle(int from, int to) {
+        GameState& at = world_;
+        replay(kept_[order_[from]], at);
+        FindCaptureOptions(at, v_->Player);
+        legalMovesInto(PlayerView::of(at, v_->Player), next_);
         GameState& out = out_;
-        if (next.size() <= 1 || static_cast<int>(sit.worlds.size()) < settings_.MinGroup) {
+        if (next_.size() <= 1 || to - from < settings_->MinGroup) {
             // Too few worlds to choose on without fooling itself: it will play as the classic player does.
             double sum = 0.0;
-            for (const GameState& w : sit.worlds) {
-                out = w;
-                PlayRestOfHand(out, seats_);
-                sum += value(out);
+            for (int k = from; k < to; ++k) {
+                replay(kept_[order_[k]], out);
+                sum += kept_[order_[k]].weight * finish(out);
             }
             return sum;
         }
         // Each next move's sum over the even and the odd worlds. With Split, the move chosen on one half
         // is valued on the other, so that luck in the choice does not lift the value.
-        std::vector<double> even(next.size(), 0.0), odd(next.size(), 0.0);
-        for (std::size_t j = 0; j < next.size(); ++j)
-            for (std::size_t k = 0; k < sit.worlds.size(); ++k) {
-                out = sit.worlds[k];
-                FindCaptureOptions(out, v_.Player);
-                if (PlayMove(out, v_.Player, next[j])) PlayRestOfHand(out, seats_);
-                (k % 2 == 0 ? even : odd)[j] += value(out);
+        even_.assign(next_.size(), 0.0);
+        odd_.assign(next_.size(), 0.0);
+        for (int k = from; k < to; ++k) {
+            if (k > from) replay(kept_[order_[k]], at);
+            for (std::size_t j = 0; j < next_.size(); ++j) {
+                out = at;
+                FindCaptureOptions(out, v_->Player);
+                const double x = PlayMove(out, v_->Player, next_[j]) ? finish(out) : value_.of(out);
+                ((k - from) % 2 == 0 ? even_ : odd_)[j] += kept_[order_[k]].weight * x;
             }
-        if (!settings_.Split) {
+        }
+        if (!settings_->Split) {
             double best = -1e300;
-            for (std::size_t j = 0; j < next.size(); ++j) best = std::max(best, even[j] + odd[j]);
+            for (std::size_t j = 0; j < next_.size(); ++j) best = std::max(best, even_[j] + odd_[j]);
             return best;
         }
         const auto bestOf = [](const std::vector<double>& sums) {
             return static_cast<std::size_t>(std::max_element(sums.begin(), sums.end()) - sums.begin());
         };
-        return odd[bestOf(even)] + even[bestOf(odd)];
+        return odd_[bestOf(even_)] + even_[bestOf(odd_)];
     }
 
-    const PlayerView& v_;
-    const StrongSettings& settings_;
+    const PlayerView* v_ = nullptr;
+    const StrongSettings* settings_ = nullptr;
     ClassicPolicy classic_;
     GreedyReplyPolicy greedy_;
-    SeatPolicies seats_{nullptr, &classic_, &classic_, &classic_, &classic_};
-    const MatchOdds* odds_;
-    std::vector<Move> moves_;
-    std::vector<double> total_;
-    int side_;
+    SeatPolicies seats_{};
+    SideValue value_;
+    ExactEndgame exact_;
+    WorldSampler sampler_;
+    DealReading reading_;
+    std::vector<Move> moves_, next_;
+    std::vector<double> total_, even_, odd_;
+    double weight_ = 0.0;
+    int side_ = 1;
+    bool depth2_ = false, exactTail_ = false;
     GameState world_, out_;
-    std::vector<Situation> situations_;
-    std::unordered_map<std::uint64_t, int> situationOf_;
+    std::vector<Candidate> candidates_;
+    // The worlds played, and those that reached the seat's next turn with the situation of each.
+    std::vector<World> worlds_;
+    std::vector<Kept> kept_;
+    // The situations: the move of each, found by key in an open-addressing table.
+    std::vector<int> situationMove_;
+    std::vector<std::uint64_t> slotKey_;
+    std::vector<int> slotOf_;
+    std::vector<int> start_, fill_, order_;
 };
 
+namespace {
+
 void fillReasoning(ComputerReasoning& why, const std::vector<Move>& moves, const std::vector<double>& total,
-                   int played, int best) {
+                   double weight, int played, int best) {
     for (std::size_t i = 0; i < moves.size(); ++i)
-        why.Searched.push_back({moves[i].HandPos, moves[i].OptionIdx, total[i] / played, played});
+        why.Searched.push_back({moves[i].HandPos, moves[i].OptionIdx, total[i] / weight, played});
     std::stable_sort(why.Searched.begin(), why.Searched.end(),
                      [](const auto& a, const auto& b) { return a.Value > b.Value; });
     // The move played heads the list even when another found the same value.
@@ -282,6 +461,9 @@ std::optional<StrongSettings> StrongSettings::parse(const std::string& text, std
         {"attempts", &StrongSettings::ReadAttempts, 1, 1000},
         {"depth", &StrongSettings::Depth, 1, 2},
         {"group", &StrongSettings::MinGroup, 1, MaxWorlds},
+        {"trust", &StrongSettings::Trust, 0, 100},
+        {"draws", &StrongSettings::Draws, 1, 64},
+        {"exact", &StrongSettings::Exact, 0, 2},
     };
     struct Choice {
         const char* key;
@@ -290,7 +472,7 @@ std::optional<StrongSettings> StrongSettings::parse(const std::string& text, std
     };
     static constexpr Choice Choices[] = {
         {"value", &StrongSettings::MatchValue, "margin", "match"},
-        {"read", &StrongSettings::ReadPlays, "off", "on"},
+        {"end", &StrongSettings::EndModel, "best", "model"},
         {"key", &StrongSettings::ByTable, "plays", "table"},
         {"settle", &StrongSettings::Split, "max", "split"},
         {"own", &StrongSettings::GreedyOwn, "classic", "greedy"},
@@ -316,13 +498,17 @@ std::optional<StrongSettings> StrongSettings::parse(const std::string& text, std
             if (key == n.key) number = &n;
         for (const Choice& c : Choices)
             if (key == c.key) choice = &c;
-        if (!number && !choice)
-            return refuse(item, "unknown key (the keys are rollouts, worlds, attempts, depth, group, value, "
-                                "read, key, settle, own)");
+        if (!number && !choice && key != "read")
+            return refuse(item, "unknown key (the keys are rollouts, worlds, attempts, depth, group, trust, "
+                                "draws, exact, value, read, key, settle, own, end)");
         if (std::find(given.begin(), given.end(), key) != given.end())
             return refuse(item, key + " is given twice");
         given.push_back(key);
-        if (number) {
+        if (key == "read") {
+            if (value != "soft" && value != "on" && value != "off") return refuse(item, "read takes soft, on or off");
+            s.ReadPlays = value != "off";
+            s.SoftRead = value == "soft";
+        } else if (number) {
             int n = 0;
             if (!parseInt(value, n) || n < number->min || n > number->max)
                 return refuse(item, key + " takes a whole number " + std::to_string(number->min) + ".." +
@@ -338,11 +524,27 @@ std::optional<StrongSettings> StrongSettings::parse(const std::string& text, std
     return s;
 }
 
+StrongStrategy::StrongStrategy(std::uint64_t seed, StrongSettings settings)
+    : seed_(seed), settings_(settings) {}
+StrongStrategy::~StrongStrategy() = default;
+StrongStrategy::StrongStrategy(const StrongStrategy& other)
+    : seed_(other.seed_), settings_(other.settings_), odds_(other.odds_), oddsPlayers_(other.oddsPlayers_) {}
+StrongStrategy& StrongStrategy::operator=(const StrongStrategy& other) {
+    seed_ = other.seed_;
+    settings_ = other.settings_;
+    odds_ = other.odds_;
+    oddsPlayers_ = other.oddsPlayers_;
+    return *this;
+}
+
 ComputerChoice StrongStrategy::DecideWithin(const PlayerView& v, ComputerReasoning* why,
                                             const DecisionBudget& budget) {
     if (budget.stopped()) return ChooseComputerMove(v, why);
     if (why) *why = ComputerReasoning{};
-    std::vector<Move> moves = LegalMoves(v);
+    if (!search_) search_ = std::make_unique<StrongSearch>();
+    StrongSearch& search = *search_;
+    std::vector<Move>& moves = search.moves();
+    legalMovesInto(v, moves);
     const int n = static_cast<int>(moves.size());
     if (n <= 1) {
         const Move m = n == 1 ? moves[0] : Move{1, 0};
@@ -354,26 +556,31 @@ ComputerChoice StrongStrategy::DecideWithin(const PlayerView& v, ComputerReasoni
         odds_ = MatchOdds::of(v.NumPlayers, v.PointsToWin);
         oddsPlayers_ = v.NumPlayers;
     }
-
-    // The budget counts playouts of half a hand; shorter ones near the end of the hand buy more worlds,
-    // and choosing the next move again costs a playout for each of them.
-    const int playsLeft = std::max(1, CardsInDeck - 4 - v.DealNo * 3 * v.NumPlayers - v.DealPlayCount);
-    const int nextBranching = settings_.Depth == 2 ? v.CardsInHand : 1;
-    const int rollouts =
-        budget.Rollouts > 0 ? std::min(budget.Rollouts, StrongSettings::MaxRollouts) : settings_.Rollouts;
-    const int worlds = std::clamp(rollouts * HalfHandPlays / (n * playsLeft * nextBranching),
-                                  settings_.MinWorlds, std::max(settings_.MinWorlds, rollouts / n));
-
+    search.sideValue().reset(v, settings_.MatchValue ? &*odds_ : nullptr);
     SearchRandom r{MixHash(seed_, KnownPositionHash(v))};
-    Search search(v, settings_, settings_.MatchValue ? &*odds_ : nullptr, moves);
-    const int played = search.run(r, worlds, nextBranching > 1, budget);
-    if (played == 0) return ChooseComputerMove(v, why);
+
+    int played = 1;
+    if (settings_.Exact >= 1 && v.NumPlayers == 2 && v.DealNo >= v.DealsPerHand - 1) {
+        search.solve(v, settings_, r);
+    } else {
+        // The budget counts playouts of half a hand; shorter ones near the end of the hand buy more
+        // worlds, and choosing the next move again costs a playout for each of them.
+        const int playsLeft = std::max(1, CardsInDeck - 4 - v.DealNo * 3 * v.NumPlayers - v.DealPlayCount);
+        const int nextBranching = settings_.Depth == 2 ? v.CardsInHand : 1;
+        const int rollouts =
+            budget.Rollouts > 0 ? std::min(budget.Rollouts, StrongSettings::MaxRollouts) : settings_.Rollouts;
+        const int worlds = std::clamp(rollouts * HalfHandPlays / (n * playsLeft * nextBranching),
+                                      settings_.MinWorlds, std::max(settings_.MinWorlds, rollouts / n));
+        played = search.run(v, settings_, r, worlds, nextBranching > 1, budget);
+        if (played == 0) return ChooseComputerMove(v, why);
+    }
     const std::vector<double>& total = search.totals();
     int best = 0;
     for (int i = 1; i < n; ++i)
         if (total[i] > total[best]) best = i;
-    if (why) fillReasoning(*why, moves, total, played, best);
+    if (why) fillReasoning(*why, moves, total, search.weight(), played, best);
     return choiceOf(moves[best]);
 }
+
 
 } // namespace ventora

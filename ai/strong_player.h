@@ -4,6 +4,7 @@
 #include "ai/strategy.h"
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -11,11 +12,16 @@ namespace ventora {
 
 // How hard the strong player looks, and with which ideas; the defaults are the ones it plays with.
 struct StrongSettings {
-    int Rollouts = 7200;    // playouts of half a hand a decision may make, shared among its moves
+    int Rollouts = 3600;    // playouts of half a hand a decision may make, shared among its moves
     int MinWorlds = 32;     // worlds sampled however many moves there are
     bool MatchValue = true; // value a playout by the chance of winning the match, not by the hand's margin
-    bool ReadPlays = true;  // keep only worlds that fit the opponents' plays of the deal
-    int ReadAttempts = 24;  // worlds tried per world wanted before the reading gives up on a seat
+    bool ReadPlays = true;  // weigh the worlds by the opponents' plays of the deal
+    bool SoftRead = true;   // by how likely the plays are (Trust), not keeping only worlds that fit exactly
+    int Trust = 90;         // percent: how often an opponent is taken to make the classic player's choice
+    int Draws = 4;          // soft reading: hands drawn per world wanted, the worlds then drawn by weight
+    int ReadAttempts = 24;  // worlds tried per world wanted before the exact reading gives up on a seat
+    int Exact = 1;          // two players: 1 the last deal solved exactly; 2 the deal before's playouts too
+    bool EndModel = true;   // the exact deal against the classic player as trusted, not the best defence
     int Depth = 2;          // 2: its own next move of the deal chosen again for each thing it may see by then
     bool ByTable = false;   // worlds alike when the table is, not only when every play was
     bool Split = false;     // a situation's next move chosen on half its worlds, valued on the other half
@@ -25,25 +31,33 @@ struct StrongSettings {
     static constexpr int MaxRollouts = 100'000; // about 0.2 s and 200 MB a decision
     static constexpr int MaxWorlds = 10'000;
 
-    // Parses "rollouts=N,worlds=N,value=match|margin,read=on|off,attempts=N,depth=1|2,group=N,
-    // key=plays|table,settle=max|split,own=classic|greedy" (any of them, each once, in any order; the
-    // numbers within rollouts 1..MaxRollouts, worlds 1..MaxWorlds, attempts 1..1000, group 1..MaxWorlds).
-    // On a bad item sets error to the item, escaped and cut short, and what is wrong with it.
+    // Parses
+    // "rollouts=N,worlds=N,value=match|margin,read=soft|on|off,trust=N,draws=N,attempts=N,exact=0|1|2,
+    // end=model|best,depth=1|2,group=N,key=plays|table,settle=max|split,own=classic|greedy" (any of them,
+    // each once, in any order; the numbers within rollouts 1..MaxRollouts, worlds 1..MaxWorlds, attempts
+    // 1..1000, group 1..MaxWorlds, trust 0..100, draws 1..64). On a bad item sets error to the item,
+    // escaped and cut short, and what is wrong with it.
     static std::optional<StrongSettings> parse(const std::string& text, std::string& error);
 };
 
+class StrongSearch;
+
 // A computer player that looks ahead. It samples the cards it cannot see into the other hands and the
-// deck, consistently with what its seat knows (and, reading the opponents as classic players, with what
-// their plays of the deal reveal), and plays every legal move out to the end of the hand in each sampled
-// world (the same worlds for every move) with the classic player in every seat. Its own next move of the
-// deal is chosen again: the worlds in which the others answered a move alike are what it will see then,
-// and it takes the best move for them together, never one per world. It chooses the move with the best
+// deck, consistently with what its seat knows (and weighted by how likely each world makes the
+// opponents' plays of the deal, were they mostly classic players), and plays every legal move out to the
+// end of the hand in each sampled world (the same worlds for every move) with the classic player in
+// every seat; with two players the last deal, where every card is known, is solved exactly. Its own next move
+// of the deal is chosen again: the worlds in which the others answered a move alike are what it will see
+// then, and it takes the best move for them together, never one per world. It chooses the move with the best
 // mean value for its side: the chance of winning the match once the hand is scored. Sees only its seat's
 // view; deterministic for a seed, the seed of each decision made from the position it knows.
 class StrongStrategy final : public Strategy {
   public:
-    explicit StrongStrategy(std::uint64_t seed = 1, StrongSettings settings = {})
-        : seed_(seed), settings_(settings) {}
+    explicit StrongStrategy(std::uint64_t seed = 1, StrongSettings settings = {});
+    ~StrongStrategy() override;
+    // A copy plays alike; it grows storage of its own.
+    StrongStrategy(const StrongStrategy& other);
+    StrongStrategy& operator=(const StrongStrategy& other);
     ComputerChoice Decide(const PlayerView& v, ComputerReasoning* why) override {
         return DecideWithin(v, why, DecisionBudget{});
     }
@@ -61,10 +75,7 @@ class StrongStrategy final : public Strategy {
     StrongSettings settings_;
     std::optional<MatchOdds> odds_;
     int oddsPlayers_ = 0;
+    std::unique_ptr<StrongSearch> search_; // the search's storage, kept from decision to decision
 };
-
-// Every move the rules let the player of the view make: each capture option, and each card that can
-// capture nothing laid down (a card that can capture must capture, for the human as for the computer).
-std::vector<Move> LegalMoves(const PlayerView& v);
 
 } // namespace ventora

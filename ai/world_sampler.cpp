@@ -1,6 +1,6 @@
 #include "ai/world_sampler.h"
 
-#include "game/capture_options.h"
+#include "rules/capture_options.h"
 #include "rules/plays.h"
 
 namespace ventora {
@@ -28,40 +28,27 @@ std::uint64_t KnownPositionHash(const PlayerView& v) {
     return h;
 }
 
-WorldSampler::WorldSampler(const PlayerView& v)
-    : known_(std::make_unique<SeededRandom>(0)), player_(v.Player) {
-    GameState& w = known_;
-    SetNumPlayers(w, v.NumPlayers);
-    w.DealsPerHand = v.DealsPerHand;
-    w.PointsToWin = v.PointsToWin;
-    w.MatchPoints = v.MatchPoints;
-    w.PlayerOrder = v.PlayerOrder;
-    w.Captured = v.Captured;
-    w.SweepCount = v.SweepCount;
-    w.DealNo = v.DealNo;
-    w.LastTakerSide = v.LastTakerSide;
-    w.CardsInHand = v.CardsInHand;
-    w.DealStep = v.DealStep;
-    w.TurnPos = v.TurnPos;
-    w.DealTable = v.DealTable;
-    w.DealTableCount = v.DealTableCount;
-    w.DealPlays = v.DealPlays;
-    w.DealPlayCount = v.DealPlayCount;
-    w.SeenByValue = v.SeenByValue;
-    w.SeenCount = v.SeenCount;
-    w.TableCount = v.TableCount;
-    for (int t = 1; t <= v.TableCount; ++t) w.TableCards[t] = v.TableCards[t];
-    for (int i = 1; i <= v.CardsInHand; ++i) w.Hands[v.Player][i] = v.Hand[i];
+GameState SearchState() {
+    GameState s(std::make_unique<SeededRandom>(0));
+    s.CaptureOptions.reserve(32);
+    return s;
+}
 
-    OneBased<bool, CardsInDeck> known{};
-    for (int i = 1; i <= v.CardsInHand; ++i) known[v.Hand[i]] = true;
-    for (int t = 1; t <= v.TableCount; ++t) known[v.TableCards[t]] = true;
-    for (int side = 1; side <= 2; ++side)
-        for (int c = 1; c <= CardsInDeck; ++c) known[c] = known[c] || v.Captured[side][c];
-    for (int c = 1; c <= CardsInDeck; ++c) {
-        w.Drawn[c] = known[c];
-        if (!known[c]) unseen_[unseenCount_++] = static_cast<Card>(c);
-    }
+WorldSampler::WorldSampler() : blank_(std::make_unique<SeededRandom>(0)), known_(SearchState()) {}
+
+WorldSampler::WorldSampler(const PlayerView& v) : WorldSampler() {
+    reset(v);
+}
+
+void WorldSampler::reset(const PlayerView& v) {
+    player_ = v.Player;
+    unseen_ = {};
+    unseenCount_ = 0;
+    known_ = blank_;
+    GameState& w = known_;
+    LayKnownPosition(w, v);
+    for (int c = 1; c <= CardsInDeck; ++c)
+        if (!w.Drawn[c]) unseen_[unseenCount_++] = static_cast<Card>(c);
 
     // Who has played in this round of the deal holds one card fewer than who is still to play.
     int turnPosOf[5] = {};
@@ -88,13 +75,14 @@ void WorldSampler::drawHands(SearchRandom& r) {
     }
 }
 
-void WorldSampler::lay(SearchRandom& r, GameState& w) const {
+void WorldSampler::layWith(std::uint64_t deck, GameState& w,
+                           const OneBased<OneBased<Card, 3>, 4>& hands) const {
     w = known_;
-    w.Hands = hands_;
+    w.Hands = hands;
     for (int q = 1; q <= known_.NumPlayers; ++q)
         for (int i = 1; i <= 3; ++i)
-            if (hands_[q][i]) w.Drawn[hands_[q][i]] = true;
-    w.Random.reseed(r.next());
+            if (hands[q][i]) w.Drawn[hands[q][i]] = true;
+    w.Random.reseed(deck);
 }
 
 } // namespace ventora

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ai/player_view.h"
+#include "rules/player_view.h"
 
 #include <array>
 #include <cstdint>
@@ -32,12 +32,19 @@ inline std::uint64_t MixHash(std::uint64_t h, std::uint64_t value) {
 // hidden cards may lie, different (almost surely) for any other position.
 std::uint64_t KnownPositionHash(const PlayerView& v);
 
+// A state for a search to assign worlds into: with room for more capture options than a table usually
+// gives, so that assigning a world into it allocates nothing.
+GameState SearchState();
+
 // Worlds that fit what the player of a view knows: the cards he cannot see dealt at random among the
 // other hands (each as many as the turn says he holds) and the deck, his own hand, the table, the piles,
 // the scores and the turn exactly as they are.
 class WorldSampler {
   public:
+    WorldSampler();
     explicit WorldSampler(const PlayerView& v);
+    // Starts again from another view, reusing the storage: no allocation once warm.
+    void reset(const PlayerView& v);
 
     // The cards nobody has shown: not in the seat's hand, not on the table, in no pile; ascending.
     int unseenCount() const { return unseenCount_; }
@@ -56,16 +63,19 @@ class WorldSampler {
     // other hands (kept in hands(), the player's own as it is), then lays the world of those hands.
     void drawHands(SearchRandom& r);
     const OneBased<OneBased<Card, 3>, 4>& hands() const { return hands_; }
-    void lay(SearchRandom& r, GameState& w) const;
+    void lay(SearchRandom& r, GameState& w) const { layWith(r.next(), w, hands_); }
+    // Lays the world of hands kept from an earlier drawHands, the deck's generator seeded with deck: the
+    // same hands and seed lay the same world again.
+    void layWith(std::uint64_t deck, GameState& w, const OneBased<OneBased<Card, 3>, 4>& hands) const;
 
   private:
-    GameState known_;
+    GameState blank_, known_;
     std::array<Card, CardsInDeck> unseen_{};
     std::array<Card, CardsInDeck> shuffled_{};
     OneBased<OneBased<Card, 3>, 4> hands_{};
     int unseenCount_ = 0;
     OneBased<int, 4> handSize_{};
-    int player_;
+    int player_ = 0;
 };
 
 } // namespace ventora

@@ -3,10 +3,62 @@
 #include "ai/computer_player.h"
 #include "ai/strategy.h"
 #include "ai/strong_player.h"
-#include "game/capture_options.h"
+#include "rules/capture_options.h"
 #include "tools/sim/simulator.h"
 
 #include <benchmark/benchmark.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <new>
+
+// Every allocation of the benchmark binary is counted, so that a benchmark can tell how many a piece of
+// work makes.
+namespace {
+std::atomic<long> allocations{0};
+}
+
+void* operator new(std::size_t size) {
+    allocations.fetch_add(1, std::memory_order_relaxed);
+    if (void* p = std::malloc(size ? size : 1)) return p;
+    throw std::bad_alloc();
+}
+void* operator new[](std::size_t size) {
+    return operator new(size);
+}
+void* operator new(std::size_t size, std::align_val_t align) {
+    allocations.fetch_add(1, std::memory_order_relaxed);
+    const std::size_t a = static_cast<std::size_t>(align);
+    if (void* p = std::aligned_alloc(a, (size + a - 1) / a * a)) return p;
+    throw std::bad_alloc();
+}
+void* operator new[](std::size_t size, std::align_val_t align) {
+    return operator new(size, align);
+}
+void operator delete(void* p) noexcept {
+    std::free(p);
+}
+void operator delete[](void* p) noexcept {
+    std::free(p);
+}
+void operator delete(void* p, std::size_t) noexcept {
+    std::free(p);
+}
+void operator delete[](void* p, std::size_t) noexcept {
+    std::free(p);
+}
+void operator delete(void* p, std::align_val_t) noexcept {
+    std::free(p);
+}
+void operator delete[](void* p, std::align_val_t) noexcept {
+    std::free(p);
+}
+void operator delete(void* p, std::size_t, std::align_val_t) noexcept {
+    std::free(p);
+}
+void operator delete[](void* p, std::size_t, std::align_val_t) noexcept {
+    std::free(p);
+}
 
 namespace ventora {
 namespace {
@@ -83,6 +135,41 @@ void BM_StrongDecision(benchmark::State& state) {
     state.counters["worlds"] = why.Searched.empty() ? 0 : why.Searched.front().Samples;
 }
 BENCHMARK(BM_StrongDecision)->Arg(2)->Arg(4)->Unit(benchmark::kMillisecond);
+
+// The allocations of the strong player's decisions once it is warm: one player decides at every turn of
+// its seat through seeded hands played by the classic player; the first hand warms it up, the decisions
+// of the next hands are counted.
+void BM_StrongDecisionAllocations(benchmark::State& state) {
+    const int players = static_cast<int>(state.range(0));
+    StrongStrategy strong;
+    ClassicPolicy classic;
+    long counted = 0, decisions = 0;
+    for (auto _ : state) {
+        GameState s(std::make_unique<SeededRandom>(23));
+        SetNumPlayers(s, players);
+        BeginMatch(s);
+        for (int hand = 0; hand < 4; ++hand) {
+            BeginHand(s);
+            DealHands(s);
+            for (int p = PlayerToMove(s); p != 0; p = PlayerToMove(s)) {
+                FindCaptureOptions(s, p);
+                const Move classicMove = classic.Choose(s, p);
+                if (p == players) {
+                    const long before = allocations.load(std::memory_order_relaxed);
+                    benchmark::DoNotOptimize(strong.Decide(PlayerView::of(s, p), nullptr));
+                    if (hand > 0)
+                        counted += allocations.load(std::memory_order_relaxed) - before, ++decisions;
+                }
+                if (!PlayMove(s, p, classicMove)) break;
+            }
+            EndHand(s);
+            if (s.MatchResult != MatchUndecided) BeginMatch(s);
+        }
+    }
+    state.counters["allocs/decision"] = decisions ? static_cast<double>(counted) / decisions : 0.0;
+    state.counters["decisions"] = static_cast<double>(decisions);
+}
+BENCHMARK(BM_StrongDecisionAllocations)->Arg(2)->Arg(4)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 // One whole hand from the deal to the score, the computer player in every seat, no log.
 void BM_WholeHand(benchmark::State& state) {

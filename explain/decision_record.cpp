@@ -82,8 +82,7 @@ DecisionRecord RecordDecision(int seat, bool forHuman, const PlayerView& v, cons
     if (r.Captures) {
         const TCaptureOption& o = v.CaptureOptions[choice.OptionIdx];
         r.Taken = takenBy(v, o);
-        r.Sweep = o.Count == v.TableCount &&
-                  !IsLastPlayOfHand(v.TurnPos, v.NumPlayers, v.CardsInHand, v.DealNo, v.DealsPerHand);
+        r.Sweep = IsSweep(v, o);
     }
     recordCandidates(r, v, why, choice.OptionIdx);
     if (!r.Captures) recordDiscards(r, v, why, choice);

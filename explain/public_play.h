@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ai/player_view.h"
 #include "rules/events.h"
+#include "rules/player_view.h"
 
 #include <vector>
 

@@ -12,6 +12,7 @@ using Card = std::uint8_t;
 
 constexpr int CardsInDeck = 40;
 constexpr Card SevenOfCoins = 7;
+constexpr Card KingOfCoins = 10;
 
 namespace detail {
 // Read from a table: the value is asked for on every card of every turn.

@@ -1,6 +1,5 @@
 #include "game/game_state.h"
 
-#include <sstream>
 #include <stdexcept>
 
 namespace ventora {
@@ -30,89 +29,6 @@ Card detail::DrawCardSlowly(GameState& s) {
 void SetNumPlayers(GameState& s, int numPlayers) {
     s.NumPlayers = numPlayers;
     s.DealsPerHand = numPlayers == 4 ? 3 : 6;
-}
-
-namespace {
-
-int positionInOrder(const GameState& s, int player) {
-    for (int pos = 1; pos <= s.NumPlayers; ++pos)
-        if (s.PlayerOrder[pos] == player) return pos;
-    return 0;
-}
-
-void checkHandSizes(const GameState& s, std::ostringstream& out) {
-    const bool dealRunning = s.DealStep >= 1 && s.DealStep <= 3;
-    for (int p = 1; p <= 4; ++p) {
-        int held = 0;
-        for (int i = 1; i <= 3; ++i) held += s.Hands[p][i] != 0;
-        if (p > s.NumPlayers || !dealRunning) {
-            if (held != 0) out << "player " << p << " holds " << held << " cards outside a deal; ";
-            continue;
-        }
-        const int base = 4 - s.DealStep;
-        const int pos = positionInOrder(s, p);
-        const bool ok = pos < s.TurnPos   ? held == base - 1
-                        : pos > s.TurnPos ? held == base
-                                          : held == base || held == base - 1;
-        if (pos == 0)
-            out << "player " << p << " has no place in PlayerOrder; ";
-        else if (!ok)
-            out << "player " << p << " holds " << held << " cards at step " << s.DealStep << ", turn "
-                << s.TurnPos << "; ";
-    }
-}
-
-} // namespace
-
-std::string CheckConsistency(const GameState& s) {
-    std::ostringstream out;
-    OneBased<int, CardsInDeck> inHand{}, onTable{}, inPile{};
-    for (int p = 1; p <= 4; ++p)
-        for (int i = 1; i <= 3; ++i)
-            if (Card c = s.Hands[p][i]) {
-                if (c > CardsInDeck)
-                    out << "player " << p << " holds the invalid card " << int(c) << "; ";
-                else
-                    ++inHand[c];
-            }
-    for (int slot = 1; slot <= MaxTableSlots; ++slot)
-        if (Card c = s.TableCards[slot]) {
-            if (c > CardsInDeck)
-                out << "table slot " << slot << " holds the invalid card " << int(c) << "; ";
-            else
-                ++onTable[c];
-            // The table of a turn lies within slots 1..TableCount; the redrawing relies on it.
-            if (slot > s.TableCount)
-                out << "table slot " << slot << " is past TableCount " << s.TableCount << "; ";
-        }
-    for (int side = 1; side <= 2; ++side)
-        for (int c = 1; c <= CardsInDeck; ++c) inPile[c] += s.Captured[side][c];
-
-    // The rest of the table is given to the last taker but stays in TableCards until the next hand.
-    const bool handOver = s.DealStep == 4;
-    OneBased<int, 10> exposed{};
-    for (int c = 1; c <= CardsInDeck; ++c) {
-        const int places = inHand[c] + onTable[c] + inPile[c];
-        const bool restGiven = handOver && onTable[c] == 1 && inPile[c] == 1 && inHand[c] == 0;
-        if (places > 1 && !restGiven) out << "card " << c << " is in " << places << " places; ";
-        if (s.Drawn[c] != (places > 0))
-            out << "card " << c
-                << (s.Drawn[c] ? " is drawn but nowhere" : " is out of the deck but not drawn") << "; ";
-        if (places > 0 && inHand[c] == 0) ++exposed[CardValue(static_cast<Card>(c))];
-    }
-    int seenTotal = 0;
-    for (int v = 1; v <= 10; ++v) {
-        seenTotal += s.SeenByValue[v];
-        if (s.SeenByValue[v] != exposed[v])
-            out << "SeenByValue[" << v << "] is " << s.SeenByValue[v] << " but " << exposed[v]
-                << " are exposed; ";
-    }
-    if (s.SeenCount != seenTotal)
-        out << "SeenCount is " << s.SeenCount << " but the values add up to " << seenTotal << "; ";
-    checkHandSizes(s, out);
-    std::string faults = out.str();
-    if (faults.size() >= 2) faults.resize(faults.size() - 2);
-    return faults;
 }
 
 } // namespace ventora

@@ -2,6 +2,7 @@
 
 #include "game/capture_option.h"
 #include "game/card.h"
+#include "game/house_rules.h"
 #include "game/random_source.h"
 
 #include <array>
@@ -24,7 +25,7 @@ struct DealPlay {
     std::uint8_t HandPos = 0;
     Card CardNo = 0;
     std::uint8_t TookCount = 0;
-    std::array<std::uint8_t, 4> TookSlots{};
+    std::array<std::uint8_t, MaxTakenCards> TookSlots{};
 };
 
 // The most plays a deal can hold: three cards for each of four players.
@@ -48,6 +49,7 @@ struct GameState {
     int DealsPerHand = 6;
     int PointsToWin = 11;
     int Language = Italian;
+    Rules HouseRules; // chosen between matches, like the number of players
 
     // Match.
     OneBased<int, 2> MatchPoints{};
@@ -84,6 +86,10 @@ struct GameState {
     int TableCount = 0;
     OneBased<int, 3> HandValues{};
     OneBased<int, MaxTableSlots> TableValues{};
+    // What the turn's table lets a card take, one bit per value: some single card of that value lies there
+    // (TableSingles), or some single or group the house rules allow adds up to it (TableReach). Written
+    // with the capture list, so that a play can be checked against it without searching again.
+    std::uint64_t TableSingles = 0, TableReach = 0;
     std::vector<TCaptureOption> CaptureOptions{TCaptureOption{}}; // entries 1..CaptureOptionCount()
     bool SweepPending = false;
     OneBased<bool, 3> HandKeep{};
@@ -118,11 +124,5 @@ inline Card DrawCard(GameState& s) {
 
 // Sets NumPlayers with its DealsPerHand.
 void SetNumPlayers(GameState& s, int numPlayers);
-
-// Checks that every card is in exactly one place among the deck, the hands, the table and the two piles,
-// that Drawn marks exactly the cards out of the deck, that the hands hold the number of cards the turn
-// says, and that the counts of exposed cards agree. Returns an empty string when all holds, otherwise a
-// description of every fault found.
-std::string CheckConsistency(const GameState& s);
 
 } // namespace ventora

@@ -4,8 +4,9 @@ namespace ventora {
 
 void CaptureText(std::string& text, int playedValue, const int* takenValues, int count) {
     // Written into a buffer and assigned once, so the caption keeps its storage from play to play.
-    const bool tight = count == 4;
-    char buffer[32];
+    // Four cards and more are written without spaces, so that the longest sums fit the panel.
+    const bool tight = count >= 4;
+    char buffer[8 + 3 * MaxTakenCards];
     char* out = buffer;
     auto put = [&out](const char* piece) {
         while (*piece) *out++ = *piece++;
@@ -62,7 +63,6 @@ MainWindowModel::MainWindowModel() {
     N11Points1.checked = true;
     Italiano1.checked = true;
     N2Giocatori1.checked = true;
-    Classic1.checked = true;
 
     BindTableControls(*this, 2);
     BindHandImages(*this, 2);

@@ -5,15 +5,16 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 namespace ventora {
 
 // The last capture as values, which the last-capture panel (Label2) shows as a sum, "7 = 3 + 4": the
 // window writes the text when it paints, so that a play costs no text.
 struct CaptureSum {
-    int Played = 0;             // the value of the card played
-    int Count = 0;              // how many table cards it took
-    std::array<int, 4> Taken{}; // their values, in the order of their slots
+    int Played = 0;                         // the value of the card played
+    int Count = 0;                          // how many table cards it took
+    std::array<int, MaxTakenCards> Taken{}; // their values, in the order of their slots
 };
 
 // The sum as the panel shows it: "7 = 3 + 4" for one to three cards, "10=1+2+3+4" for four.
@@ -43,16 +44,19 @@ struct MainWindowModel {
     MenuItem NuovaPartita1, InterrompiPartita1, Esci1, Interno, Esterno, PuntiPartita1, N11Points1,
         N16Points1, N21Points1, English1, Italiano1, Punti21, NumeroGiocatori1, N2Giocatori1, N4Giocatori1,
         Contents1, Info1;
-    // Option > Reasoning..., Hint (during the human's turn only), and Computer player > Beginner / Easy /
-    // Classic / Strong / Expert.
-    MenuItem Reasoning1, Hint1, Classic1, Strong1, Beginner1, Easy1, Expert1;
+    // Option > Reasoning..., Hint (during the human's turn only), and Computer player > one item per
+    // player the program offers (sized by the game, in the order of its players).
+    MenuItem Reasoning1, Hint1;
+    std::vector<MenuItem> ComputerPlayerItems;
     // Option > Colour > Original colours: the cloth and the background as they were at start.
     MenuItem ColoriOriginali1;
     // Option > Review Hand... (once a hand with plays of the human is over) and Show Chances (the bar of
     // the human side's chance of winning, off at start).
     MenuItem ReviewHand1, ShowChances1;
-    // The computer player is chosen between matches, like the number of players: one lock for both.
+    // The computer player and the house rules (Option > House Rules...) are chosen between matches, like
+    // the number of players: one lock for all three.
     MenuItem& ComputerPlayer1 = NumeroGiocatori1;
+    MenuItem& HouseRules1 = NumeroGiocatori1;
 
     CaptureSum LastCapture; // shown by Label2
     static constexpr Rgb OriginalClothColour{0, 128, 0}, OriginalBackgroundColour{128, 128, 64};

@@ -16,6 +16,8 @@ ScoreDialogModel::ScoreDialogModel() {
     ReviewBtn.hide();
     Bevel6.hide();
     Bevel7.hide();
+    Label18.hide();
+    Label19.hide();
 }
 
 } // namespace ventora

@@ -15,6 +15,9 @@ struct ScoreDialogModel {
     Control Primiera_Loro, Primiera_Nostra;
     Control Label1, Label2, Label3, Label4, Label5, Label6, Label7, Label8, Label9, Label10, Label11, Label12,
         Label13, Label14, Label15, Label16, Label17;
+    // The house rules' lines of each side (re bello, napola), beside its coins; shown only when the match's
+    // house rules count one of them.
+    Control Label18, Label19;
     OneBased<Control, 8> Prim{};
     OneBased<Control, 20> Image{};
     Control Bevel6, Bevel7;

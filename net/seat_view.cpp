@@ -1,7 +1,8 @@
 #include "net/seat_view.h"
 
 #include "ai/strong_player.h"
-#include "game/capture_options.h"
+#include "rules/capture_options.h"
+#include "rules/plays.h"
 
 #include <QJsonArray>
 

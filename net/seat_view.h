@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ai/player_view.h"
+#include "rules/player_view.h"
 #include "game/game_state.h"
 
 #include <QJsonObject>

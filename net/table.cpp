@@ -1,8 +1,9 @@
 #include "net/table.h"
 
-#include "ai/player_view.h"
+#include "rules/player_view.h"
 #include "ai/strong_player.h"
-#include "game/capture_options.h"
+#include "rules/capture_options.h"
+#include "rules/plays.h"
 #include "net/seat_view.h"
 #include "rules/playout.h"
 

@@ -1,10 +1,7 @@
 #pragma once
 
-#include "ai/beginner_player.h"
-#include "ai/easy_player.h"
-#include "ai/expert_player.h"
+#include "ai/player_registry.h"
 #include "ai/strategy.h"
-#include "ai/strong_player.h"
 #include "explain/hand_explanations.h"
 #include "game/game_state.h"
 #include "game/main_window_model.h"
@@ -36,7 +33,11 @@ class ComputerThinker {
 struct Game {
     explicit Game(Person& person, std::unique_ptr<RandomSource> random = makeClockRandom())
         : S(std::move(random)), person(person) {
-        Seats.fill(&classic);
+        for (const PlayerEntry& row : Players()) Computers.push_back(row.Make(PlayerSettings{}));
+        Form1.ComputerPlayerItems.resize(Computers.size());
+        const auto first = static_cast<std::size_t>(DefaultPlayerIndex());
+        Form1.ComputerPlayerItems[first].checked = true;
+        Seats.fill(Computers[first].get());
     }
     Game(const Game&) = delete;
     Game& operator=(const Game&) = delete;
@@ -49,12 +50,10 @@ struct Game {
     PlayListener* listener = nullptr;
     int PlayFirstSlot = 1; // the first table slot the play on screen changed, for closing it
 
-    ClassicStrategy classic;
-    StrongStrategy strong;
-    std::unique_ptr<Strategy> beginner = MakeBeginnerPlayer(), easy = MakeEasyPlayer(),
-                              expert = MakeExpertPlayer();
-    // The strategy of each computer seat; the classic player at start. The human's entry is the player
-    // that the hint asks.
+    // One of every computer player the program offers, in the order of Players().
+    std::vector<std::unique_ptr<Strategy>> Computers;
+    // The strategy of each computer seat; the classic player at start. The human's entry is the player that
+    // the hint asks.
     OneBased<Strategy*, 4> Seats{};
     // What a computer seat's decision may spend; its stop token ends a search at once (a stop signal in
     // the simulator).

@@ -1,8 +1,11 @@
 #include "play/human_move.h"
 
-#include "game/capture_options.h"
 #include "play/execute_play.h"
 #include "play/turns.h"
+#include "rules/capture_options.h"
+#include "rules/plays.h"
+
+#include <algorithm>
 
 namespace ventora {
 
@@ -26,7 +29,7 @@ void StartHumanTurn(Game& g) {
     s.OptionCount = {};
     s.OptionCursor = {};
     FindCaptureOptions(s, s.HumanPlayer());
-    for (int k = 1; k <= s.CaptureOptionCount(); ++k) ++s.OptionCount[s.CaptureOptions[k].HandIdx];
+    for (int b = 1; b <= s.CardsInHand; ++b) s.OptionCount[b] = CapturesOf(s.CaptureOptions, b);
     w.Image19.enabled = s.CardsInHand >= 1;
     w.Image20.enabled = s.CardsInHand >= 2;
     w.Image21.enabled = s.CardsInHand == 3;
@@ -43,13 +46,11 @@ void HandCardClick(Game& g, int b) {
     for (int i = 1; i <= 3; ++i) w.HandFrames[i]->hide();
     w.HandFrames[b]->show();
     w.Label4.hide();
-    if (s.OptionCount[b] == 0) {
-        s.CaptureChosen = false;
-        return;
-    }
-    s.CaptureChosen = true;
-    if (++s.OptionCursor[b] > s.OptionCount[b]) s.OptionCursor[b] = 1;
-    s.SelectedOption = ShowOption(g, s.OptionCursor[b], b);
+    // Each click moves on to the card's next capture; a card with none is laid down.
+    if (s.OptionCount[b] > 0 && ++s.OptionCursor[b] > s.OptionCount[b]) s.OptionCursor[b] = 1;
+    const Move m = NthMoveOf(s.CaptureOptions, b, std::max(s.OptionCursor[b], 1));
+    s.CaptureChosen = m.captures();
+    if (s.CaptureChosen) s.SelectedOption = ShowOption(g, s.OptionCursor[b], b);
 }
 
 void Image19Click(Game& g) {
@@ -64,14 +65,11 @@ void Image21Click(Game& g) {
 
 int ShowOption(Game& g, int n, int b) {
     const GameState& s = g.S;
-    int seen = 0;
-    for (int k = 1; k <= s.CaptureOptionCount(); ++k) {
-        const TCaptureOption& o = s.CaptureOptions[k];
-        if (o.HandIdx != b || ++seen < n) continue;
-        for (int i = 1; i <= o.Count; ++i) g.Form1.TableFrames[o.TableIdx[i]]->show();
-        return k;
-    }
-    return 0;
+    const Move m = NthMoveOf(s.CaptureOptions, b, n);
+    if (!m.captures()) return 0;
+    const TCaptureOption& o = s.CaptureOptions[m.OptionIdx];
+    for (int i = 1; i <= o.Count; ++i) g.Form1.TableFrames[o.TableIdx[i]]->show();
+    return m.OptionIdx;
 }
 
 void BitBtn1Click(Game& g) {

@@ -81,17 +81,6 @@ void setLanguage(Game& g, int language) {
     g.Form1.English1.checked = language == English;
 }
 
-void setComputerPlayer(Game& g, Strategy& chosen) {
-    MainWindowModel& w = g.Form1;
-    if (!w.ComputerPlayer1.enabled) return;
-    g.Seats.fill(&chosen);
-    w.Classic1.checked = &chosen == &g.classic;
-    w.Strong1.checked = &chosen == &g.strong;
-    w.Beginner1.checked = &chosen == g.beginner.get();
-    w.Easy1.checked = &chosen == g.easy.get();
-    w.Expert1.checked = &chosen == g.expert.get();
-}
-
 void setPlayers(Game& g, int players) {
     MainWindowModel& w = g.Form1;
     if (!w.NumeroGiocatori1.enabled) return;
@@ -123,20 +112,15 @@ void N2Giocatori1Click(Game& g) {
 void N4Giocatori1Click(Game& g) {
     setPlayers(g, 4);
 }
-void Classic1Click(Game& g) {
-    setComputerPlayer(g, g.classic);
+void ComputerPlayerClick(Game& g, int index) {
+    MainWindowModel& w = g.Form1;
+    if (!w.ComputerPlayer1.enabled || index < 0 || index >= static_cast<int>(g.Computers.size())) return;
+    g.Seats.fill(g.Computers[static_cast<std::size_t>(index)].get());
+    for (std::size_t i = 0; i < w.ComputerPlayerItems.size(); ++i)
+        w.ComputerPlayerItems[i].checked = static_cast<int>(i) == index;
 }
-void Strong1Click(Game& g) {
-    setComputerPlayer(g, g.strong);
-}
-void Beginner1Click(Game& g) {
-    setComputerPlayer(g, *g.beginner);
-}
-void Easy1Click(Game& g) {
-    setComputerPlayer(g, *g.easy);
-}
-void Expert1Click(Game& g) {
-    setComputerPlayer(g, *g.expert);
+void SetHouseRules(Game& g, const Rules& rules) {
+    if (g.Form1.HouseRules1.enabled) g.S.HouseRules = rules;
 }
 void ReviewHand1Click(Game& g) {
     if (g.Form1.ReviewHand1.enabled) g.person.showHandReview();

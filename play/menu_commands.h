@@ -20,13 +20,11 @@ void English1Click(Game& g);
 void Italiano1Click(Game& g);
 void N2Giocatori1Click(Game& g);
 void N4Giocatori1Click(Game& g);
-// Option > Computer player > Beginner / Easy / Classic / Strong / Expert: the player of every computer
-// seat, and the one the hint asks; chosen between matches, like the number of players.
-void Classic1Click(Game& g);
-void Strong1Click(Game& g);
-void Beginner1Click(Game& g);
-void Easy1Click(Game& g);
-void Expert1Click(Game& g);
+// Option > Computer player > the player at index (into Players()): the player of every computer seat,
+// and the one the hint asks; chosen between matches, like the number of players.
+void ComputerPlayerClick(Game& g, int index);
+// Option > House Rules...: the house rules of the next matches, chosen between matches.
+void SetHouseRules(Game& g, const Rules& rules);
 // Option > Review Hand...: the review of the hand just played; Option > Show Chances: the bar of the
 // human side's chance of winning, on or off.
 void ReviewHand1Click(Game& g);

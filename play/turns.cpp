@@ -1,11 +1,11 @@
 #include "play/turns.h"
 
-#include "game/capture_options.h"
 #include "game/text_table.h"
 #include "play/computer_turn.h"
 #include "play/execute_play.h"
 #include "play/human_move.h"
 #include "play/match_start.h"
+#include "rules/capture_options.h"
 #include "rules/plays.h"
 
 namespace ventora {

@@ -24,7 +24,14 @@ void awardGreater(OneBased<int, 2>& point, int side1Amount, int side2Amount) {
 
 } // namespace
 
-HandScore ScoreHand(GameState& s) {
+int NapolaPoints(const OneBased<bool, CardsInDeck>& held) {
+    if (!held[1] || !held[2] || !held[3]) return 0;
+    int run = 3;
+    while (run < 10 && held[run + 1]) ++run;
+    return run;
+}
+
+HandScore CountHand(const GameState& s) {
     HandScore h;
     for (int side = 1; side <= 2; ++side) {
         h.Cards[side] = CapturedCount(s, side, 1, CardsInDeck);
@@ -37,10 +44,20 @@ HandScore ScoreHand(GameState& s) {
     awardGreater(h.CardsPoint, h.Cards[1], h.Cards[2]);
     awardGreater(h.CoinsPoint, h.Coins[1], h.Coins[2]);
     awardGreater(h.PrimieraPoint, h.PrimieraOf[1].Total, h.PrimieraOf[2].Total);
+    const Rules& rules = s.HouseRules;
     for (int side = 1; side <= 2; ++side) {
         h.SevenPoint[side] = h.SevenOfCoinsSide == side;
+        if (rules.KingOfCoins) h.KingOfCoinsPoint[side] = h.CoinHolder[KingOfCoins] == side;
+        if (rules.Napola) h.NapolaPoints[side] = NapolaPoints(s.Captured[side]);
         h.Points[side] = h.CardsPoint[side] + h.CoinsPoint[side] + h.SevenPoint[side] + h.Sweeps[side] +
-                         h.PrimieraPoint[side];
+                         h.PrimieraPoint[side] + h.KingOfCoinsPoint[side] + h.NapolaPoints[side];
+    }
+    return h;
+}
+
+HandScore ScoreHand(GameState& s) {
+    HandScore h = CountHand(s);
+    for (int side = 1; side <= 2; ++side) {
         s.MatchPoints[side] += h.Points[side];
         h.Totals[side] = s.MatchPoints[side];
     }
@@ -55,17 +72,17 @@ HandScore ScoreHand(GameState& s) {
     return h;
 }
 
+int MatchOutcome(int points1, int points2, int target) {
+    const bool side1Reached = points1 >= target, side2Reached = points2 >= target;
+    if (side1Reached && side2Reached)
+        return points1 == points2 ? MatchTied : points1 > points2 ? MatchWonBySide1 : MatchWonBySide2;
+    return side1Reached ? MatchWonBySide1 : side2Reached ? MatchWonBySide2 : MatchUndecided;
+}
+
 void DecideMatch(GameState& s) {
-    const bool side1Reached = s.MatchPoints[1] >= s.PointsToWin;
-    const bool side2Reached = s.MatchPoints[2] >= s.PointsToWin;
-    if (side1Reached && side2Reached) {
-        s.MatchResult = s.MatchPoints[1] == s.MatchPoints[2]  ? MatchTied
-                        : s.MatchPoints[1] > s.MatchPoints[2] ? MatchWonBySide1
-                                                              : MatchWonBySide2;
-        return;
-    }
-    if (s.MatchResult == MatchUndecided && side2Reached) s.MatchResult = MatchWonBySide2;
-    if (s.MatchResult == MatchUndecided && side1Reached) s.MatchResult = MatchWonBySide1;
+    // Totals only grow within a match, so a side that has reached the target stays there.
+    if (const int outcome = MatchOutcome(s.MatchPoints[1], s.MatchPoints[2], s.PointsToWin))
+        s.MatchResult = outcome;
 }
 
 } // namespace ventora

@@ -13,7 +13,7 @@ namespace ventora {
 struct PlayRecord {
     int player = 0;
     Card card = 0;
-    std::array<Card, 4> took{};
+    std::array<Card, MaxTakenCards> took{};
     int tookCount = 0;
     bool sweep = false;
 };
@@ -24,11 +24,13 @@ struct HandScore {
     OneBased<int, 2> Cards{}, Coins{}; // cards and coins each side took
     OneBased<int, 2> CardsPoint{}, CoinsPoint{}, SevenPoint{}, PrimieraPoint{}; // 0 or 1 each
     OneBased<int, 2> Sweeps{};                                                  // a point each
-    OneBased<Primiera, 2> PrimieraOf{}; // each side's best cards and their worth
-    OneBased<int, 10> CoinHolder{};     // the side that took each coin, 0 for nobody
-    int SevenOfCoinsSide = 0;           // the side that took the seven of coins, 0 for nobody
-    OneBased<int, 2> Points{};          // the hand's points
-    OneBased<int, 2> Totals{};          // the match points after the hand
+    OneBased<int, 2> KingOfCoinsPoint{}; // re bello, when the house rules count it: 0 or 1 each
+    OneBased<int, 2> NapolaPoints{};     // napola, when the house rules count it: 0, or 3 to 10
+    OneBased<Primiera, 2> PrimieraOf{};  // each side's best cards and their worth
+    OneBased<int, 10> CoinHolder{};      // the side that took each coin, 0 for nobody
+    int SevenOfCoinsSide = 0;            // the side that took the seven of coins, 0 for nobody
+    OneBased<int, 2> Points{};           // the hand's points
+    OneBased<int, 2> Totals{};           // the match points after the hand
 };
 
 // How a match stood after a hand that gave it a result. A tie (MatchTied) is told too: the match then

@@ -1,6 +1,6 @@
 #include "rules/playout.h"
 
-#include "game/capture_options.h"
+#include "rules/capture_options.h"
 #include "rules/end_of_hand.h"
 
 namespace ventora {

@@ -1,6 +1,54 @@
 #include "rules/plays.h"
 
+#include <algorithm>
+#include <string>
+
 namespace ventora {
+
+int CapturesOf(const std::vector<TCaptureOption>& options, int b) {
+    int n = 0;
+    for (std::size_t k = 1; k < options.size(); ++k) n += options[k].HandIdx == b;
+    return n;
+}
+
+Move NthMoveOf(const std::vector<TCaptureOption>& options, int b, int n) {
+    const int count = CapturesOf(options, b);
+    if (count == 0) return Move{b, 0};
+    const int nth = (n - 1) % count + 1;
+    int seen = 0;
+    for (std::size_t k = 1; k < options.size(); ++k)
+        if (options[k].HandIdx == b && ++seen == nth) return Move{b, static_cast<int>(k)};
+    return Move{b, 0}; // not reached: the nth option exists
+}
+
+std::vector<Move> LegalMoves(const PlayerView& v) {
+    std::vector<Move> moves;
+    ForEachLegalMove(v.CaptureOptions, v.CardsInHand, [&moves](Move m) { moves.push_back(m); });
+    return moves;
+}
+
+const char* IllegalMoveReason(const GameState& s, int p, Move m) {
+    if (p < 1 || p != PlayerToMove(s)) return "it is not the player's turn";
+    if (m.HandPos < 1 || m.HandPos > s.CardsInHand || s.Hands[p][m.HandPos] == 0)
+        return "the player holds no card at that position";
+    const Card c = s.Hands[p][m.HandPos];
+    const int v = CardValue(c);
+    // What the table lets a card take was worked out with the turn's capture list.
+    if (!m.captures()) return (s.TableReach >> v & 1u) ? "a card that can capture must capture" : nullptr;
+    if (m.OptionIdx < 0 || m.OptionIdx > s.CaptureOptionCount()) return "there is no such capture option";
+    const TCaptureOption& o = s.CaptureOptions[m.OptionIdx];
+    if (o.HandIdx != m.HandPos) return "the capture option is another card's";
+    const char* const wrong = "the rules do not let the card take those table cards";
+    if (o.Count < 1 || o.Count > s.TableCount) return wrong;
+    int sum = 0;
+    for (int i = 1; i <= o.Count; ++i) {
+        const int slot = o.TableIdx[i];
+        if (slot < 1 || slot > s.TableCount || (i > 1 && slot <= o.TableIdx[i - 1])) return wrong;
+        sum += s.TableValues[slot];
+    }
+    const bool single = (s.TableSingles >> v & 1u) != 0;
+    return IsLegalGroup(s.HouseRules, v, o.Count, s.TableCount, sum, single) ? nullptr : wrong;
+}
 
 void BeginMatch(GameState& s) {
     s.MatchResult = MatchUndecided;
@@ -85,10 +133,22 @@ void DealHands(GameState& s) {
 }
 
 PlayRecord ApplyPlay(GameState& s, int p, Move m) {
+    if (const char* why = IllegalMoveReason(s, p, m))
+        throw IllegalMove("illegal move of player " + std::to_string(p) + " (hand position " +
+                          std::to_string(m.HandPos) + ", option " + std::to_string(m.OptionIdx) +
+                          "): " + why);
     const Card c = s.Hands[p][m.HandPos];
     PlayRecord play{p, c, {}, 0, false};
     DealPlay* seen = s.DealPlayCount < MaxDealPlays ? &s.DealPlays[s.DealPlayCount++] : nullptr;
-    if (seen) *seen = DealPlay{static_cast<std::uint8_t>(p), static_cast<std::uint8_t>(m.HandPos), c, 0, {}};
+    if (seen) {
+        // Only the slots a play takes are written; the first four are cleared, which is as far as a
+        // play's record is ever read past its count.
+        seen->Player = static_cast<std::uint8_t>(p);
+        seen->HandPos = static_cast<std::uint8_t>(m.HandPos);
+        seen->CardNo = c;
+        seen->TookCount = 0;
+        std::fill_n(seen->TookSlots.begin(), 4, 0);
+    }
     ++s.SeenByValue[CardValue(c)];
     ++s.SeenCount;
     s.Hands[p][m.HandPos] = 0;
@@ -100,7 +160,7 @@ PlayRecord ApplyPlay(GameState& s, int p, Move m) {
 
     const TCaptureOption& o = s.CaptureOptions[m.OptionIdx];
     const int side = SideOf(p);
-    if (o.Count == s.TableCount && !IsLastPlayOfHand(s)) s.SweepPending = true;
+    if (IsSweep(s, o, c)) s.SweepPending = true;
     s.LastTakerSide = side;
     if (s.SweepPending) ++s.SweepCount[side];
     s.Captured[side][c] = true;
@@ -126,10 +186,15 @@ void ClosePlay(GameState& s, int p, int firstGap) {
             s.Hands[p][i] = s.Hands[p][i + 1];
             s.Hands[p][i + 1] = 0;
         }
+    CloseTableGaps(s.TableCards, s.TableCount, firstGap);
+}
+
+int CloseTableGaps(OneBased<Card, MaxTableSlots>& table, int count, int firstGap) {
     int filled = firstGap - 1;
-    for (int slot = firstGap; slot <= s.TableCount; ++slot)
-        if (s.TableCards[slot] != 0) s.TableCards[++filled] = s.TableCards[slot];
-    for (int slot = filled + 1; slot <= s.TableCount; ++slot) s.TableCards[slot] = 0;
+    for (int slot = firstGap; slot <= count; ++slot)
+        if (table[slot] != 0) table[++filled] = table[slot];
+    for (int slot = filled + 1; slot <= count; ++slot) table[slot] = 0;
+    return filled;
 }
 
 NextStep AdvanceTurnState(GameState& s) {

@@ -1,7 +1,12 @@
 #pragma once
 
 #include "game/game_state.h"
+#include "rules/capture_options.h"
 #include "rules/events.h"
+#include "rules/player_view.h"
+
+#include <stdexcept>
+#include <vector>
 
 namespace ventora {
 
@@ -43,12 +48,62 @@ inline bool IsLastPlayOfHand(int turnPos, int numPlayers, int cardsInHand, int d
 inline bool IsLastPlayOfHand(const GameState& s) {
     return IsLastPlayOfHand(s.TurnPos, s.NumPlayers, s.CardsInHand, s.DealNo, s.DealsPerHand);
 }
+inline bool IsLastPlayOfHand(const PlayerView& v) {
+    return IsLastPlayOfHand(v.TurnPos, v.NumPlayers, v.CardsInHand, v.DealNo, v.DealsPerHand);
+}
+
+// Whether capture option o of the turn, played with card played, is a sweep: it takes the whole table (an
+// ace that takes all does not count) on any play but the hand's last.
+inline bool IsSweep(const GameState& s, const TCaptureOption& o, Card played) {
+    return TakesWholeTable(s.HouseRules, o, played, s.TableCount) && !IsLastPlayOfHand(s);
+}
+inline bool IsSweep(const PlayerView& v, const TCaptureOption& o) {
+    return TakesWholeTable(v.HouseRules, o, v.Hand[o.HandIdx], v.TableCount) && !IsLastPlayOfHand(v);
+}
+
+// The n-th move (n >= 1, cycling) that card b of the turn's options may make: its n-th capture, or, when
+// it can capture nothing, the card laid down. A card that can capture must.
+Move NthMoveOf(const std::vector<TCaptureOption>& options, int b, int n);
+
+// How many capture options card b has among the turn's options.
+int CapturesOf(const std::vector<TCaptureOption>& options, int b);
+
+// Calls f(Move) for every move the rules let the player of the turn make, right after FindCaptureOptions:
+// each capture option in order, then each card that can capture nothing, laid down.
+template <typename F>
+void ForEachLegalMove(const std::vector<TCaptureOption>& options, int cardsInHand, F&& f) {
+    const int count = static_cast<int>(options.size()) - 1;
+    for (int k = 1; k <= count; ++k) f(Move{options[k].HandIdx, k});
+    for (int h = 1; h <= cardsInHand; ++h)
+        if (CapturesOf(options, h) == 0) f(Move{h, 0});
+}
+
+// Every move the rules let the player of the view make.
+std::vector<Move> LegalMoves(const PlayerView& v);
+
+// Why move m of player p breaks the rules in state s (his options listed), or nullptr for a legal move:
+// it must be his turn, the card his, the option one of his card's and a capture the rules allow on this
+// table, and a card laid down must be unable to capture.
+const char* IllegalMoveReason(const GameState& s, int p, Move m);
+inline bool IsLegal(const GameState& s, int p, Move m) {
+    return IllegalMoveReason(s, p, m) == nullptr;
+}
+
+// What ApplyPlay throws for a move the rules do not allow; the state is then unchanged.
+struct IllegalMove : std::invalid_argument {
+    using std::invalid_argument::invalid_argument;
+};
 
 // Applies the move of player p, right after FindCaptureOptions(s, p): the card and what it takes go to
 // the side's pile (a whole-table capture, but for the hand's last play, is a sweep), or the card joins
 // the table in the first free slot; the exposed-card counts follow. The hand and the table keep their
-// gaps until ClosePlay, so that a screen can still show what was taken.
+// gaps until ClosePlay, so that a screen can still show what was taken. Throws IllegalMove, changing
+// nothing, for a move the rules do not allow.
 PlayRecord ApplyPlay(GameState& s, int p, Move m);
+
+// Closes the gaps of a table of slots 1..count, from firstGap on (the slots before it have none): its
+// cards keep their order in slots 1..n, the rest become 0. Returns n.
+int CloseTableGaps(OneBased<Card, MaxTableSlots>& table, int count, int firstGap = 1);
 
 // Closes a play of player p: closes the gaps in his hand and on the table (slots 1..TableCount). A caller
 // that knows the play may say where the table's first gap can be (the first slot it took; past the

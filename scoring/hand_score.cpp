@@ -48,9 +48,21 @@ void showPrimieraCards(ScoreDialogModel& d, int first, const Primiera& p) {
     }
 }
 
+// A side's line of the house rules that count: "Re bello = 1", "Napola = 4", or both.
+void setHouseRulesLine(Control& line, const HandScore& h, int side, const Rules& rules) {
+    line.visible = rules.KingOfCoins || rules.Napola;
+    line.caption.clear();
+    if (rules.KingOfCoins) setCaption(line.caption, "Re bello = ", h.KingOfCoinsPoint[side]);
+    if (rules.Napola) {
+        std::string napola;
+        setCaption(napola, rules.KingOfCoins ? "     Napola = " : "Napola = ", h.NapolaPoints[side]);
+        line.caption += napola;
+    }
+}
+
 } // namespace
 
-void ShowHandScore(ScoreDialogModel& d, const HandScore& h, int language) {
+void ShowHandScore(ScoreDialogModel& d, const HandScore& h, int language, const Rules& rules) {
     d.Label8.caption = Text(TextPunteggio, language);
     d.Label7.caption = Text(TextUltimaManoTotale, language);
     setCaption(d.Label5.caption, Text(TextCarteLoro, language), h.Cards[1]);
@@ -68,12 +80,14 @@ void ShowHandScore(ScoreDialogModel& d, const HandScore& h, int language) {
     setCaption(d.Label15.caption, "", h.Points[2]);
     setCaption(d.Label14.caption, "", h.Totals[1]);
     setCaption(d.Label16.caption, "", h.Totals[2]);
+    setHouseRulesLine(d.Label18, h, 1, rules);
+    setHouseRulesLine(d.Label19, h, 2, rules);
 }
 
 HandScore ScoreHand(Game& g) {
     const HandScore h = ScoreHand(g.S);
     if (g.listener) g.listener->onHandScored(h);
-    ShowHandScore(g.BtnBottomDlg, h, g.S.Language);
+    ShowHandScore(g.BtnBottomDlg, h, g.S.Language, g.S.HouseRules);
     return h;
 }
 

@@ -14,6 +14,6 @@ HandScore ScoreHand(Game& g);
 
 // Writes the hand-score dialog from a hand's score, in the language given; a window at a shared table
 // writes it from the score its server sends.
-void ShowHandScore(ScoreDialogModel& d, const HandScore& h, int language);
+void ShowHandScore(ScoreDialogModel& d, const HandScore& h, int language, const Rules& rules);
 
 } // namespace ventora

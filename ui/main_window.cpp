@@ -17,6 +17,7 @@
 #include "ui/dialog_parts.h"
 #include "ui/hand_review_window.h"
 #include "ui/help_viewer.h"
+#include "ui/house_rules_dialog.h"
 #include "ui/layout_scale.h"
 #include "ui/net_table.h"
 #include "ui/question_box.h"
@@ -568,6 +569,13 @@ void MainWindow::buildMenus() {
     addItem(language, QStringLiteral("&English"), w.English1, English1Click, true);
     addItem(language, QStringLiteral("&Italiano"), w.Italiano1, Italiano1Click, true);
     addItem(options, QStringLiteral("&Game score ..."), w.Punti21, Punti21Click);
+    // Locked during a match, with the number of players.
+    QAction* houseRules = addItem(options, QStringLiteral("Hou&se Rules..."), w.HouseRules1, nullptr);
+    connect(houseRules, &QAction::triggered, this, [this] {
+        if (!game_.Form1.HouseRules1.enabled) return;
+        if (const auto rules = HouseRulesDialog::ask(game_.S.HouseRules, game_.S.Language, this))
+            run([&rules](Game& g) { SetHouseRules(g, *rules); });
+    });
     buildReasoningMenus(options);
     buildReviewMenus(options);
 
@@ -675,11 +683,16 @@ void MainWindow::buildReasoningMenus(QMenu* options) {
     });
     QMenu* computer = options->addMenu(QStringLiteral("Co&mputer player"));
     menuBindings_.push_back({&w.ComputerPlayer1, computer->menuAction()});
-    addItem(computer, QStringLiteral("&Beginner"), w.Beginner1, Beginner1Click, true);
-    addItem(computer, QStringLiteral("&Easy"), w.Easy1, Easy1Click, true);
-    addItem(computer, QStringLiteral("&Classic"), w.Classic1, Classic1Click, true);
-    addItem(computer, QStringLiteral("&Strong"), w.Strong1, Strong1Click, true);
-    addItem(computer, QStringLiteral("E&xpert"), w.Expert1, Expert1Click, true);
+    // The menu's captions are English, like every other menu's.
+    const std::span<const PlayerEntry> players = Players();
+    for (std::size_t i = 0; i < players.size(); ++i) {
+        const std::string_view caption = players[i].Caption[English];
+        QAction* item =
+            addItem(computer, QString::fromUtf8(caption.data(), static_cast<qsizetype>(caption.size())),
+                    w.ComputerPlayerItems[i], nullptr, true);
+        connect(item, &QAction::triggered, this,
+                [this, i] { run([i](Game& g) { ComputerPlayerClick(g, static_cast<int>(i)); }); });
+    }
     // The window's own pacing, not the game's: off at start, so that every move waits for OK.
     continueItem_ = options->addAction(QStringLiteral("Continue &by itself"));
     continueItem_->setObjectName(QStringLiteral("ContinueByItself"));
@@ -898,7 +911,11 @@ void MainWindow::render() {
     applyColours();
     net_->render();
     const std::optional<int> number = net_->atTable() ? net_->matchNumber() : matchNumber();
-    setWindowTitle(number ? QStringLiteral("Ventora — %1").arg(*number) : QStringLiteral("Ventora"));
+    // The house rules of the match, when there are any, follow the number in the title.
+    QString title = number ? QStringLiteral("Ventora — %1").arg(*number) : QStringLiteral("Ventora");
+    if (const QString rules = houseRulesCaption(game_.S.HouseRules, game_.S.Language); !rules.isEmpty())
+        title += QStringLiteral(" — ") + rules;
+    setWindowTitle(title);
     // Between matches the cloth is empty: say how to start one.
     startHint_->setText(shellText(ShellText::StartHint, game_.S.Language));
     startHint_->setVisible(game_.Form1.NuovaPartita1.enabled);

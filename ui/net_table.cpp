@@ -232,7 +232,6 @@ void NetTable::hostDialog() {
     client::TableSettings preset;
     preset.NumPlayers = game_.S.NumPlayers;
     preset.PointsToWin = game_.S.PointsToWin;
-    preset.Strong = game_.Form1.Strong1.checked;
     HostDialog dialog(language(), preset, window_);
     if (dialog.exec() != QDialog::Accepted) return;
     setListenAddress(dialog.thisComputerOnly() ? QHostAddress::LocalHost : QHostAddress::Any);

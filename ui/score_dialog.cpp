@@ -53,6 +53,9 @@ const LabelPlace Labels[] = {
     {"Label16", &ScoreDialogModel::Label16, {599, 177, 0, 0}, Face::Normal, false},
     {"Label3", &ScoreDialogModel::Label3, {295, 226, 130, 16}, Face::Normal, true},
     {"Label4", &ScoreDialogModel::Label4, {295, 345, 130, 16}, Face::Normal, true},
+    // The house rules' lines, beside each side's coin heading.
+    {"Label18", &ScoreDialogModel::Label18, {30, 226, 0, 0}, Face::Normal, false},
+    {"Label19", &ScoreDialogModel::Label19, {30, 345, 0, 0}, Face::Normal, false},
 };
 
 struct BevelPlace {

@@ -33,6 +33,17 @@ QString shellText(ShellText text, int language) {
     case ShellText::HelpMissing:
         return italian ? QStringLiteral("La pagina della guida non si trova: %1")
                        : QStringLiteral("The help page could not be found: %1");
+    case ShellText::HouseRulesTitle:
+        return italian ? QStringLiteral("Regole della casa") : QStringLiteral("House Rules");
+    case ShellText::AnySumRule:
+        return italian ? QStringLiteral("&Somme di quante carte si vuole")
+                       : QStringLiteral("&Sums of any size");
+    case ShellText::AceTakesAllRule:
+        return italian ? QStringLiteral("&Asso piglia tutto") : QStringLiteral("&Ace takes all");
+    case ShellText::KingOfCoinsRule:
+        return italian ? QStringLiteral("&Re bello") : QStringLiteral("&King of coins (re bello)");
+    case ShellText::NapolaRule:
+        return italian ? QStringLiteral("&Napola") : QStringLiteral("&Napola");
     }
     return {};
 }

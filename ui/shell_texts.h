@@ -20,6 +20,11 @@ enum class ShellText {
     ReplayOutOfRange,
     HelpTitle,
     HelpMissing,
+    HouseRulesTitle,
+    AnySumRule,
+    AceTakesAllRule,
+    KingOfCoinsRule,
+    NapolaRule,
 };
 
 QString shellText(ShellText text, int language);

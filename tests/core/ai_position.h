@@ -1,8 +1,8 @@
 #pragma once
 
 #include "ai/computer_player.h"
-#include "game/capture_options.h"
 #include "position.h"
+#include "rules/capture_options.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "game/capture_options.h"
+#include "rules/capture_options.h"
 
 #include <gtest/gtest.h>
 

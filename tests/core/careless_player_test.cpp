@@ -2,7 +2,8 @@
 #include "ai/careless_player.h"
 #include "ai/easy_player.h"
 #include "ai/expert_player.h"
-#include "game/capture_options.h"
+#include "rules/capture_options.h"
+#include "rules/consistency.h"
 #include "position.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+#include "ai/player_registry.h"
 #include "play/human_move.h"
 #include "play/match_start.h"
 #include "play/menu_commands.h"
@@ -16,52 +17,50 @@ void expectSeats(const Game& g, const Strategy* chosen) {
 }
 
 TEST_F(ComputerPlayerMenu, ClassicAtStartAndChosenForEverySeat) {
-    EXPECT_TRUE(w.Classic1.checked);
-    EXPECT_FALSE(w.Strong1.checked);
-    expectSeats(g, &g.classic);
-    Strong1Click(g);
-    EXPECT_FALSE(w.Classic1.checked);
-    EXPECT_TRUE(w.Strong1.checked);
-    expectSeats(g, &g.strong);
-    Classic1Click(g);
-    EXPECT_TRUE(w.Classic1.checked);
-    EXPECT_FALSE(w.Strong1.checked);
-    expectSeats(g, &g.classic);
+    const int classic = PlayerIndex("classic"), strong = PlayerIndex("strong");
+    ASSERT_EQ(DefaultPlayerIndex(), classic);
+    EXPECT_TRUE(w.ComputerPlayerItems[classic].checked);
+    EXPECT_FALSE(w.ComputerPlayerItems[strong].checked);
+    expectSeats(g, g.Computers[classic].get());
+    ComputerPlayerClick(g, strong);
+    EXPECT_FALSE(w.ComputerPlayerItems[classic].checked);
+    EXPECT_TRUE(w.ComputerPlayerItems[strong].checked);
+    expectSeats(g, g.Computers[strong].get());
+    ComputerPlayerClick(g, classic);
+    EXPECT_TRUE(w.ComputerPlayerItems[classic].checked);
+    EXPECT_FALSE(w.ComputerPlayerItems[strong].checked);
+    expectSeats(g, g.Computers[classic].get());
 }
 
-// The ladder: each item makes its player every seat's, and only its own item is checked.
+// The ladder, weakest first: each item makes its player every seat's, and only its own item is checked.
 TEST_F(ComputerPlayerMenu, EachLevelOfTheLadderIsChosenForEverySeat) {
-    const struct {
-        void (*click)(Game&);
-        const MenuItem& item;
-        const Strategy* player;
-    } levels[] = {{Beginner1Click, w.Beginner1, g.beginner.get()},
-                  {Easy1Click, w.Easy1, g.easy.get()},
-                  {Classic1Click, w.Classic1, &g.classic},
-                  {Strong1Click, w.Strong1, &g.strong},
-                  {Expert1Click, w.Expert1, g.expert.get()}};
-    for (const auto& level : levels) {
-        level.click(g);
-        expectSeats(g, level.player);
-        for (const auto& other : levels) EXPECT_EQ(other.item.checked, &other.item == &level.item);
+    const char* const ladder[] = {"beginner", "easy", "classic", "strong", "expert"};
+    ASSERT_EQ(Players().size(), std::size(ladder));
+    for (std::size_t i = 0; i < std::size(ladder); ++i) EXPECT_EQ(Players()[i].Name, ladder[i]);
+    for (int level = 0; level < static_cast<int>(std::size(ladder)); ++level) {
+        ComputerPlayerClick(g, level);
+        expectSeats(g, g.Computers[static_cast<std::size_t>(level)].get());
+        for (std::size_t other = 0; other < w.ComputerPlayerItems.size(); ++other)
+            EXPECT_EQ(w.ComputerPlayerItems[other].checked, static_cast<int>(other) == level);
     }
 }
 
 TEST_F(ComputerPlayerMenu, LockedDuringAMatchLikeTheNumberOfPlayers) {
+    const int classic = PlayerIndex("classic"), strong = PlayerIndex("strong");
     EXPECT_EQ(&w.ComputerPlayer1, &w.NumeroGiocatori1) << "one lock for both";
     N4Giocatori1Click(g);
-    Strong1Click(g);
+    ComputerPlayerClick(g, strong);
     NuovaPartita1Click(g);
     EXPECT_FALSE(w.ComputerPlayer1.enabled);
-    Classic1Click(g);
-    EXPECT_TRUE(w.Strong1.checked) << "a locked item does nothing";
+    ComputerPlayerClick(g, classic);
+    EXPECT_TRUE(w.ComputerPlayerItems[strong].checked) << "a locked item does nothing";
     // With four players the partner and both opponents play the chosen player.
-    expectSeats(g, &g.strong);
+    expectSeats(g, g.Computers[strong].get());
     InterrompiPartita1Click(g); // Yes
     EXPECT_TRUE(w.ComputerPlayer1.enabled);
-    Classic1Click(g);
-    EXPECT_TRUE(w.Classic1.checked);
-    expectSeats(g, &g.classic);
+    ComputerPlayerClick(g, classic);
+    EXPECT_TRUE(w.ComputerPlayerItems[classic].checked);
+    expectSeats(g, g.Computers[classic].get());
 }
 
 // A person that looks at the game each time a computer seat is about to decide.

@@ -1,3 +1,4 @@
+#include "rules/consistency.h"
 #include "table_fixture.h"
 
 #include <functional>

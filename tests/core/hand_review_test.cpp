@@ -1,4 +1,4 @@
-#include "game/capture_options.h"
+#include "rules/capture_options.h"
 #include "game/review_texts.h"
 #include "play/chance_worker.h"
 #include "play/chances.h"

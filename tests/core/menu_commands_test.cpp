@@ -1,5 +1,6 @@
 #include "play/menu_commands.h"
 #include "play/turns.h"
+#include "rules/consistency.h"
 #include "table_fixture.h"
 
 namespace ventora {

@@ -2,6 +2,7 @@
 #include "play/match_start.h"
 #include "play/menu_commands.h"
 #include "play/turns.h"
+#include "rules/consistency.h"
 #include "table_fixture.h"
 
 namespace ventora {

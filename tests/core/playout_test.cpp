@@ -1,6 +1,7 @@
 #include "ai/strategy.h"
-#include "game/capture_options.h"
 #include "position.h"
+#include "rules/capture_options.h"
+#include "rules/consistency.h"
 #include "rules/end_of_hand.h"
 #include "rules/playout.h"
 

@@ -46,6 +46,10 @@ inline void LayPosition(GameState& s, int numPlayers, const std::vector<int>& or
         }
         ++p;
     }
+    // The table as the deal found it, with no play since, so that the deal's record agrees with it.
+    s.DealTable = s.TableCards;
+    s.DealTableCount = s.TableCount;
+    s.DealPlayCount = 0;
     s.DealStep = 4 - cardsInHand;
     s.CardsInHand = cardsInHand;
     s.TurnPos = turnPos;

@@ -2,8 +2,9 @@
 #include "ai/match_odds.h"
 #include "ai/strong_player.h"
 #include "ai/world_sampler.h"
-#include "game/capture_options.h"
 #include "position.h"
+#include "rules/capture_options.h"
+#include "rules/consistency.h"
 
 #include <gtest/gtest.h>
 
@@ -289,6 +290,89 @@ TEST(DealReading, ACaptureLeftUntakenRulesOutTheHandThatHadIt) {
     EXPECT_TRUE(reading.fits(s));
 }
 
+// A seat that plays any legal move, chosen by its own seeded generator: nothing like the classic player.
+class AnyMove final : public Policy {
+  public:
+    explicit AnyMove(std::uint64_t seed) : r_(seed) {}
+    Move Choose(const GameState& s, int p) override {
+        const std::vector<Move> moves = LegalMoves(PlayerView::of(s, p));
+        return moves[r_() % moves.size()];
+    }
+
+  private:
+    std::mt19937_64 r_;
+};
+
+TEST(DealReading, ASoftReadingNeverRulesOutTheRealDealOfAnUnusualOpponent) {
+    // Every seat plays at random; the classic reading rules the real hands out again and again, the soft
+    // one never does, and with trust 1 it is the classic reading.
+    int read = 0, ruledOutByClassicReading = 0;
+    for (int players : {2, 4})
+        for (std::uint64_t seed = 1; seed <= 30; ++seed) {
+            AnyMove any(seed);
+            GameState s(std::make_unique<SeededRandom>(seed));
+            SetNumPlayers(s, players);
+            BeginMatch(s);
+            BeginHand(s);
+            DealHands(s);
+            const int plays = static_cast<int>(seed % (3 * players - 1)) + 1;
+            for (int i = 0; i < plays; ++i) {
+                const int p = PlayerToMove(s);
+                FindCaptureOptions(s, p);
+                PlayMove(s, p, any.Choose(s, p));
+            }
+            const int p = PlayerToMove(s);
+            FindCaptureOptions(s, p);
+            const PlayerView v = PlayerView::of(s, p);
+            unsigned everyOther = 0;
+            for (int q = 1; q <= players; ++q)
+                if (q != p) everyOther |= 1u << q;
+            DealReading reading(v, everyOther);
+            if (!reading.readsAnything()) continue;
+            ++read;
+            SCOPED_TRACE(::testing::Message() << players << " players, seed " << seed);
+            EXPECT_GT(reading.likelihood(s.Hands, 0.9), 0.0);
+            EXPECT_GT(reading.likelihood(s.Hands, 0.0), 0.0);
+            EXPECT_EQ(reading.likelihood(s.Hands, 1.0) > 0.0, reading.fits(s));
+            ruledOutByClassicReading += !reading.fits(s);
+        }
+    EXPECT_GT(read, 30);
+    EXPECT_GT(ruledOutByClassicReading, read / 3);
+}
+
+TEST(DealReading, AWorldThatExplainsThePlaysWeighsMoreThanOneThatDoesNot) {
+    // Over the worlds of classic positions: with trust 0.9 every world the classic reading keeps weighs
+    // more than every world it rules out, and none weighs nothing.
+    int compared = 0;
+    for (const Spot& spot : spots(40)) {
+        const GameState s = positionAfter(spot.players, spot.seed, spot.hands, spot.plays);
+        const int p = PlayerToMove(s);
+        const PlayerView v = PlayerView::of(s, p);
+        unsigned everyOther = 0;
+        for (int q = 1; q <= s.NumPlayers; ++q)
+            if (q != p) everyOther |= 1u << q;
+        DealReading reading(v, everyOther);
+        if (!reading.readsAnything()) continue;
+        WorldSampler sampler(v);
+        SearchRandom r{spot.seed};
+        double leastKept = 2.0, mostRuledOut = 0.0;
+        for (int k = 0; k < 40; ++k) {
+            sampler.drawHands(r);
+            const double w = reading.likelihood(sampler.hands(), 0.9);
+            EXPECT_GT(w, 0.0);
+            if (reading.fits(sampler.hands()))
+                leastKept = std::min(leastKept, w);
+            else
+                mostRuledOut = std::max(mostRuledOut, w);
+        }
+        if (leastKept <= 1.0 && mostRuledOut > 0.0) {
+            ++compared;
+            EXPECT_GT(leastKept, mostRuledOut) << "seed " << spot.seed << ", play " << spot.plays;
+        }
+    }
+    EXPECT_GT(compared, 5);
+}
+
 TEST(MatchOdds, APointIsWorthWhatTheScoreMakesIt) {
     const MatchOdds odds = MatchOdds::of(2, 11);
     EXPECT_EQ(odds.winAfterHand(11, 3), 1.0);
@@ -360,7 +444,7 @@ TEST(StrongPlayer, TheBudgetBoundsTheSearch) {
 TEST(StrongSettings, ParsesWhatItKnowsAndRefusesTheRest) {
     std::string error;
     const auto s = StrongSettings::parse("rollouts=500,value=margin,read=off,worlds=9,attempts=3,depth=1,"
-                                         "group=4,key=table,settle=split,own=greedy",
+                                         "group=4,key=table,settle=split,own=greedy,trust=75,draws=2,exact=0",
                                          error);
     ASSERT_TRUE(s) << error;
     EXPECT_EQ(s->Depth, 1);
@@ -373,6 +457,16 @@ TEST(StrongSettings, ParsesWhatItKnowsAndRefusesTheRest) {
     EXPECT_EQ(s->ReadAttempts, 3);
     EXPECT_FALSE(s->MatchValue);
     EXPECT_FALSE(s->ReadPlays);
+    EXPECT_EQ(s->Trust, 75);
+    EXPECT_EQ(s->Draws, 2);
+    EXPECT_EQ(s->Exact, 0);
+    const auto exactReading = StrongSettings::parse("read=on", error);
+    ASSERT_TRUE(exactReading) << error;
+    EXPECT_TRUE(exactReading->ReadPlays);
+    EXPECT_FALSE(exactReading->SoftRead);
+    const auto soft = StrongSettings::parse("read=soft", error);
+    ASSERT_TRUE(soft) << error;
+    EXPECT_TRUE(soft->ReadPlays && soft->SoftRead);
     EXPECT_TRUE(StrongSettings::parse("", error));
     const auto largest =
         StrongSettings::parse("rollouts=100000,worlds=10000,attempts=1000,group=10000", error);
@@ -397,7 +491,12 @@ TEST(StrongSettings, RefusesWithTheItemAndTheReason) {
         {"group=0", "group takes a whole number 1..10000"},
         {"depth=3", "depth takes a whole number 1..2"},
         {"value=points", "'value=points': value takes margin or match"},
-        {"read=maybe", "read takes off or on"},
+        {"read=maybe", "read takes soft, on or off"},
+        {"trust=101", "trust takes a whole number 0..100"},
+        {"trust=-1", "trust takes a whole number 0..100"},
+        {"draws=0", "draws takes a whole number 1..64"},
+        {"exact=3", "exact takes a whole number 0..2"},
+        {"end=worst", "end takes best or model"},
         {"key=cards", "key takes plays or table"},
         {"settle=mean", "settle takes max or split"},
         {"own=strong", "own takes classic or greedy"},

@@ -1,9 +1,10 @@
 #pragma once
 
-#include "game/capture_options.h"
 #include "game/scripted_person.h"
 #include "play/game.h"
 #include "position.h"
+#include "rules/capture_options.h"
+#include "rules/consistency.h"
 
 #include <gtest/gtest.h>
 

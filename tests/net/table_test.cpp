@@ -1,4 +1,5 @@
 #include "net/table.h"
+#include "rules/consistency.h"
 
 #include "ai/strategy.h"
 #include "ai/strong_player.h"

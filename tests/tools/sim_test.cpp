@@ -155,7 +155,7 @@ TEST(SimOptions, ParsesEveryOption) {
     EXPECT_EQ(defaults->matches, 1);
     EXPECT_FALSE(defaults->seed);
     EXPECT_EQ(defaults->human, HumanPolicy::Ai);
-    EXPECT_EQ(defaults->computer, ComputerPolicy::Classic);
+    EXPECT_EQ(defaults->computer, "classic");
     EXPECT_FALSE(defaults->partner);
 }
 
@@ -165,9 +165,10 @@ TEST(SimOptions, ChoosesThePlayerOfEachSeat) {
                                     "--partner", "strong", "--strong", "rollouts=100,read=off"},
                                    error);
     ASSERT_TRUE(o) << error;
-    EXPECT_EQ(o->human, HumanPolicy::Strong);
-    EXPECT_EQ(o->computer, ComputerPolicy::Classic);
-    EXPECT_EQ(o->partner, ComputerPolicy::Strong);
+    EXPECT_EQ(o->human, HumanPolicy::Player);
+    EXPECT_EQ(o->humanPlayer, "strong");
+    EXPECT_EQ(o->computer, "classic");
+    EXPECT_EQ(o->partner, "strong");
     EXPECT_EQ(o->strongSettings, "rollouts=100,read=off");
     for (const std::vector<std::string>& bad : {std::vector<std::string>{"play", "--computer", "clever"},
                                                 {"play", "--partner", "ai"},
@@ -178,37 +179,31 @@ TEST(SimOptions, ChoosesThePlayerOfEachSeat) {
 // Every level takes every seat by its name; "classic" in the human's seat is the classic player's
 // clicks, as "ai" is.
 TEST(SimOptions, EveryLevelTakesEverySeatByItsName) {
-    const struct {
-        const char* name;
-        ComputerPolicy computer;
-        HumanPolicy human;
-    } levels[] = {{"beginner", ComputerPolicy::Beginner, HumanPolicy::Beginner},
-                  {"easy", ComputerPolicy::Easy, HumanPolicy::Easy},
-                  {"classic", ComputerPolicy::Classic, HumanPolicy::Ai},
-                  {"strong", ComputerPolicy::Strong, HumanPolicy::Strong},
-                  {"expert", ComputerPolicy::Expert, HumanPolicy::Expert}};
-    for (const auto& l : levels) {
-        SCOPED_TRACE(l.name);
+    for (const char* name : {"beginner", "easy", "classic", "strong", "expert"}) {
+        SCOPED_TRACE(name);
         std::string error;
         const auto o = parseSimOptions(
-            {"play", "--players", "4", "--human", l.name, "--computer", l.name, "--partner", l.name}, error);
+            {"play", "--players", "4", "--human", name, "--computer", name, "--partner", name}, error);
         ASSERT_TRUE(o) << error;
-        EXPECT_EQ(o->human, l.human);
-        EXPECT_EQ(o->computer, l.computer);
-        EXPECT_EQ(o->partner, l.computer);
+        const bool classic = std::string(name) == "classic";
+        EXPECT_EQ(o->human, classic ? HumanPolicy::Ai : HumanPolicy::Player);
+        if (!classic) EXPECT_EQ(o->humanPlayer, name);
+        EXPECT_EQ(o->computer, name);
+        EXPECT_EQ(o->partner, std::string(name));
     }
 }
 
 // The careless levels play whole checked matches in every seat, the same way by the handlers and
 // directly.
 TEST(Simulator, TheCarelessLevelsPlayTheSameLogEitherWay) {
-    for (const auto& [human, computer] : {std::pair{HumanPolicy::Beginner, ComputerPolicy::Easy},
-                                          std::pair{HumanPolicy::Easy, ComputerPolicy::Beginner}}) {
+    for (const auto& [human, computer] : {std::pair<std::string, std::string>{"beginner", "easy"},
+                                          std::pair<std::string, std::string>{"easy", "beginner"}}) {
         SimOptions options;
         options.players = 4;
         options.matches = 2;
         options.seed = 12;
-        options.human = human;
+        options.human = HumanPolicy::Player;
+        options.humanPlayer = human;
         options.computer = computer;
         options.check = true;
         const std::vector<std::string> byHandlers = runLogged(options);
@@ -222,8 +217,9 @@ TEST(Simulator, TheStrongPlayerIsTimedWhereverItPlays) {
     SimOptions options;
     options.players = 4;
     options.matches = 1;
-    options.human = HumanPolicy::Strong;
-    options.partner = ComputerPolicy::Strong;
+    options.human = HumanPolicy::Player;
+    options.humanPlayer = "strong";
+    options.partner = "strong";
     options.strongSettings = "rollouts=24,worlds=4";
     options.check = true;
     options.direct = true;

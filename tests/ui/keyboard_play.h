@@ -1,5 +1,6 @@
 #pragma once
 
+#include "rules/consistency.h"
 #include "ui/main_window.h"
 
 #include <QApplication>

@@ -1,5 +1,6 @@
 #include "play/match_number.h"
 #include "play/menu_commands.h"
+#include "rules/consistency.h"
 #include "ui/click_label.h"
 #include "ui/main_window.h"
 

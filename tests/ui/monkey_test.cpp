@@ -4,6 +4,7 @@
 // seed is printed, and every failure names it with the events that led there. VENTORA_MONKEY_EVENTS
 // sets the events per player count (default 20,000).
 
+#include "rules/consistency.h"
 #include "ui/main_window.h"
 #include "ui/net_table.h"
 

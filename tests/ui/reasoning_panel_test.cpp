@@ -1,3 +1,4 @@
+#include "ai/player_registry.h"
 #include "explain/reasoning_text.h"
 #include "play/human_move.h"
 #include "play/turns.h"
@@ -63,12 +64,14 @@ class ReasoningPanelTest : public QObject {
         QCOMPARE(window.actionOf(w.Reasoning1)->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_R));
         QCOMPARE(window.actionOf(w.Hint1)->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_H));
         QVERIFY(!window.actionOf(w.Hint1)->isEnabled());
-        QVERIFY(window.actionOf(w.Classic1)->isChecked());
-        QVERIFY(!window.actionOf(w.Strong1)->isChecked());
-        window.actionOf(w.Strong1)->trigger();
-        QCOMPARE(window.game().Seats[1], static_cast<Strategy*>(&window.game().strong));
-        QVERIFY(window.actionOf(w.Strong1)->isChecked());
-        QVERIFY(!window.actionOf(w.Classic1)->isChecked());
+        const auto classic = static_cast<std::size_t>(PlayerIndex("classic"));
+        const auto strong = static_cast<std::size_t>(PlayerIndex("strong"));
+        QVERIFY(window.actionOf(w.ComputerPlayerItems[classic])->isChecked());
+        QVERIFY(!window.actionOf(w.ComputerPlayerItems[strong])->isChecked());
+        window.actionOf(w.ComputerPlayerItems[strong])->trigger();
+        QCOMPARE(window.game().Seats[strong], window.game().Computers[strong].get());
+        QVERIFY(window.actionOf(w.ComputerPlayerItems[strong])->isChecked());
+        QVERIFY(!window.actionOf(w.ComputerPlayerItems[classic])->isChecked());
         window.actionOf(w.NuovaPartita1)->trigger();
         QAction* computer = nullptr;
         for (QAction* a : window.findChildren<QAction*>())

@@ -34,6 +34,8 @@ std::vector<Named> textControls(const ScoreDialogModel& d) {
                                &d.Label6,  &d.Label7,  &d.Label8,  &d.Label9,  &d.Label10, &d.Label11,
                                &d.Label12, &d.Label13, &d.Label14, &d.Label15, &d.Label16, &d.Label17};
     for (int i = 1; i <= 17; ++i) all.push_back({QStringLiteral("Label%1").arg(i), labels[i]});
+    all.push_back({QStringLiteral("Label18"), &d.Label18});
+    all.push_back({QStringLiteral("Label19"), &d.Label19});
     return all;
 }
 
@@ -54,8 +56,9 @@ struct ScoredHand {
     ScriptedPerson person;
     Game g{person, std::make_unique<SeededRandom>(7)};
 
-    ScoredHand(const std::vector<int>& side1Cards, int sweeps1, int sweeps2, int language) {
+    ScoredHand(const std::vector<int>& side1Cards, int sweeps1, int sweeps2, int language, Rules rules = {}) {
         g.S.Language = language;
+        g.S.HouseRules = rules;
         score(side1Cards, sweeps1, sweeps2);
     }
 
@@ -186,6 +189,30 @@ class ScoreDialogTest : public QObject {
             QVERIFY2(needed.width() <= label->width(), qPrintable(n.name + ": " + label->text()));
             QVERIFY2(dialog.rect().contains(label->geometry()), qPrintable(n.name));
         }
+    }
+
+    // Re bello and napola get a line beside each side's coins only when the house rules count them.
+    void showsTheHouseRulesLinesThatCount() {
+        const std::vector<int> side1{1, 2, 3, 4, 5, 10, 17, 27};
+        ScoredHand plain(side1, 0, 0, 2);
+        QVERIFY(!plain.g.BtnBottomDlg.Label18.visible && !plain.g.BtnBottomDlg.Label19.visible);
+        ScoredHand napola(side1, 0, 0, 2, Rules{.Napola = true});
+        QCOMPARE(napola.g.BtnBottomDlg.Label18.caption, std::string("Napola = 5"));
+        QCOMPARE(napola.g.BtnBottomDlg.Label19.caption, std::string("Napola = 0"));
+        ScoredHand both(side1, 1, 0, 2, Rules{.KingOfCoins = true, .Napola = true});
+        const ScoreDialogModel& d = both.g.BtnBottomDlg;
+        QCOMPARE(d.Label18.caption, std::string("Re bello = 1     Napola = 5"));
+        QCOMPARE(d.Label19.caption, std::string("Re bello = 0     Napola = 0"));
+        ScoreDialog dialog(d);
+        dialog.refresh();
+        expectDrawsModel(dialog, d);
+        const auto* line = dialog.findChild<QLabel*>(QStringLiteral("Label18"));
+        QVERIFY(line && line->isVisibleTo(&dialog));
+        // Kept clear of the side's coin heading.
+        QVERIFY(
+            !line->geometry().intersects(dialog.findChild<QLabel*>(QStringLiteral("Label3"))->geometry()));
+        if (const QByteArray dir = qgetenv("VENTORA_SHOTS"); !dir.isEmpty())
+            dialog.grab().save(QString::fromLocal8Bit(dir) + QStringLiteral("/score_dialog_house_rules.png"));
     }
 
     void okHasTheFocusAndCloses() {

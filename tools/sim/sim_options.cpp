@@ -1,8 +1,10 @@
 #include "tools/sim/sim_options.h"
 
+#include "ai/player_registry.h"
 #include "ai/strong_player.h"
 #include "game/game_state.h"
 #include "game/shown_text.h"
+#include "rules/house_rules.h"
 
 #include <charconv>
 #include <set>
@@ -13,6 +15,7 @@ namespace ventora::sim {
 const char* const SimUsage =
     "usage: ventora-sim play [--players 2|4] [--target 11|16|21] [--matches N] [--seed S] [--deck FILE]\n"
     "                        [--human ai|first|random|LEVEL] [--computer LEVEL] [--partner LEVEL]\n"
+    "                        [--rules any-sum,ace-takes-all,king-of-coins,napola]\n"
     "                        [--strong SETTINGS] [--log FILE|-] [--check] [--direct]\n"
     "                        [--reasoning [--language it|en]] [--review]\n"
     "       LEVEL: beginner|easy|classic|strong|expert\n"
@@ -33,24 +36,6 @@ bool oneOf(int value, std::initializer_list<int> allowed) {
 }
 
 // The levels by their names on the command line, lowest first.
-struct Level {
-    std::string_view name;
-    ComputerPolicy computer;
-    HumanPolicy human;
-};
-const Level Levels[] = {
-    {"beginner", ComputerPolicy::Beginner, HumanPolicy::Beginner},
-    {"easy", ComputerPolicy::Easy, HumanPolicy::Easy},
-    {"classic", ComputerPolicy::Classic, HumanPolicy::Ai},
-    {"strong", ComputerPolicy::Strong, HumanPolicy::Strong},
-    {"expert", ComputerPolicy::Expert, HumanPolicy::Expert},
-};
-
-const Level* levelNamed(const std::string& v) {
-    for (const Level& l : Levels)
-        if (l.name == v) return &l;
-    return nullptr;
-}
 
 bool setHuman(SimOptions& o, const std::string& v) {
     if (v == "ai")
@@ -59,17 +44,18 @@ bool setHuman(SimOptions& o, const std::string& v) {
         o.human = HumanPolicy::First;
     else if (v == "random")
         o.human = HumanPolicy::Random;
-    else if (const Level* l = levelNamed(v))
-        o.human = l->human;
+    else if (v == "classic")
+        o.human = HumanPolicy::Ai;
+    else if (FindPlayer(v))
+        o.human = HumanPolicy::Player, o.humanPlayer = v;
     else
         return false;
     return true;
 }
 
-bool setPolicy(ComputerPolicy& policy, const std::string& v) {
-    const Level* l = levelNamed(v);
-    if (l) policy = l->computer;
-    return l != nullptr;
+bool setPlayer(std::string& player, const std::string& v) {
+    player = v;
+    return FindPlayer(v) != nullptr;
 }
 
 // The options without a value: one line each.
@@ -110,13 +96,19 @@ const Valued ValuedOptions[] = {
      }},
     {"--human", [](SimOptions& o, const std::string& v, std::string&) { return setHuman(o, v); }},
     {"--computer",
-     [](SimOptions& o, const std::string& v, std::string&) { return setPolicy(o.computer, v); }},
+     [](SimOptions& o, const std::string& v, std::string&) { return setPlayer(o.computer, v); }},
     {"--partner",
-     [](SimOptions& o, const std::string& v, std::string&) { return setPolicy(o.partner.emplace(), v); }},
+     [](SimOptions& o, const std::string& v, std::string&) { return setPlayer(o.partner.emplace(), v); }},
     {"--strong",
      [](SimOptions& o, const std::string& v, std::string& why) {
          o.strongSettings = v;
          return StrongSettings::parse(v, why).has_value();
+     }},
+    // Read once every option is known, for the rules that depend on the number of players.
+    {"--rules",
+     [](SimOptions& o, const std::string& v, std::string&) {
+         o.rulesText = v;
+         return true;
      }},
     {"--log",
      [](SimOptions& o, const std::string& v, std::string&) {
@@ -196,6 +188,15 @@ std::optional<SimOptions> parseSimOptions(const std::vector<std::string>& args, 
             error = why.empty() ? "bad value " + QuotedText(value) + " for " + name : name + ": " + why;
             return std::nullopt;
         }
+    }
+    if (o.rulesText) {
+        std::string why;
+        const std::optional<Rules> rules = ParseRules(*o.rulesText, o.players, why);
+        if (!rules) {
+            error = "bad value '" + *o.rulesText + "' for --rules: " + why;
+            return std::nullopt;
+        }
+        o.rules = *rules;
     }
     // Each of these shapes only what the one before it writes: alone it would silently do nothing.
     if (o.reasoning && !o.logFile) {

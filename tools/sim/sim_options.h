@@ -1,5 +1,7 @@
 #pragma once
 
+#include "game/house_rules.h"
+
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -7,12 +9,9 @@
 
 namespace ventora::sim {
 
-// How the human's seat clicks: as a computer player would (Ai, the classic one; or a level), its first
-// card's first capture, or at random.
-enum class HumanPolicy { Ai, First, Random, Strong, Beginner, Easy, Expert };
-
-// The player of the computer seats: a level of the ladder.
-enum class ComputerPolicy { Classic, Strong, Beginner, Easy, Expert };
+// How the human's seat plays: the classic player's choice clicked (ai), the first card, a random card and
+// option, or one of the program's computer players by name (humanPlayer).
+enum class HumanPolicy { Ai, First, Random, Player };
 
 // The command line of `ventora-sim play`.
 struct SimOptions {
@@ -22,14 +21,17 @@ struct SimOptions {
     std::optional<std::uint64_t> seed;
     std::optional<std::string> deckFile;
     HumanPolicy human = HumanPolicy::Ai;
+    std::string humanPlayer;            // with HumanPolicy::Player: a name from Players()
     std::optional<std::string> logFile; // "-" for standard output
     bool check = false;
-    bool direct = false; // through the rules and the playout alone, no handlers and no screen
-    bool help = false;   // --help: print the usage and do nothing else
-    bool review = false; // each play of the human's seat reviewed by the strong player in the log
-    ComputerPolicy computer = ComputerPolicy::Classic;
-    std::optional<ComputerPolicy> partner; // seat 2 with four players; as computer when not given
-    std::string strongSettings;  // the strong player's settings, as StrongSettings::parse reads them
+    bool direct = false;                // through the rules and the playout alone, no handlers and no screen
+    bool help = false;                  // --help: print the usage and do nothing else
+    bool review = false;                // each play of the human's seat reviewed by the strong player in the log
+    std::string computer = "classic";   // the player of the computer seats: a name from Players()
+    std::optional<std::string> partner; // seat 2 with four players; as computer when not given
+    std::string strongSettings;         // the strong player's settings, as StrongSettings::parse reads them
+    Rules rules;                        // --rules: the house rules of every match
+    std::optional<std::string> rulesText; // as given
     bool reasoning = false;      // every computer play in the log with what the reasoning panel tells
     std::optional<int> language; // of that text: Italian (1) when not given
 };

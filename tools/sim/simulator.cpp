@@ -1,14 +1,12 @@
 #include "tools/sim/simulator.h"
+#include "rules/consistency.h"
 
-#include "ai/beginner_player.h"
 #include "ai/computer_player.h"
-#include "ai/easy_player.h"
-#include "ai/expert_player.h"
 #include "explain/reasoning_text.h"
-#include "game/capture_options.h"
 #include "play/human_move.h"
 #include "play/menu_commands.h"
 #include "play/turns.h"
+#include "rules/capture_options.h"
 #include "rules/playout.h"
 #include "scoring/match_end.h"
 
@@ -65,19 +63,11 @@ ComputerChoice TimedStrategy::DecideWithin(const PlayerView& v, ComputerReasonin
 }
 
 Move ClickedMove(const GameState& s, int b, int n) {
-    int count = 0;
-    for (int k = 1; k <= s.CaptureOptionCount(); ++k) count += s.CaptureOptions[k].HandIdx == b;
-    if (count == 0) return Move{b, 0};
-    const int nth = (n - 1) % count + 1;
-    int seen = 0;
-    for (int k = 1; k <= s.CaptureOptionCount(); ++k)
-        if (s.CaptureOptions[k].HandIdx == b && ++seen == nth) return Move{b, k};
-    return Move{b, 0}; // not reached: the nth option exists
+    return NthMoveOf(s.CaptureOptions, b, n);
 }
 
 Simulator::Simulator(const SimOptions& options, std::unique_ptr<RandomSource> deck, LogWriter* log)
-    : options_(options), log_(log), game_(*this, std::move(deck)), strong_(1, strongSettings(options)),
-      expert_(1, ExpertSettings()), beginner_(MakeBeginnerPlayer()), easy_(MakeEasyPlayer()),
+    : options_(options), log_(log), game_(*this, std::move(deck)),
       reviewer_(HandReview::Seed, strongSettings(options)), humanRandom_(humanSeed(options)) {
     game_.listener = this;
     game_.KeepReview = options.review;
@@ -85,47 +75,33 @@ Simulator::Simulator(const SimOptions& options, std::unique_ptr<RandomSource> de
     game_.Budget.Stop = &LogWriter::stopToken();
     for (int p = 1; p < options.players; ++p) {
         const bool partner = options.players == 4 && p == 2;
-        const ComputerPolicy policy = partner ? options.partner.value_or(options.computer) : options.computer;
-        game_.Seats[p] = &playerOf(policy);
+        const std::string& name = partner ? options.partner.value_or(options.computer) : options.computer;
+        if (name != Players()[static_cast<std::size_t>(DefaultPlayerIndex())].Name)
+            game_.Seats[p] = &playerNamed(name);
         if (options.reasoning) {
             watched_.push_back(std::make_unique<WatchedStrategy>(*game_.Seats[p], before_));
             game_.Seats[p] = watched_.back().get();
         }
     }
-    switch (options.human) {
-    case HumanPolicy::Strong:
-        human_ = &playerOf(ComputerPolicy::Strong);
-        break;
-    case HumanPolicy::Beginner:
-        human_ = &playerOf(ComputerPolicy::Beginner);
-        break;
-    case HumanPolicy::Easy:
-        human_ = &playerOf(ComputerPolicy::Easy);
-        break;
-    case HumanPolicy::Expert:
-        human_ = &playerOf(ComputerPolicy::Expert);
-        break;
-    case HumanPolicy::Ai:
-    case HumanPolicy::First:
-    case HumanPolicy::Random:
-        break;
-    }
+    if (options.human == HumanPolicy::Player) playerNamed(options.humanPlayer);
 }
 
-Strategy& Simulator::playerOf(ComputerPolicy level) {
-    switch (level) {
-    case ComputerPolicy::Beginner:
-        return *beginner_;
-    case ComputerPolicy::Easy:
-        return *easy_;
-    case ComputerPolicy::Strong:
-        return timedStrong_;
-    case ComputerPolicy::Expert:
-        return timedExpert_;
-    case ComputerPolicy::Classic:
-        break;
+Strategy& Simulator::playerNamed(const std::string& name) {
+    for (const auto& [known, player] : named_)
+        if (known == name) return *player;
+    const PlayerEntry* row = FindPlayer(name);
+    if (!row) throw std::invalid_argument("no computer player is named '" + name + "'");
+    // --strong sets the strong player's settings; every player's choices are seeded alike.
+    made_.push_back(row->Make(PlayerSettings{1, name == "strong" ? options_.strongSettings : ""}));
+    Strategy* player = made_.back().get();
+    if (row->Searches) {
+        auto timed = std::make_unique<TimedStrategy>(*player);
+        timed_.push_back(timed.get());
+        player = timed.get();
+        made_.push_back(std::move(timed));
     }
-    return game_.classic;
+    named_.emplace_back(name, player);
+    return *player;
 }
 
 bool Simulator::humanToMove() const {
@@ -139,16 +115,18 @@ std::pair<int, int> Simulator::humanClicks() {
         return {1, 1};
     case HumanPolicy::Random: {
         const int position = 1 + static_cast<int>(humanRandom_() % s.CardsInHand);
-        int options = 0;
-        for (int k = 1; k <= s.CaptureOptionCount(); ++k) options += s.CaptureOptions[k].HandIdx == position;
+        const int options = CapturesOf(s.CaptureOptions, position);
         return {position, 1 + static_cast<int>(humanRandom_() % std::max(1, options))};
     }
-    default: // a computer player's clicks
+    case HumanPolicy::Ai:
+    case HumanPolicy::Player:
         break;
     }
     const PlayerView view = PlayerView::of(s, s.HumanPlayer());
     const ComputerChoice choice =
-        human_ ? human_->DecideWithin(view, nullptr, game_.Budget) : ChooseComputerMove(view);
+        options_.human == HumanPolicy::Player
+            ? playerNamed(options_.humanPlayer).DecideWithin(view, nullptr, game_.Budget)
+            : ChooseComputerMove(view);
     int clicks = 1;
     if (choice.kind == ComputerChoice::Kind::Capture) {
         clicks = 0;
@@ -176,9 +154,11 @@ void Simulator::startFirstMatch() {
     if (options_.direct) {
         SetNumPlayers(g.S, options_.players);
         g.S.PointsToWin = options_.target;
+        g.S.HouseRules = options_.rules;
         BeginMatch(g.S);
         return;
     }
+    SetHouseRules(g, options_.rules);
     (options_.players == 4 ? N4Giocatori1Click : N2Giocatori1Click)(g);
     (options_.target == 21 ? N21Points1Click : options_.target == 16 ? N16Points1Click : N11Points1Click)(g);
     NuovaPartita1Click(g);
@@ -255,8 +235,9 @@ int Simulator::run(std::string& fault) {
         startNext();
     }
     summary_.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    std::vector<double> ms = timedStrong_.milliseconds();
-    ms.insert(ms.end(), timedExpert_.milliseconds().begin(), timedExpert_.milliseconds().end());
+    std::vector<double> ms;
+    for (const TimedStrategy* timed : timed_)
+        ms.insert(ms.end(), timed->milliseconds().begin(), timed->milliseconds().end());
     summary_.decisions = static_cast<long long>(ms.size());
     if (!ms.empty()) {
         double sum = 0.0;
@@ -284,7 +265,12 @@ void Simulator::onHandScored(const HandScore& h) {
             ",\"totals\":" + pair(h.Totals[1], h.Totals[2]) + ",\"cards\":" + pair(h.Cards[1], h.Cards[2]) +
             ",\"coins\":" + pair(h.Coins[1], h.Coins[2]) +
             ",\"primiera\":" + pair(h.PrimieraOf[1].Total, h.PrimieraOf[2].Total) +
-            ",\"sweeps\":" + pair(h.Sweeps[1], h.Sweeps[2]) + "}";
+            ",\"sweeps\":" + pair(h.Sweeps[1], h.Sweeps[2]);
+    // The extra lines of the house rules, only when they are counted: today's records stay as they are.
+    if (options_.rules.KingOfCoins)
+        line_ += ",\"king_of_coins\":" + pair(h.KingOfCoinsPoint[1], h.KingOfCoinsPoint[2]);
+    if (options_.rules.Napola) line_ += ",\"napola\":" + pair(h.NapolaPoints[1], h.NapolaPoints[2]);
+    line_ += '}';
     writeLine();
 }
 

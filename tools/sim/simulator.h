@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ai/strong_player.h"
+#include "ai/player_registry.h"
 #include "explain/public_play.h"
 #include "play/game.h"
 #include "tools/sim/log_writer.h"
@@ -108,16 +108,16 @@ class Simulator final : public Person, public PlayListener {
     void writeReasoning(const PlayRecord& play);
     void writeReview();
 
-    // The player of a level; the searching ones timed.
-    Strategy& playerOf(ComputerPolicy level);
-
     SimOptions options_;
     LogWriter* log_;
+    // The computer player named name, made on first use and shared by every seat that plays it; a player
+    // that searches is timed.
+    Strategy& playerNamed(const std::string& name);
+
     Game game_;
-    StrongStrategy strong_, expert_;
-    TimedStrategy timedStrong_{strong_}, timedExpert_{expert_};
-    std::unique_ptr<Strategy> beginner_, easy_;
-    Strategy* human_ = nullptr; // the player whose clicks the human's seat makes, for a level
+    std::vector<std::unique_ptr<Strategy>> made_;
+    std::vector<std::pair<std::string, Strategy*>> named_;
+    std::vector<TimedStrategy*> timed_;
     // With --reasoning: every computer seat watched, and the table its last decision saw.
     std::vector<std::unique_ptr<WatchedStrategy>> watched_;
     PublicTable before_;

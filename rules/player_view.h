@@ -33,6 +33,7 @@ struct PlayerView {
     int DealTableCount;
     const std::array<DealPlay, MaxDealPlays>& DealPlays;
     int DealPlayCount;
+    const Rules& HouseRules;
 
     int CaptureOptionCount() const { return static_cast<int>(CaptureOptions.size()) - 1; }
 
@@ -50,8 +51,14 @@ struct PlayerView {
                           s.DealStep,       s.PlayerOrder,
                           s.LastTakerSide,  s.DealTable,
                           s.DealTableCount, s.DealPlays,
-                          s.DealPlayCount};
+                          s.DealPlayCount,  s.HouseRules};
     }
 };
+
+// Lays into w the position the seat of v knows, as a state that can be played on: the settings and house
+// rules, the scores, the piles, the table, the seat's own hand, the turn and the running deal's record, and
+// Drawn for every card the seat can see. The other hands are left empty and their cards in the deck, for
+// the caller to deal as it sees fit; the seat's options are not listed.
+void LayKnownPosition(GameState& w, const PlayerView& v);
 
 } // namespace ventora

@@ -1,0 +1,181 @@
+#include "position.h"
+#include "rules/capture_options.h"
+#include "rules/consistency.h"
+#include "rules/end_of_hand.h"
+#include "rules/house_rules.h"
+#include "rules/playout.h"
+
+#include "ai/strategy.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+namespace ventora {
+namespace {
+
+using testing::LayPosition;
+
+// Player 1's options with hand and table, under rules: each as its hand position and table slots.
+struct Option {
+    int hand;
+    std::vector<int> slots;
+    bool operator==(const Option&) const = default;
+};
+
+std::vector<Option> optionsOf(const Rules& rules, const std::vector<int>& table, const std::vector<int>& hand) {
+    GameState s(std::make_unique<SeededRandom>(1));
+    s.HouseRules = rules;
+    LayPosition(s, 2, {1, 2}, table, {hand}, 1, static_cast<int>(hand.size()));
+    FindCaptureOptions(s, 1);
+    std::vector<Option> out;
+    for (int k = 1; k <= s.CaptureOptionCount(); ++k) {
+        const TCaptureOption& o = s.CaptureOptions[k];
+        Option opt{o.HandIdx, {}};
+        for (int i = 1; i <= o.Count; ++i) opt.slots.push_back(o.TableIdx[i]);
+        out.push_back(opt);
+    }
+    return out;
+}
+
+const Rules Off{};
+const Rules AnySum{.AnySum = true};
+const Rules AceTakesAll{.AceTakesAll = true};
+
+TEST(AnySum, FiveCardsAndMoreAreOfferedAfterTheGroupsOfFour) {
+    // The four aces and the two of coins against the six of cups: 1+1+1+1+2, five cards; no smaller group
+    // makes six.
+    const std::vector<int> table{1, 11, 21, 31, 2};
+    EXPECT_TRUE(optionsOf(Off, table, {16}).empty()) << "today at most four cards";
+    EXPECT_EQ(optionsOf(AnySum, table, {16}), (std::vector<Option>{{1, {1, 2, 3, 4, 5}}}));
+    // Table 1, 1, 2, 3 and a seven: groups of four or fewer are the same as ever.
+    EXPECT_EQ(optionsOf(AnySum, {1, 11, 2, 3}, {17}), optionsOf(Off, {1, 11, 2, 3}, {17}));
+    // Table 1, 1, 1, 2, 2 and a seven of swords: groups of 2..5 cards in order of size, then of slots.
+    EXPECT_EQ(optionsOf(AnySum, {1, 11, 21, 2, 12}, {27}),
+              (std::vector<Option>{{1, {1, 2, 3, 4, 5}}}))
+        << "1+1+1+2+2 = 7; no smaller group makes 7";
+    // A single of the value still shuts out every group.
+    EXPECT_EQ(optionsOf(AnySum, {1, 11, 21, 31, 2, 6}, {16}), (std::vector<Option>{{1, {6}}}));
+}
+
+TEST(AceTakesAll, AnAceTakesTheWholeTableAndIsNoSweep) {
+    // An ace on a table holding a sum (2 + 3), another ace and a five: it takes all four, its one option;
+    // the five beside it takes the five as ever.
+    EXPECT_EQ(optionsOf(AceTakesAll, {2, 13, 11, 25}, {21, 35}),
+              (std::vector<Option>{{1, {1, 2, 3, 4}}, {2, {4}}}));
+    EXPECT_EQ(optionsOf(Off, {2, 13, 11, 25}, {21}), (std::vector<Option>{{1, {3}}})) << "today: the ace";
+
+    GameState s(std::make_unique<SeededRandom>(1));
+    s.HouseRules = AceTakesAll;
+    LayPosition(s, 2, {1, 2}, {2, 13, 11, 25}, {{21, 35, 36}, {4, 5, 6}});
+    FindCaptureOptions(s, 1);
+    const PlayRecord play = ApplyPlay(s, 1, Move{1, 1});
+    EXPECT_EQ(play.tookCount, 4);
+    EXPECT_FALSE(play.sweep) << "an ace that takes all makes no sweep";
+    EXPECT_EQ(s.SweepCount[1], 0);
+    ClosePlay(s, 1);
+    EXPECT_EQ(CheckConsistency(s), "");
+
+    // On an empty table the ace can take nothing and is laid down.
+    EXPECT_TRUE(optionsOf(AceTakesAll, {}, {21, 5}).empty());
+}
+
+// Side 1's pile holding the given cards, side 2 the rest of the deck.
+GameState scoredWith(const Rules& rules, const std::vector<int>& side1) {
+    GameState s(std::make_unique<SeededRandom>(1));
+    s.HouseRules = rules;
+    for (int c = 1; c <= CardsInDeck; ++c) s.Captured[2][c] = true;
+    for (int c : side1) {
+        s.Captured[1][c] = true;
+        s.Captured[2][c] = false;
+    }
+    return s;
+}
+
+TEST(Napola, ThreePointsForAceTwoThreeAndOneForEachFollowingCoin) {
+    struct Case {
+        std::vector<int> side1;
+        int side1Napola, side2Napola;
+    } cases[] = {
+        {{1, 2, 3}, 3, 0},          // length 3: the ace, two and three of coins
+        {{1, 2, 3, 4, 5}, 5, 0},    // length 5
+        {{1, 2, 3, 5, 6, 7}, 3, 0}, // broken after the three: the five and on do not count
+        {{1, 2, 4, 5}, 0, 0},       // no three: no napola, and side 2 lacks the ace and the two
+        {{4, 5}, 0, 3},             // side 2 holds the ace, two and three, not the four
+        {{}, 0, 10},                // every coin: ten
+    };
+    for (const Case& c : cases) {
+        const HandScore h = CountHand(scoredWith(Rules{.Napola = true}, c.side1));
+        EXPECT_EQ(h.NapolaPoints[1], c.side1Napola) << ::testing::PrintToString(c.side1);
+        EXPECT_EQ(h.NapolaPoints[2], c.side2Napola) << ::testing::PrintToString(c.side1);
+        const HandScore plain = CountHand(scoredWith(Off, c.side1));
+        EXPECT_EQ(plain.NapolaPoints[1] + plain.NapolaPoints[2], 0) << "off, nothing counts";
+        EXPECT_EQ(h.Points[1] - plain.Points[1], c.side1Napola);
+        EXPECT_EQ(h.Points[2] - plain.Points[2], c.side2Napola);
+    }
+}
+
+TEST(KingOfCoins, APointToTheSideThatTookIt) {
+    const HandScore with = CountHand(scoredWith(Rules{.KingOfCoins = true}, {KingOfCoins, 20}));
+    EXPECT_EQ(with.KingOfCoinsPoint[1], 1);
+    EXPECT_EQ(with.KingOfCoinsPoint[2], 0);
+    const HandScore without = CountHand(scoredWith(Off, {KingOfCoins, 20}));
+    EXPECT_EQ(without.KingOfCoinsPoint[1], 0);
+    EXPECT_EQ(with.Points[1], without.Points[1] + 1);
+    EXPECT_EQ(with.Points[2], without.Points[2]);
+    EXPECT_EQ(CountHand(scoredWith(Rules{.KingOfCoins = true}, {20})).KingOfCoinsPoint[2], 1);
+}
+
+TEST(HouseRuleNames, ParseEachOnceAndRefuseTheRest) {
+    std::string error;
+    const auto all = ParseRules("any-sum,ace-takes-all,king-of-coins,napola", 2, error);
+    ASSERT_TRUE(all) << error;
+    EXPECT_TRUE(all->AnySum && all->AceTakesAll && all->KingOfCoins && all->Napola);
+    EXPECT_EQ(RulesText(*all), "any-sum,ace-takes-all,king-of-coins,napola");
+    EXPECT_EQ(RulesText(Rules{}), "");
+    struct Bad {
+        const char* text;
+        const char* says;
+    } bad[] = {{"napola,napola", "given twice"},
+               {"napola,", "empty"},
+               {"", "empty"},
+               {"re-bello", "unknown house rule 're-bello'"},
+               {"scopone", "not offered"}};
+    for (const Bad& b : bad) {
+        EXPECT_FALSE(ParseRules(b.text, 4, error)) << b.text;
+        EXPECT_NE(error.find(b.says), std::string::npos) << b.text << ": " << error;
+    }
+}
+
+// Every combination of the house rules: the classic player in every seat plays whole matches legally
+// (ApplyPlay would throw otherwise) and the state stays consistent after every play.
+TEST(HouseRules, EveryCombinationPlaysWholeMatchesConsistently) {
+    ClassicPolicy classic;
+    SeatPolicies seats{nullptr, &classic, &classic, &classic, &classic};
+    for (int mask = 0; mask < 16; ++mask)
+        for (int players : {2, 4}) {
+            GameState s(std::make_unique<SeededRandom>(static_cast<std::uint64_t>(mask * 10 + players)));
+            SetNumPlayers(s, players);
+            s.HouseRules = Rules{mask & 1, (mask & 2) != 0, (mask & 4) != 0, (mask & 8) != 0};
+            BeginMatch(s);
+            int plays = 0;
+            for (int hand = 0; hand < 6; ++hand) {
+                BeginHand(s);
+                DealHands(s);
+                for (int p = PlayerToMove(s); p != 0; p = PlayerToMove(s)) {
+                    FindCaptureOptions(s, p);
+                    const bool more = PlayMove(s, p, classic.Choose(s, p));
+                    ++plays;
+                    ASSERT_EQ(CheckConsistency(s), "") << "rules " << mask << ", " << players << " players";
+                    if (!more) break;
+                }
+                EndHand(s);
+                if (s.MatchResult == MatchWonBySide1 || s.MatchResult == MatchWonBySide2) BeginMatch(s);
+            }
+            EXPECT_EQ(plays, 6 * 36) << "every hand plays all its cards";
+        }
+}
+
+} // namespace
+} // namespace ventora

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "game/house_rules.h"
+
+#include <QDialog>
+
+#include <optional>
+
+class QCheckBox;
+
+namespace ventora::ui {
+
+// Option > House Rules...: one check box per house rule, in the game's language, OK and Cancel. Every box
+// has an access key; Return is OK, Escape Cancel.
+class HouseRulesDialog : public QDialog {
+  public:
+    HouseRulesDialog(const Rules& rules, int language, QWidget* parent = nullptr);
+    Rules rules() const;
+
+    // Shows the dialog modally; the rules chosen, or nothing when it is cancelled.
+    static std::optional<Rules> ask(const Rules& rules, int language, QWidget* parent);
+
+  private:
+    QCheckBox* anySum_;
+    QCheckBox* aceTakesAll_;
+    QCheckBox* kingOfCoins_;
+    QCheckBox* napola_;
+};
+
+// The rules that are on, named in the language and joined by commas, as the title shows them; empty
+// for none.
+QString houseRulesCaption(const Rules& rules, int language);
+
+} // namespace ventora::ui
