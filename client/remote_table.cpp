@@ -1,10 +1,10 @@
 #include "client/remote_table.h"
 
 #include "client/table_texts.h"
-#include "rules/capture_options.h"
 #include "game/text_table.h"
 #include "play/hint.h"
 #include "play/human_move.h"
+#include "rules/capture_options.h"
 #include "rules/plays.h"
 #include "rules/primiera.h"
 #include "scoring/hand_score.h"
@@ -109,6 +109,9 @@ void RemoteTable::fillState() {
     const int n = v.Settings.NumPlayers;
     SetNumPlayers(s, n);
     s.PointsToWin = v.Settings.PointsToWin;
+    // A shared table plays the rules as they stand: the person's captures are listed as its server
+    // lists them, whatever house rules the window was set to.
+    s.HouseRules = Rules{};
     s.MatchResult = MatchUndecided;
     s.HandsPlayed = v.HandsPlayed;
     s.Drawn = {};
@@ -375,7 +378,7 @@ void RemoteTable::apply(const HandScored& h) {
             if (holder != 0) holder = 3 - holder;
         if (local.SevenOfCoinsSide != 0) local.SevenOfCoinsSide = 3 - local.SevenOfCoinsSide;
     }
-    ShowHandScore(g_.BtnBottomDlg, local, g_.S.Language);
+    ShowHandScore(g_.BtnBottomDlg, local, g_.S.Language, g_.S.HouseRules);
     for (int p = 1; p <= g_.S.NumPlayers; ++p)
         for (int i = 1; i <= 3; ++i) w.HandImages[p][i]->hide();
     for (int slot = 1; slot <= MaxTableSlots; ++slot) w.TableFrames[slot]->hide();

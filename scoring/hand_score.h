@@ -12,8 +12,8 @@ void GiveRestToLastTaker(Game& g);
 // picture of the hand-score dialog from the score, but does not show it.
 HandScore ScoreHand(Game& g);
 
-// Writes the hand-score dialog from a hand's score, in the language given, with the lines of the house
-// rules that count; a window at a shared table writes it from the score its server sends.
-void ShowHandScore(ScoreDialogModel& d, const HandScore& h, int language, const Rules& rules = Rules{});
+// Writes the hand-score dialog from a hand's score, in the language given; a window at a shared table
+// writes it from the score its server sends.
+void ShowHandScore(ScoreDialogModel& d, const HandScore& h, int language, const Rules& rules);
 
 } // namespace ventora

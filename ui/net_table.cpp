@@ -234,13 +234,6 @@ void NetTable::hostDialog() {
     client::TableSettings preset;
     preset.NumPlayers = game_.S.NumPlayers;
     preset.PointsToWin = game_.S.PointsToWin;
-    // The server offers the classic and the strong player: the stronger levels ask for the strong one.
-    const int chosen = [&] {
-        for (std::size_t i = 0; i < game_.Form1.ComputerPlayerItems.size(); ++i)
-            if (game_.Form1.ComputerPlayerItems[i].checked) return static_cast<int>(i);
-        return DefaultPlayerIndex();
-    }();
-    preset.Strong = chosen >= PlayerIndex("strong");
     HostDialog dialog(language(), preset, window_);
     if (dialog.exec() != QDialog::Accepted) return;
     setListenAddress(dialog.thisComputerOnly() ? QHostAddress::LocalHost : QHostAddress::Any);

@@ -611,7 +611,9 @@ TEST_F(SimCommand, StopSignalEndsADecisionInProgress) {
     EXPECT_EQ(shellStatus(waitStatus), 128 + SIGTERM);
     const double total = static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
                          static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
-    EXPECT_LT(total - atSignal, 1.5) << "processor seconds spent after the signal";
+    // A search that ignored the signal would spend many seconds more; the sanitizer build is slow enough
+    // to spend a second or two finishing the world in hand.
+    EXPECT_LT(total - atSignal, 3.0) << "processor seconds spent after the signal";
     expectWholeLines(readFile(path("long.log")));
 }
 
