@@ -1,6 +1,5 @@
 #pragma once
 
-#include "ai/player_names.h"
 #include "ai/strategy.h"
 
 #include <cstdint>
@@ -10,7 +9,6 @@ namespace ventora {
 
 // The lowest level: the classic player making a beginner's mistakes often, about one decision in two
 // where one can be made.
-inline constexpr PlayerNames BeginnerNames{"beginner", "Principiante", "Beginner"};
 std::unique_ptr<Strategy> MakeBeginnerPlayer(std::uint64_t seed = 1);
 
 } // namespace ventora

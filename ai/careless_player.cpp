@@ -26,14 +26,6 @@ int bestOption(const PlayerView& v, Passes passes, Better better) {
     return best;
 }
 
-ComputerChoice captureOf(const PlayerView& v, int k) {
-    ComputerChoice c;
-    c.kind = ComputerChoice::Kind::Capture;
-    c.OptionIdx = k;
-    c.HandPos = v.CaptureOptions[k].HandIdx;
-    return c;
-}
-
 // A mistake's choice stands on its own: the classic player's weighing did not make it.
 ComputerChoice mistaken(ComputerChoice c, const ComputerChoice& classic, ComputerReasoning* why) {
     if (why && (c.HandPos != classic.HandPos || c.OptionIdx != classic.OptionIdx || c.kind != classic.kind))
@@ -65,7 +57,7 @@ ComputerChoice CarelessStrategy::Decide(const PlayerView& v, ComputerReasoning* 
         const int other = bestOption(
             v, [&](int k) { return !takesTheTable(v, k); },
             [&](int a, int b) { return score(a) > score(b); });
-        if (other != 0) return mistaken(captureOf(v, other), classic, why);
+        if (other != 0) return mistaken(CaptureChoice(v, other), classic, why);
     }
     if (largest) {
         const int most = bestOption(
@@ -74,12 +66,12 @@ ComputerChoice CarelessStrategy::Decide(const PlayerView& v, ComputerReasoning* 
                 const int ca = v.CaptureOptions[a].Count, cb = v.CaptureOptions[b].Count;
                 return ca != cb ? ca > cb : cardsSum(v, a) > cardsSum(v, b);
             });
-        return mistaken(captureOf(v, most), classic, why);
+        return mistaken(CaptureChoice(v, most), classic, why);
     }
     if (ignoreRisk) {
         const int top = bestOption(
             v, [](int) { return true; }, [&](int a, int b) { return score(a) > score(b); });
-        return mistaken(captureOf(v, top), classic, why);
+        return mistaken(CaptureChoice(v, top), classic, why);
     }
     return classic;
 }

@@ -62,13 +62,17 @@ int remainingSum(const PlayerView& v, const TCaptureOption& o) {
     return sum;
 }
 
-ComputerChoice capture(const PlayerView& v, int k) {
+} // namespace
+
+ComputerChoice CaptureChoice(const PlayerView& v, int k) {
     ComputerChoice c;
     c.kind = ComputerChoice::Kind::Capture;
     c.OptionIdx = k;
     c.HandPos = v.CaptureOptions[k].HandIdx;
     return c;
 }
+
+namespace {
 
 ComputerChoice discard(const PlayerView& v, const OneBased<bool, 3>& keep, ComputerReasoning* why) {
     ComputerChoice c;
@@ -99,7 +103,7 @@ ComputerChoice fallback(const PlayerView& v, const OneBased<TMoveCandidate, 5>& 
     if (!allKept) return discard(v, keep, why);
 
     if (why) why->FallbackPlayed = true;
-    ComputerChoice c = capture(v, best);
+    ComputerChoice c = CaptureChoice(v, best);
     c.HandKeep = keep;
     return c;
 }
@@ -149,7 +153,7 @@ ComputerChoice ChooseComputerMove(const PlayerView& v, ComputerReasoning* why) {
         }
         if (!refused) {
             if (why) why->AcceptedRank = j;
-            return capture(v, mc[j].OptionIdx);
+            return CaptureChoice(v, mc[j].OptionIdx);
         }
         mc[j].Score -= risk;
     }

@@ -30,6 +30,9 @@ ComputerChoice ChooseComputerMove(const PlayerView& v, ComputerReasoning* why = 
 int ChooseDiscardPosition(const PlayerView& v, int count, const OneBased<bool, 3>& keep,
                           ComputerReasoning* why = nullptr);
 
+// The choice that makes capture option k (1-based) of the view.
+ComputerChoice CaptureChoice(const PlayerView& v, int k);
+
 // The score of capture option k (1-based) for the player of the view.
 double OptionScore(const PlayerView& v, int k);
 

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "ai/player_names.h"
 #include "ai/strong_player.h"
 
 #include <cstdint>
@@ -9,7 +8,6 @@
 namespace ventora {
 
 // The top level: the strong player with a larger budget of playouts.
-inline constexpr PlayerNames ExpertNames{"expert", "Esperto", "Expert"};
 StrongSettings ExpertSettings();
 std::unique_ptr<Strategy> MakeExpertPlayer(std::uint64_t seed = 1);
 

@@ -45,11 +45,11 @@ std::unique_ptr<Strategy> makeExpert(const PlayerSettings& p) {
 
 // The ladder, weakest first.
 const std::array<PlayerEntry, 5> Table{{
-    {BeginnerNames.Name, {"", "&Principiante", "&Beginner"}, false, makeBeginner, noSettings},
-    {EasyNames.Name, {"", "F&acile", "&Easy"}, false, makeEasy, noSettings},
+    {"beginner", {"", "&Principiante", "&Beginner"}, false, makeBeginner, noSettings},
+    {"easy", {"", "F&acile", "&Easy"}, false, makeEasy, noSettings},
     {"classic", {"", "&Classico", "&Classic"}, false, makeClassic, noSettings},
     {"strong", {"", "&Forte", "&Strong"}, true, makeStrong, strongSettings},
-    {ExpertNames.Name, {"", "&Esperto", "E&xpert"}, true, makeExpert, noSettings},
+    {"expert", {"", "&Esperto", "E&xpert"}, true, makeExpert, noSettings},
 }};
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "game/text_table.h"
 #include "play/hint.h"
 #include "play/human_move.h"
+#include "play/turns.h"
 #include "rules/capture_options.h"
 #include "rules/plays.h"
 #include "rules/primiera.h"
@@ -167,13 +168,7 @@ void RemoteTable::draw() {
     MainWindowModel& w = g_.Form1;
     const SeatView& v = view_;
     const int n = s.NumPlayers;
-    const int l = s.Language;
-    w.DealCaptionsLanguage = l;
-    w.Label1.caption = Text(TextUltimaPresa, l);
-    w.BConta_Punti.caption = Text(TextPunti, l);
-    w.Ultima.caption = Text(TextUltimaMano, l);
-    w.Inizio_Gioco.caption = Text(TextInizioGioco, l);
-    w.Label4.caption = Text(TextSelezionaCarta, l);
+    SetDealCaptions(g_);
 
     BindTableControls(w, n);
     BindHandImages(w, n);

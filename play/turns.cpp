@@ -10,9 +10,7 @@
 
 namespace ventora {
 
-namespace {
-
-void setDealCaptions(Game& g) {
+void SetDealCaptions(Game& g) {
     const int l = g.S.Language;
     MainWindowModel& w = g.Form1;
     // Only these lines write these captions, and only in the language of the deal: once they are in it,
@@ -25,6 +23,8 @@ void setDealCaptions(Game& g) {
     w.Inizio_Gioco.caption = Text(TextInizioGioco, l);
     w.Label4.caption = Text(TextSelezionaCarta, l);
 }
+
+namespace {
 
 void hideTurnIndicators(MainWindowModel& w) {
     for (int i = 1; i <= 3; ++i) w.TurnIndicators[i]->hide();
@@ -61,7 +61,7 @@ void completeComputerMove(Game& g) {
 void StartDeal(Game& g) {
     GameState& s = g.S;
     MainWindowModel& w = g.Form1;
-    setDealCaptions(g);
+    SetDealCaptions(g);
     DealHands(s);
     hideTurnIndicators(w);
     BindHandImages(w, s.NumPlayers);

@@ -5,6 +5,10 @@
 
 namespace ventora {
 
+// Writes the captions of the table's labels and buttons in the language of the texts (Ultima Presa,
+// Punti, Ultima mano, Inizio Gioco, Seleziona Carta); nothing when they are in it already.
+void SetDealCaptions(Game& g);
+
 // Deals three cards to every player and starts the first turn of the deal.
 void StartDeal(Game& g);
 

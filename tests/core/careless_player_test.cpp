@@ -123,8 +123,6 @@ TEST(PlayerLevels, TheLadderIsOrdered) {
     EXPECT_GT(b.LargestCapture, e.LargestCapture);
     EXPECT_GT(b.IgnoreRisk, e.IgnoreRisk);
     EXPECT_GT(b.CarelessDiscard, e.CarelessDiscard);
-    for (const PlayerNames& n : {BeginnerNames, EasyNames, ExpertNames})
-        EXPECT_NE(std::string(n.Italian), n.English);
 }
 
 } // namespace

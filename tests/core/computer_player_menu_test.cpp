@@ -36,7 +36,10 @@ TEST_F(ComputerPlayerMenu, ClassicAtStartAndChosenForEverySeat) {
 TEST_F(ComputerPlayerMenu, EachLevelOfTheLadderIsChosenForEverySeat) {
     const char* const ladder[] = {"beginner", "easy", "classic", "strong", "expert"};
     ASSERT_EQ(Players().size(), std::size(ladder));
-    for (std::size_t i = 0; i < std::size(ladder); ++i) EXPECT_EQ(Players()[i].Name, ladder[i]);
+    for (std::size_t i = 0; i < std::size(ladder); ++i) {
+        EXPECT_EQ(Players()[i].Name, ladder[i]);
+        EXPECT_NE(Players()[i].Caption[Italian], Players()[i].Caption[English]) << ladder[i];
+    }
     for (int level = 0; level < static_cast<int>(std::size(ladder)); ++level) {
         ComputerPlayerClick(g, level);
         expectSeats(g, g.Computers[static_cast<std::size_t>(level)].get());

@@ -152,12 +152,11 @@ TEST(HouseRuleNames, ParseEachOnceAndRefuseTheRest) {
 // (ApplyPlay would throw otherwise) and the state stays consistent after every play.
 TEST(HouseRules, EveryCombinationPlaysWholeMatchesConsistently) {
     ClassicPolicy classic;
-    SeatPolicies seats{nullptr, &classic, &classic, &classic, &classic};
     for (int mask = 0; mask < 16; ++mask)
         for (int players : {2, 4}) {
             GameState s(std::make_unique<SeededRandom>(static_cast<std::uint64_t>(mask * 10 + players)));
             SetNumPlayers(s, players);
-            s.HouseRules = Rules{mask & 1, (mask & 2) != 0, (mask & 4) != 0, (mask & 8) != 0};
+            s.HouseRules = Rules{(mask & 1) != 0, (mask & 2) != 0, (mask & 4) != 0, (mask & 8) != 0};
             BeginMatch(s);
             int plays = 0;
             for (int hand = 0; hand < 6; ++hand) {

@@ -21,11 +21,13 @@ cleanup() {
 }
 trap cleanup EXIT
 ip netns add "$b"
-ip link add "${tag}x" type veth peer name "${tag}y"
-ip link set "${tag}x" netns "$a"
-ip link set "${tag}y" netns "$b"
-ip -n "$a" addr add 10.231.7.1/30 dev "${tag}x"
-ip -n "$b" addr add 10.231.7.2/30 dev "${tag}y"
+# The veth pair's two ends live only in the two namespaces made above, and the addresses are given
+# inside them: nothing of this link reaches the machine's own network. Stop if any step fails.
+{ ip link add "${tag}x" type veth peer name "${tag}y" &&
+  ip link set "${tag}x" netns "$a" &&
+  ip link set "${tag}y" netns "$b" &&
+  ip -n "$a" addr add 10.231.7.1/30 dev "${tag}x" &&
+  ip -n "$b" addr add 10.231.7.2/30 dev "${tag}y"; } || { ip link del "${tag}x" 2>/dev/null; echo "FAIL: the test's link between its namespaces"; exit 1; }
 for ns in "$a" "$b"; do ip -n "$ns" link set lo up; done
 ip -n "$a" link set "${tag}x" up
 ip -n "$b" link set "${tag}y" up

@@ -187,7 +187,9 @@ TEST(SimOptions, EveryLevelTakesEverySeatByItsName) {
         ASSERT_TRUE(o) << error;
         const bool classic = std::string(name) == "classic";
         EXPECT_EQ(o->human, classic ? HumanPolicy::Ai : HumanPolicy::Player);
-        if (!classic) EXPECT_EQ(o->humanPlayer, name);
+        if (!classic) {
+            EXPECT_EQ(o->humanPlayer, name);
+        }
         EXPECT_EQ(o->computer, name);
         EXPECT_EQ(o->partner, std::string(name));
     }
