@@ -6,6 +6,7 @@
 #include "game/shown_text.h"
 #include "rules/capture_options.h"
 #include "rules/end_of_hand.h"
+#include "rules/house_rules.h"
 #include "rules/primiera.h"
 
 #include <algorithm>
@@ -569,8 +570,9 @@ ComputerChoice StrongStrategy::DecideWithin(const PlayerView& v, ComputerReasoni
     } else {
         // The budget counts playouts of half a hand; shorter ones near the end of the hand buy more
         // worlds, and choosing the next move again costs a playout for each of them.
+        const int laid = DealShapeOf(v.HouseRules, v.NumPlayers).TableCards;
         const int playsLeft =
-            std::max(1, CardsInDeck - 4 - v.DealNo * v.CardsPerDeal * v.NumPlayers - v.DealPlayCount);
+            std::max(1, CardsInDeck - laid - v.DealNo * v.CardsPerDeal * v.NumPlayers - v.DealPlayCount);
         const int nextBranching = settings_.Depth == 2 ? v.CardsInHand : 1;
         const int rollouts =
             budget.Rollouts > 0 ? std::min(budget.Rollouts, StrongSettings::MaxRollouts) : settings_.Rollouts;

@@ -13,13 +13,13 @@ PublicTable PublicTableOf(const PlayerView& v) {
     t.SeenCount = v.SeenCount;
     t.LastPlayOfHand = IsLastPlayOfHand(v.TurnPos, v.NumPlayers, v.CardsInHand, v.DealNo, v.DealsPerHand);
     // Every player of a step holds as many cards at his turn; after the step's last play the next one
-    // has played his card of it, and after a deal's last play he is dealt three.
+    // has played his card of it, and after a deal's last play he is dealt the next deal's cards.
     if (t.LastPlayOfHand)
         t.NextHolds = 0;
     else if (v.TurnPos < v.NumPlayers)
         t.NextHolds = v.CardsInHand;
     else
-        t.NextHolds = v.CardsInHand > 1 ? v.CardsInHand - 1 : 3;
+        t.NextHolds = v.CardsInHand > 1 ? v.CardsInHand - 1 : v.CardsPerDeal;
     return t;
 }
 

@@ -10,9 +10,12 @@ struct Rules {
     bool AceTakesAll = false; // an ace takes the whole table (no sweep); on an empty table it is laid down
     bool KingOfCoins = false; // re bello: a point to the side that takes the king of coins
     bool Napola = false;      // ace, two and three of coins: three points, one more per following coin
+    // With four players only, and never both: the whole hand in one deal, nine cards each and four on the
+    // table (scopone), or ten each and none on the table (scopone scientifico).
+    bool Scopone = false;
+    bool Scientifico = false;
 
     bool operator==(const Rules&) const = default;
-    bool any() const { return *this != Rules{}; }
 };
 
 } // namespace ventora

@@ -46,6 +46,10 @@ MainWindowModel::MainWindowModel() {
     for (Control* c : {&Image19, &Image20, &Image21}) c->enabled = false;
     for (Control& c : ExtraSlots) c.hide();
     for (Control& c : ExtraFrames) c.hide();
+    // Positions past three hold a card only in a hand dealt whole.
+    for (auto* extra : {&ExtraRightHand, &ExtraTopHand, &ExtraLeftHand, &ExtraHumanHand, &ExtraHumanFrames})
+        for (Control& c : *extra) c.hide();
+    for (Control& c : ExtraHumanHand) c.enabled = false;
     Hint1.enabled = false;
     ReviewHand1.enabled = false;
 
@@ -80,6 +84,7 @@ void BindTableControls(MainWindowModel& w, int numPlayers) {
         w.TableFrames[k] = k <= TableSlotsOnCloth ? frames[k - 1] : &w.ExtraFrames[k - TableSlotsOnCloth - 1];
     }
     w.HandFrames = {nullptr, &w.Bevel12, &w.Bevel13, &w.Bevel14};
+    for (int i = 4; i <= MaxHandCards; ++i) w.HandFrames[i] = &w.ExtraHumanFrames[i - 4];
     w.SweepMarkers[1] = {nullptr, &w.Image25, &w.Image26, &w.Image27, &w.Image28, &w.Image29};
     w.SweepMarkers[2] = {nullptr, &w.Image30, &w.Image31, &w.Image32, &w.Image33, &w.Image34};
     if (numPlayers == 4)
@@ -91,10 +96,8 @@ void BindTableControls(MainWindowModel& w, int numPlayers) {
         w.TableSlots[k]->hide();
         w.TableFrames[k]->hide();
     }
-    for (int i = 1; i <= 3; ++i) {
-        w.HandFrames[i]->hide();
-        w.TurnIndicators[i]->hide();
-    }
+    for (int i = 1; i <= 3; ++i) w.TurnIndicators[i]->hide();
+    for (int i = 1; i <= MaxHandCards; ++i) w.HandFrames[i]->hide();
     for (int side = 1; side <= 2; ++side)
         for (int i = 1; i <= 5; ++i) w.SweepMarkers[side][i]->hide();
     HideHint(w);
@@ -108,16 +111,21 @@ void HideHint(MainWindowModel& w) {
 }
 
 void BindHandImages(MainWindowModel& w, int numPlayers) {
+    using Extra = std::array<Control, MainWindowModel::ExtraHandCards>;
+    const auto bind = [&](int p, std::array<Control*, 3> first, Extra& more) {
+        for (int i = 1; i <= 3; ++i) w.HandImages[p][i] = first[i - 1];
+        for (int i = 4; i <= MaxHandCards; ++i) w.HandImages[p][i] = &more[i - 4];
+    };
     if (numPlayers == 4) {
-        w.HandImages[1] = {nullptr, &w.Image10, &w.Image11, &w.Image12};
-        w.HandImages[2] = {nullptr, &w.Image13, &w.Image14, &w.Image15};
-        w.HandImages[3] = {nullptr, &w.Image16, &w.Image17, &w.Image18};
-        w.HandImages[4] = {nullptr, &w.Image19, &w.Image20, &w.Image21};
+        bind(1, {&w.Image10, &w.Image11, &w.Image12}, w.ExtraRightHand);
+        bind(2, {&w.Image13, &w.Image14, &w.Image15}, w.ExtraTopHand);
+        bind(3, {&w.Image16, &w.Image17, &w.Image18}, w.ExtraLeftHand);
+        bind(4, {&w.Image19, &w.Image20, &w.Image21}, w.ExtraHumanHand);
     } else {
-        w.HandImages[1] = {nullptr, &w.Image13, &w.Image14, &w.Image15};
-        w.HandImages[2] = {nullptr, &w.Image19, &w.Image20, &w.Image21};
-        w.HandImages[3] = {nullptr, nullptr, nullptr, nullptr};
-        w.HandImages[4] = {nullptr, nullptr, nullptr, nullptr};
+        bind(1, {&w.Image13, &w.Image14, &w.Image15}, w.ExtraTopHand);
+        bind(2, {&w.Image19, &w.Image20, &w.Image21}, w.ExtraHumanHand);
+        w.HandImages[3] = {};
+        w.HandImages[4] = {};
     }
 }
 

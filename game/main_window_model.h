@@ -40,6 +40,11 @@ struct MainWindowModel {
     Control SpeedButton1, SpeedButton2, SpeedButton3;
     // Table slots and their frames 11..MaxTableSlots, beyond the ten of the layout.
     std::array<Control, MaxTableSlots - TableSlotsOnCloth> ExtraSlots, ExtraFrames;
+    // Hand positions 4..MaxHandCards of each place at the table, beyond the three of the layout, for a
+    // hand dealt whole; and the frames of the human's.
+    static constexpr int ExtraHandCards = MaxHandCards - 3;
+    std::array<Control, ExtraHandCards> ExtraRightHand, ExtraTopHand, ExtraLeftHand, ExtraHumanHand,
+        ExtraHumanFrames;
 
     MenuItem NuovaPartita1, InterrompiPartita1, Esci1, Interno, Esterno, PuntiPartita1, N11Points1,
         N16Points1, N21Points1, English1, Italiano1, Punti21, NumeroGiocatori1, N2Giocatori1, N4Giocatori1,
@@ -66,14 +71,14 @@ struct MainWindowModel {
 
     OneBased<Control*, MaxTableSlots> TableSlots{};
     OneBased<Control*, MaxTableSlots> TableFrames{};
-    OneBased<Control*, 3> HandFrames{};
+    OneBased<Control*, MaxHandCards> HandFrames{};
     OneBased<OneBased<Control*, 5>, 2> SweepMarkers{};
     OneBased<Control*, 3> TurnIndicators{};
-    OneBased<OneBased<Control*, 3>, 4> HandImages{};
+    OneBased<OneBased<Control*, MaxHandCards>, 4> HandImages{};
 
     // The hint's frames, of a look of their own, around the human's card and the table slots it would
     // take: apart from the frames of his own choice, so that the hint never stands for a choice.
-    OneBased<Control, 3> HintHandFrames{};
+    OneBased<Control, MaxHandCards> HintHandFrames{};
     OneBased<Control, MaxTableSlots> HintTableFrames{};
     // Some hint frame may be shown, so hiding them is worth the walk; true at first, as controls start
     // visible.

@@ -51,7 +51,7 @@ void FinishPlay(Game& g, int p) {
     const int first = std::clamp(g.PlayFirstSlot, 1, s.TableCount + 1);
     g.PlayFirstSlot = 1;
     ClosePlay(s, p, first);
-    for (int i = 1; i <= 3; ++i) {
+    for (int i = 1; i <= s.CardsPerDeal; ++i) {
         if (i <= s.CardsInHand)
             w.HandImages[p][i]->showPicture(p == s.HumanPlayer() ? s.Hands[p][i] : CardBack);
         else
@@ -66,7 +66,7 @@ void FinishPlay(Game& g, int p) {
             w.TableSlots[slot]->hide();
     }
     for (int slot = 1; slot <= s.TableCount; ++slot) w.TableFrames[slot]->hide();
-    for (int i = 1; i <= 3; ++i) w.HandFrames[i]->hide();
+    for (int i = 1; i <= s.CardsPerDeal; ++i) w.HandFrames[i]->hide();
     AdvanceTurn(g);
 }
 

@@ -11,10 +11,6 @@ namespace ventora {
 
 namespace {
 
-Control& handPicture(MainWindowModel& w, int b) {
-    return b == 1 ? w.Image19 : b == 2 ? w.Image20 : w.Image21;
-}
-
 bool humanToMove(const GameState& s) {
     return PlayerToMove(s) == s.HumanPlayer();
 }
@@ -30,20 +26,19 @@ void StartHumanTurn(Game& g) {
     s.OptionCursor = {};
     FindCaptureOptions(s, s.HumanPlayer());
     for (int b = 1; b <= s.CardsInHand; ++b) s.OptionCount[b] = CapturesOf(s.CaptureOptions, b);
-    w.Image19.enabled = s.CardsInHand >= 1;
-    w.Image20.enabled = s.CardsInHand >= 2;
-    w.Image21.enabled = s.CardsInHand == 3;
+    for (int b = 1; b <= s.CardsPerDeal; ++b) w.HandImages[s.HumanPlayer()][b]->enabled = b <= s.CardsInHand;
     w.Hint1.enabled = true;
 }
 
 void HandCardClick(Game& g, int b) {
     GameState& s = g.S;
     MainWindowModel& w = g.Form1;
-    if (b < 1 || b > 3 || !handPicture(w, b).clickable() || !humanToMove(s) || b > s.CardsInHand) return;
+    if (b < 1 || b > s.CardsInHand || !humanToMove(s) || !w.HandImages[s.HumanPlayer()][b]->clickable())
+        return;
     w.BitBtn1.show();
     s.SelectedHandCard = b;
     for (int k = 1; k <= s.TableCount; ++k) w.TableFrames[k]->hide();
-    for (int i = 1; i <= 3; ++i) w.HandFrames[i]->hide();
+    for (int i = 1; i <= s.CardsPerDeal; ++i) w.HandFrames[i]->hide();
     w.HandFrames[b]->show();
     w.Label4.hide();
     // Each click moves on to the card's next capture; a card with none is laid down.

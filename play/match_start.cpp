@@ -28,7 +28,7 @@ void StartHand(Game& g) {
     g.Review.clear();
     w.ReviewHand1.enabled = false;
     BindTableControls(w, s.NumPlayers);
-    for (int slot = 1; slot <= 4; ++slot) w.TableSlots[slot]->showPicture(s.TableCards[slot]);
+    for (int slot = 1; slot <= s.TableCount; ++slot) w.TableSlots[slot]->showPicture(s.TableCards[slot]);
 }
 
 } // namespace ventora

@@ -3,6 +3,7 @@
 #include "game/text_table.h"
 #include "play/match_start.h"
 #include "play/turns.h"
+#include "rules/house_rules.h"
 
 #include <utility>
 
@@ -34,13 +35,13 @@ void InterrompiPartita1Click(Game& g) {
         c->hide();
     BindTableControls(w, g.S.NumPlayers);
     for (int p = 1; p <= g.S.NumPlayers; ++p)
-        for (int i = 1; i <= 3; ++i) w.HandImages[p][i]->hide();
+        for (int i = 1; i <= MaxHandCards; ++i) w.HandImages[p][i]->hide();
     // The stopped deal is over: its hands go back to the deck, so that no seat keeps cards, or loses
     // its turn, when the number of players changes before the next match.
     GameState& s = g.S;
     if (PlayerToMove(s) != 0) {
         for (int p = 1; p <= 4; ++p)
-            for (int i = 1; i <= 3; ++i)
+            for (int i = 1; i <= MaxHandCards; ++i)
                 if (const Card c = std::exchange(s.Hands[p][i], 0)) s.Drawn[c] = false;
         s.DealStep = 0;
     }
@@ -85,6 +86,8 @@ void setPlayers(Game& g, int players) {
     MainWindowModel& w = g.Form1;
     if (!w.NumeroGiocatori1.enabled) return;
     SetNumPlayers(g.S, players);
+    // The deals of four players cannot be played by two: they are dropped rather than kept unplayed.
+    if (RulesConflict(g.S.HouseRules, players)) g.S.HouseRules.Scopone = g.S.HouseRules.Scientifico = false;
     w.N2Giocatori1.checked = players == 2;
     w.N4Giocatori1.checked = players == 4;
 }
@@ -120,7 +123,7 @@ void ComputerPlayerClick(Game& g, int index) {
         w.ComputerPlayerItems[i].checked = static_cast<int>(i) == index;
 }
 void SetHouseRules(Game& g, const Rules& rules) {
-    if (g.Form1.HouseRules1.enabled) g.S.HouseRules = rules;
+    if (g.Form1.HouseRules1.enabled && !RulesConflict(rules, g.S.NumPlayers)) g.S.HouseRules = rules;
 }
 void ReviewHand1Click(Game& g) {
     if (g.Form1.ReviewHand1.enabled) g.person.showHandReview();

@@ -23,7 +23,8 @@ void N4Giocatori1Click(Game& g);
 // Option > Computer player > the player at index (into Players()): the player of every computer seat,
 // and the one the hint asks; chosen between matches, like the number of players.
 void ComputerPlayerClick(Game& g, int index);
-// Option > House Rules...: the house rules of the next matches, chosen between matches.
+// Option > House Rules...: the house rules of the next matches, chosen between matches; rules the number
+// of players cannot play are refused (and choosing two players drops scopone and scientifico).
 void SetHouseRules(Game& g, const Rules& rules);
 // Option > Review Hand...: the review of the hand just played; Option > Show Chances: the bar of the
 // human side's chance of winning, on or off.

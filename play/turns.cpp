@@ -30,8 +30,8 @@ void hideTurnIndicators(MainWindowModel& w) {
     for (int i = 1; i <= 3; ++i) w.TurnIndicators[i]->hide();
 }
 
-void disableHumanCards(MainWindowModel& w) {
-    for (Control* c : {&w.Image19, &w.Image20, &w.Image21}) c->enabled = false;
+void disableHumanCards(Game& g) {
+    for (int b = 1; b <= g.S.CardsPerDeal; ++b) g.Form1.HandImages[g.S.HumanPlayer()][b]->enabled = false;
 }
 
 void startComputerTurn(Game& g, int p) {
@@ -66,10 +66,11 @@ void StartDeal(Game& g) {
     hideTurnIndicators(w);
     BindHandImages(w, s.NumPlayers);
     for (int p = 1; p <= s.NumPlayers; ++p)
-        for (int pos = 1; pos <= 3; ++pos)
+        for (int pos = 1; pos <= s.CardsPerDeal; ++pos)
             w.HandImages[p][pos]->showPicture(p == s.HumanPlayer() ? s.Hands[p][pos] : CardBack);
-    disableHumanCards(w);
-    if (s.DealNo == s.DealsPerHand - 1)
+    disableHumanCards(g);
+    // A hand dealt whole has no last deal to announce.
+    if (s.DealNo == s.DealsPerHand - 1 && s.DealsPerHand > 1)
         w.Ultima.show();
     else
         w.Ultima.hide();
@@ -85,7 +86,7 @@ void AdvanceTurn(Game& g) {
     GameState& s = g.S;
     MainWindowModel& w = g.Form1;
     const NextStep next = AdvanceTurnState(s);
-    disableHumanCards(w);
+    disableHumanCards(g);
     switch (next) {
     case NextStep::Turn:
         hideTurnIndicators(w);

@@ -173,7 +173,8 @@ __attribute__((optimize("no-tree-loop-distribute-patterns"))) void listCaptures(
 }
 
 void FindCaptureOptions(GameState& s, int p) {
-    if (s.HouseRules.any())
+    // Only the rules of what a card may take change the list; the others are played by the plain one.
+    if (s.HouseRules.AnySum || s.HouseRules.AceTakesAll)
         listCaptures<false>(s, p);
     else
         listCaptures<true>(s, p);

@@ -2,15 +2,29 @@
 
 namespace ventora {
 
-const HouseRuleName HouseRuleNames[4] = {
+const HouseRuleName HouseRuleNames[6] = {
     {"any-sum", &Rules::AnySum},
     {"ace-takes-all", &Rules::AceTakesAll},
     {"king-of-coins", &Rules::KingOfCoins},
     {"napola", &Rules::Napola},
+    {"scopone", &Rules::Scopone},
+    {"scientifico", &Rules::Scientifico},
 };
 
+const char* RulesConflict(const Rules& r, int numPlayers) {
+    if (r.Scopone && r.Scientifico) return "'scopone' and 'scientifico' exclude each other";
+    if (numPlayers != 4 && r.Scopone) return "the house rule 'scopone' needs four players";
+    if (numPlayers != 4 && r.Scientifico) return "the house rule 'scientifico' needs four players";
+    return nullptr;
+}
+
+DealShape DealShapeOf(const Rules& r, int numPlayers) {
+    if (numPlayers == 4 && r.Scopone && !r.Scientifico) return {9, 4, 1};
+    if (numPlayers == 4 && r.Scientifico && !r.Scopone) return {10, 0, 1};
+    return {3, 4, numPlayers == 4 ? 3 : 6};
+}
+
 std::optional<Rules> ParseRules(const std::string& text, int numPlayers, std::string& error) {
-    (void)numPlayers; // no rule offered today needs four players
     Rules r;
     std::size_t start = 0;
     for (;;) {
@@ -19,10 +33,6 @@ std::optional<Rules> ParseRules(const std::string& text, int numPlayers, std::st
         const HouseRuleName* found = nullptr;
         for (const HouseRuleName& n : HouseRuleNames)
             if (n.Name == item) found = &n;
-        if (item == "scopone" || item == "scientifico") {
-            error = "the house rule '" + std::string(item) + "' is not offered";
-            return std::nullopt;
-        }
         if (!found) {
             error =
                 item.empty() ? "an empty house rule name" : "unknown house rule '" + std::string(item) + "'";
@@ -33,7 +43,13 @@ std::optional<Rules> ParseRules(const std::string& text, int numPlayers, std::st
             return std::nullopt;
         }
         r.*(found->Field) = true;
-        if (end == text.size()) return r;
+        if (end == text.size()) {
+            if (const char* why = RulesConflict(r, numPlayers)) {
+                error = why;
+                return std::nullopt;
+            }
+            return r;
+        }
         start = end + 1;
     }
 }

@@ -1,5 +1,7 @@
 #include "rules/plays.h"
 
+#include "rules/house_rules.h"
+
 #include <algorithm>
 #include <string>
 
@@ -56,6 +58,9 @@ void BeginMatch(GameState& s) {
     s.MatchPoints = {};
     s.HandsPlayed = 0;
     for (auto& history : s.HandHistory) history.assign(1, 0);
+    const DealShape shape = DealShapeOf(s.HouseRules, s.NumPlayers);
+    s.CardsPerDeal = shape.CardsPerDeal;
+    s.DealsPerHand = shape.DealsPerHand;
     if (s.NumPlayers == 4)
         s.PlayerOrder = {0, 4, 1, 2, 3};
     else
@@ -77,14 +82,15 @@ void BeginHand(GameState& s) {
         s.Captured = {};
         s.SweepCount = {};
         int kings = 0;
-        for (int slot = 1; slot <= 4; ++slot) {
+        const int laid = DealShapeOf(s.HouseRules, s.NumPlayers).TableCards;
+        for (int slot = 1; slot <= laid; ++slot) {
             const Card c = DrawCard(s);
             s.TableCards[slot] = c;
             ++s.SeenByValue[CardValue(c)];
             ++s.SeenCount;
             kings += CardValue(c) == 10;
         }
-        s.TableCount = 4; // the turn's own count follows at once; until then the table is known too
+        s.TableCount = laid; // the turn's own count follows at once; until then the table is known too
         if (kings < 3) return;
     }
 }

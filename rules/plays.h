@@ -23,11 +23,13 @@ struct Move {
 // The rules of a match as plain functions of the state: no screen, no person, no text. The window's
 // handlers, the simulator and a player that looks ahead all play through them.
 
-// Resets the match and sets the turn order before its first hand.
+// Resets the match, sets how its hands are dealt (by the number of players and the house rules) and the
+// turn order before its first hand.
 void BeginMatch(GameState& s);
 
-// Starts a hand: rotates the turn order by one, empties the hands and lays four table cards, laying
-// them again (the whole deck restored) while three or four of them are kings.
+// Starts a hand: rotates the turn order by one, empties the hands and lays the table cards of the deal
+// (four, or none under scientifico), laying them again (the whole deck restored) while three or four of
+// them are kings.
 void BeginHand(GameState& s);
 
 // Deals CardsPerDeal cards to every player and gives the first turn of the deal.

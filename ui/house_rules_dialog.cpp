@@ -4,6 +4,7 @@
 
 #include <QCheckBox>
 #include <QDialogButtonBox>
+#include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -17,7 +18,8 @@ QString plain(ShellText text, int language) {
 
 } // namespace
 
-HouseRulesDialog::HouseRulesDialog(const Rules& rules, int language, QWidget* parent) : QDialog(parent) {
+HouseRulesDialog::HouseRulesDialog(const Rules& rules, int numPlayers, int language, QWidget* parent)
+    : QDialog(parent) {
     setObjectName(QStringLiteral("HouseRulesDialog"));
     setWindowTitle(shellText(ShellText::HouseRulesTitle, language));
     auto* layout = new QVBoxLayout(this);
@@ -32,6 +34,23 @@ HouseRulesDialog::HouseRulesDialog(const Rules& rules, int language, QWidget* pa
     aceTakesAll_ = box(ShellText::AceTakesAllRule, "AceTakesAll", rules.AceTakesAll);
     kingOfCoins_ = box(ShellText::KingOfCoinsRule, "KingOfCoins", rules.KingOfCoins);
     napola_ = box(ShellText::NapolaRule, "Napola", rules.Napola);
+    const bool four = numPlayers == 4;
+    scopone_ = box(ShellText::ScoponeRule, "Scopone", four && rules.Scopone && !rules.Scientifico);
+    scientifico_ =
+        box(ShellText::ScientificoRule, "Scientifico", four && rules.Scientifico && !rules.Scopone);
+    for (QCheckBox* deal : {scopone_, scientifico_}) {
+        deal->setEnabled(four);
+        QCheckBox* other = deal == scopone_ ? scientifico_ : scopone_;
+        connect(deal, &QCheckBox::toggled, other, [other](bool on) {
+            if (on) other->setChecked(false);
+        });
+    }
+    if (!four) {
+        auto* why = new QLabel(shellText(ShellText::FourPlayersOnly, language), this);
+        why->setObjectName(QStringLiteral("FourPlayersOnly"));
+        why->setWordWrap(true);
+        layout->addWidget(why);
+    }
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     buttons->button(QDialogButtonBox::Ok)->setText(QStringLiteral("OK"));
     buttons->button(QDialogButtonBox::Cancel)->setText(shellText(ShellText::Cancel, language));
@@ -48,11 +67,14 @@ Rules HouseRulesDialog::rules() const {
     r.AceTakesAll = aceTakesAll_->isChecked();
     r.KingOfCoins = kingOfCoins_->isChecked();
     r.Napola = napola_->isChecked();
+    r.Scopone = scopone_->isEnabled() && scopone_->isChecked();
+    r.Scientifico = scientifico_->isEnabled() && scientifico_->isChecked() && !r.Scopone;
     return r;
 }
 
-std::optional<Rules> HouseRulesDialog::ask(const Rules& rules, int language, QWidget* parent) {
-    HouseRulesDialog dialog(rules, language, parent);
+std::optional<Rules> HouseRulesDialog::ask(const Rules& rules, int numPlayers, int language,
+                                           QWidget* parent) {
+    HouseRulesDialog dialog(rules, numPlayers, language, parent);
     if (dialog.exec() != QDialog::Accepted) return std::nullopt;
     return dialog.rules();
 }
@@ -63,6 +85,10 @@ QString houseRulesCaption(const Rules& rules, int language) {
     if (rules.AceTakesAll) names << plain(ShellText::AceTakesAllRule, language);
     if (rules.KingOfCoins) names << plain(ShellText::KingOfCoinsRule, language);
     if (rules.Napola) names << plain(ShellText::NapolaRule, language);
+    // The deal's rule by its name alone, before the colon that describes it.
+    for (auto [on, text] : {std::pair{rules.Scopone, ShellText::ScoponeRule},
+                            std::pair{rules.Scientifico, ShellText::ScientificoRule}})
+        if (on) names << plain(text, language).section(QLatin1Char(':'), 0, 0);
     return names.join(QStringLiteral(", "));
 }
 

@@ -11,20 +11,23 @@ class QCheckBox;
 namespace ventora::ui {
 
 // Option > House Rules...: one check box per house rule, in the game's language, OK and Cancel. Every box
-// has an access key; Return is OK, Escape Cancel.
+// has an access key; Return is OK, Escape Cancel. Scopone and scientifico exclude each other (checking
+// one clears the other) and need four players: with two they are off and disabled, and a line says why.
 class HouseRulesDialog : public QDialog {
   public:
-    HouseRulesDialog(const Rules& rules, int language, QWidget* parent = nullptr);
+    HouseRulesDialog(const Rules& rules, int numPlayers, int language, QWidget* parent = nullptr);
     Rules rules() const;
 
     // Shows the dialog modally; the rules chosen, or nothing when it is cancelled.
-    static std::optional<Rules> ask(const Rules& rules, int language, QWidget* parent);
+    static std::optional<Rules> ask(const Rules& rules, int numPlayers, int language, QWidget* parent);
 
   private:
     QCheckBox* anySum_;
     QCheckBox* aceTakesAll_;
     QCheckBox* kingOfCoins_;
     QCheckBox* napola_;
+    QCheckBox* scopone_;
+    QCheckBox* scientifico_;
 };
 
 // The rules that are on, named in the language and joined by commas, as the title shows them; empty

@@ -126,10 +126,52 @@ void fitSum(QLabel* label, const QString& text, int room) {
     label->resize(QFontMetrics(font).horizontalAdvance(shown) + 2 * label->margin() + 1, label->height());
 }
 
-// The left edge of the human's hand position i + 1 (design pixels): positions 1, 2, 3 right to left.
-int handLeftOf(int i) {
-    static const int left[] = {404, 314, 224};
-    return left[i];
+// Where card pos (1-based) of a hand lies (design pixels, top-left of the card) when each hand is
+// dealt `cards` cards. Three lie where the layout has them; a hand dealt whole is fanned, each card over
+// the one before it on screen, in the room each place leaves between the panels and buttons around it.
+QPoint handPosition(CardPlace place, int pos, int cards) {
+    if (cards <= 3) {
+        const int i = std::clamp(pos, 1, 3) - 1;
+        switch (place) {
+        case CardPlace::HumanHand:
+            return {404 - 90 * i, 434};
+        case CardPlace::TopHand:
+            return {224 + 90 * i, 5};
+        case CardPlace::RightHand:
+            return {588, 328 - 100 * i};
+        default:
+            return {32, 128 + 100 * i};
+        }
+    }
+    const int i = std::clamp(pos, 1, MaxHandCards) - 1;
+    switch (place) {
+    case CardPlace::HumanHand:
+        return {98 + 36 * (MaxHandCards - 1 - i), 434}; // right to left
+    case CardPlace::TopHand:
+        return {220 + 26 * i, 5};
+    case CardPlace::RightHand:
+        return {588, 336 - 24 * i}; // bottom to top
+    default:
+        return {32, 108 + 26 * i};
+    }
+}
+
+// The places of the hands, and the human's card controls by hand position (his whatever the number of
+// players).
+constexpr CardPlace HandPlaces[] = {CardPlace::HumanHand, CardPlace::TopHand, CardPlace::RightHand,
+                                    CardPlace::LeftHand};
+std::array<const Control*, MaxHandCards> humanCardControls(const MainWindowModel& w) {
+    std::array<const Control*, MaxHandCards> cards{&w.Image19, &w.Image20, &w.Image21};
+    for (int i = 3; i < MaxHandCards; ++i) cards[i] = &w.ExtraHumanHand[i - 3];
+    return cards;
+}
+
+// A click on the human's card at hand position B, as a handler of its own.
+template <int B> void humanCardClick(Game& g) {
+    HandCardClick(g, B);
+}
+template <int... B> constexpr auto humanCardClicks(std::integer_sequence<int, B...>) {
+    return std::array<void (*)(Game&), sizeof...(B)>{humanCardClick<B + 1>...};
 }
 
 QLabel* yellowLabel(QWidget* parent) {
@@ -387,18 +429,17 @@ void MainWindow::buildTable() {
         place(new HintFrame(table_), w.HintTableFrames[slot], QRect(at.x() - 7, at.y() - 7, 77, 102),
               Shows::Nothing);
     }
-    for (int i = 0; i < 3; ++i)
-        place(new HintFrame(table_), w.HintHandFrames[i + 1], QRect(handLeftOf(i) - 7, 427, 77, 102),
-              Shows::Nothing);
+    for (int pos = 1; pos <= MaxHandCards; ++pos)
+        handWidgets_.push_back({place(new HintFrame(table_), w.HintHandFrames[pos], QRect(), Shows::Nothing),
+                                &w.HintHandFrames[pos], CardPlace::HumanHand, pos, 7});
     for (int slot = 1; slot <= MaxTableSlots; ++slot) {
         const QPoint at = slotPosition(slot);
         place(new CardFrame(table_), *w.TableFrames[slot], QRect(at.x() - 5, at.y() - 5, 73, 98),
               Shows::Nothing);
     }
-    const int handLeft[] = {404, 314, 224};
-    Control* humanFrames[] = {&w.Bevel12, &w.Bevel13, &w.Bevel14};
-    for (int i = 0; i < 3; ++i)
-        place(new CardFrame(table_), *humanFrames[i], QRect(handLeft[i] - 5, 429, 73, 98), Shows::Nothing);
+    for (int pos = 1; pos <= MaxHandCards; ++pos)
+        handWidgets_.push_back({place(new CardFrame(table_), *w.HandFrames[pos], QRect(), Shows::Nothing),
+                                w.HandFrames[pos], CardPlace::HumanHand, pos, 5});
     place(raisedFrame(table_), w.Bevel1, QRect(528, 20, 137, 71), Shows::Nothing);
 
     for (int slot = 1; slot <= MaxTableSlots; ++slot) {
@@ -406,25 +447,29 @@ void MainWindow::buildTable() {
         picture(*w.TableSlots[slot], QRect(at.x(), at.y(), 63, 88));
         bindings_.back().place = int(CardPlace::Table);
     }
-    void (*humanClicks[])(Game&) = {Image19Click, Image20Click, Image21Click};
-    Control* humanCards[] = {&w.Image19, &w.Image20, &w.Image21};
-    for (int i = 0; i < 3; ++i) {
-        picture(*humanCards[i], QRect(handLeft[i], 434, 63, 88), true, humanClicks[i]);
-        bindings_.back().place = int(CardPlace::HumanHand);
-    }
-    const struct {
-        Control* control;
-        int left, top;
-        CardPlace place;
-    } hands[] = {{&w.Image13, 224, 5, CardPlace::TopHand},     {&w.Image14, 314, 5, CardPlace::TopHand},
-                 {&w.Image15, 404, 5, CardPlace::TopHand},     {&w.Image10, 588, 328, CardPlace::RightHand},
-                 {&w.Image11, 588, 228, CardPlace::RightHand}, {&w.Image12, 588, 128, CardPlace::RightHand},
-                 {&w.Image16, 32, 128, CardPlace::LeftHand},   {&w.Image17, 32, 228, CardPlace::LeftHand},
-                 {&w.Image18, 32, 328, CardPlace::LeftHand}};
-    for (const auto& h : hands) {
-        picture(*h.control, QRect(h.left, h.top, 63, 88));
-        bindings_.back().place = int(h.place);
-    }
+    constexpr auto humanClicks = humanCardClicks(std::make_integer_sequence<int, MaxHandCards>());
+    const auto humanCards = humanCardControls(w);
+    // The controls of each place by hand position: its three of the layout and those of a hand dealt whole.
+    const auto placeCards = [&](CardPlace place) {
+        std::array<const Control*, MaxHandCards> cards{};
+        const auto fill = [&](std::array<const Control*, 3> first,
+                              const std::array<Control, MainWindowModel::ExtraHandCards>& more) {
+            for (int i = 0; i < MaxHandCards; ++i) cards[i] = i < 3 ? first[i] : &more[i - 3];
+        };
+        if (place == CardPlace::TopHand) fill({&w.Image13, &w.Image14, &w.Image15}, w.ExtraTopHand);
+        if (place == CardPlace::RightHand) fill({&w.Image10, &w.Image11, &w.Image12}, w.ExtraRightHand);
+        if (place == CardPlace::LeftHand) fill({&w.Image16, &w.Image17, &w.Image18}, w.ExtraLeftHand);
+        return cards;
+    };
+    for (const CardPlace where : HandPlaces)
+        for (int pos = 1; pos <= MaxHandCards; ++pos) {
+            const bool human = where == CardPlace::HumanHand;
+            QLabel* card = human ? picture(*humanCards[pos - 1], QRect(), true, humanClicks[pos - 1])
+                                 : picture(*placeCards(where)[pos - 1], QRect());
+            bindings_.back().place = int(where);
+            handWidgets_.push_back({card, bindings_.back().control, where, pos, 0});
+        }
+    layHands(3);
 
     // The sideways backs first, so that the sweep markers lie over them; and the markers from left to
     // right, each over the one to its left, so that every card's index in its top-left corner shows.
@@ -573,7 +618,8 @@ void MainWindow::buildMenus() {
     QAction* houseRules = addItem(options, QStringLiteral("Hou&se Rules..."), w.HouseRules1, nullptr);
     connect(houseRules, &QAction::triggered, this, [this] {
         if (!game_.Form1.HouseRules1.enabled) return;
-        if (const auto rules = HouseRulesDialog::ask(game_.S.HouseRules, game_.S.Language, this))
+        if (const auto rules =
+                HouseRulesDialog::ask(game_.S.HouseRules, game_.S.NumPlayers, game_.S.Language, this))
             run([&rules](Game& g) { SetHouseRules(g, *rules); });
     });
     buildReasoningMenus(options);
@@ -600,8 +646,10 @@ void MainWindow::buildKeys() {
         for (const QKeySequence& key : keys)
             connect(new QShortcut(key, this), &QShortcut::activated, this, action);
     };
-    const Qt::Key digits[] = {Qt::Key_1, Qt::Key_2, Qt::Key_3};
-    for (int i = 0; i < 3; ++i)
+    // 1 to 9 from the left, and 0 for a tenth card.
+    const Qt::Key digits[] = {Qt::Key_1, Qt::Key_2, Qt::Key_3, Qt::Key_4, Qt::Key_5,
+                              Qt::Key_6, Qt::Key_7, Qt::Key_8, Qt::Key_9, Qt::Key_0};
+    for (int i = 0; i < MaxHandCards; ++i)
         onKeys({QKeySequence(digits[i]), QKeySequence(Qt::KeypadModifier | digits[i])},
                [this, i] { chooseCardByKey(i + 1); });
     onKeys({QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter),
@@ -609,15 +657,15 @@ void MainWindow::buildKeys() {
            [this] { pressShownButton(); });
 }
 
-// The human's cards as he sees them from the left: position 3, 2, 1 of his hand, of those shown.
+// The human's cards as he sees them from the left: his last position first, of those shown.
 void MainWindow::chooseCardByKey(int fromLeft) {
-    const MainWindowModel& w = game_.Form1;
+    const auto cards = humanCardControls(game_.Form1);
     int seen = 0;
-    for (const Control* card : {&w.Image21, &w.Image20, &w.Image19}) {
-        if (!card->visible) continue;
+    for (auto card = cards.rbegin(); card != cards.rend(); ++card) {
+        if (!(*card)->visible) continue;
         if (++seen == fromLeft) {
             // The same path as a mouse click, which ignores a card that takes no clicks now.
-            static_cast<ClickLabel*>(widgetOf(*card))->click();
+            static_cast<ClickLabel*>(widgetOf(**card))->click();
             return;
         }
     }
@@ -898,12 +946,53 @@ void MainWindow::draw(Binding& b) {
     b.widget->setVisible(c.visible);
 }
 
+void MainWindow::layHands(int cards) {
+    handsLaidFor_ = cards;
+    std::vector<std::pair<QPoint, const HandWidget*>> fan;
+    for (const HandWidget& h : handWidgets_) {
+        const QPoint at = handPosition(h.place, h.pos, cards);
+        placeAtDesign(h.widget,
+                      QRect(at.x() - h.outset, at.y() - h.outset, 63 + 2 * h.outset, 88 + 2 * h.outset));
+        if (h.outset == 0) fan.push_back({at, &h});
+    }
+    // Each card over the one to its left, or above it: every card's index, in its top-left corner, shows.
+    std::sort(fan.begin(), fan.end(), [](const auto& a, const auto& b) {
+        return std::pair(a.first.x(), a.first.y()) < std::pair(b.first.x(), b.first.y());
+    });
+    fanOrder_.clear();
+    for (const auto& [at, h] : fan) fanOrder_.push_back(h);
+    restackHands();
+    // The prompt leaves its place to the fanned hand, for the corner of the last deal's label, which a
+    // hand dealt whole never shows.
+    if (QWidget* prompt = widgetOf(game_.Form1.Label4))
+        placeAtDesign(prompt, cards <= 3 ? QRect(115, 440, 91, 41) : QRect(576, 424, 81, 41));
+}
+
+void MainWindow::restackHands() {
+    for (const HandWidget* card : fanOrder_) card->widget->raise();
+    if (handsLaidFor_ <= 3) return;
+    // In a fan the card chosen, hinted or turned up comes to the front, inside its frames, so that it
+    // shows whole.
+    for (const HandWidget* card : fanOrder_) {
+        const bool human = card->place == CardPlace::HumanHand;
+        bool front = !human && card->control->visible && card->control->picture != CardBack;
+        for (const HandWidget& frame : handWidgets_)
+            if (human && frame.outset != 0 && frame.pos == card->pos && frame.control->visible) {
+                frame.widget->raise();
+                front = true;
+            }
+        if (front) card->widget->raise();
+    }
+}
+
 void MainWindow::render() {
     qtTexts_.follow(game_.S.Language);
+    if (handsLaidFor_ != game_.S.CardsPerDeal) layHands(game_.S.CardsPerDeal);
     for (Binding& b : bindings_) {
         draw(b);
         nameForScreenReader(b);
     }
+    if (handsLaidFor_ > 3) restackHands();
     for (const MenuBinding& m : menuBindings_) {
         m.action->setEnabled(m.item->enabled);
         if (m.action->isCheckable()) m.action->setChecked(m.item->checked);

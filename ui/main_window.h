@@ -5,6 +5,7 @@
 #include "ui/computer_thinker.h"
 #include "ui/memory_status.h"
 #include "ui/qt_translation.h"
+#include "ui/table_texts.h"
 
 #include <QMainWindow>
 #include <QStringList>
@@ -141,6 +142,10 @@ class MainWindow : public QMainWindow, public Person {
     void buildMenus();
     void buildKeys();
     void chooseCardByKey(int fromLeft);
+    // Places the hands' cards, the human's frames and the prompt for hands of `cards` cards.
+    void layHands(int cards);
+    // Stacks the hands' cards as laid, with a card chosen, hinted or turned up in front.
+    void restackHands();
     void pressShownButton();
     void replayMatch();
     void buildReasoningMenus(QMenu* options);
@@ -195,6 +200,17 @@ class MainWindow : public QMainWindow, public Person {
     std::unique_ptr<ScoreDialog> scoreDialog_;
     std::unique_ptr<ScoreHistoryWindow> historyWindow_;
     bool iconGiven_ = false;
+    // The cards and frames of the hands, by place and hand position; a frame lies outset pixels around
+    // its card.
+    struct HandWidget {
+        QWidget* widget;
+        const Control* control;
+        CardPlace place;
+        int pos, outset;
+    };
+    std::vector<HandWidget> handWidgets_;
+    std::vector<const HandWidget*> fanOrder_; // the cards in the order they are stacked, bottom first
+    int handsLaidFor_ = 0;
     ReasoningPanel* reasoningPanel_ = nullptr;
     ChanceBar* chanceBar_ = nullptr;
     std::unique_ptr<ChanceWorker> chances_;

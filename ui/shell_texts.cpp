@@ -44,6 +44,17 @@ QString shellText(ShellText text, int language) {
         return italian ? QStringLiteral("&Re bello") : QStringLiteral("&King of coins (re bello)");
     case ShellText::NapolaRule:
         return italian ? QStringLiteral("&Napola") : QStringLiteral("&Napola");
+    case ShellText::ScoponeRule:
+        return italian ? QStringLiteral("S&copone: nove carte a testa e quattro in tavola")
+                       : QStringLiteral("S&copone: nine cards each and four on the table");
+    case ShellText::ScientificoRule:
+        return italian ? QStringLiteral("Scopone sc&ientifico: dieci carte a testa")
+                       : QStringLiteral("Scopone sc&ientifico: ten cards each");
+    case ShellText::FourPlayersOnly:
+        return italian ? QStringLiteral(
+                             "Lo scopone si gioca solo in quattro: scegli Number Of Players > 4 Players.")
+                       : QStringLiteral(
+                             "Scopone is for four players only: choose Number Of Players > 4 Players.");
     }
     return {};
 }

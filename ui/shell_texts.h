@@ -25,6 +25,9 @@ enum class ShellText {
     AceTakesAllRule,
     KingOfCoinsRule,
     NapolaRule,
+    ScoponeRule,
+    ScientificoRule,
+    FourPlayersOnly,
 };
 
 QString shellText(ShellText text, int language);

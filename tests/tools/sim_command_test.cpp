@@ -307,6 +307,18 @@ TEST_F(SimCommand, ArgumentsAreTakenOnlyAsMeant) {
         {{"play", "--log", "-", "--reasoning", "--language", "fr"}, 2, "bad value 'fr' for --language"},
         {{"play", "--log", "-", "--reasoning", "--language"}, 2, "--language needs a value"},
         {{"play", "--review"}, 2, "--review needs --log"},
+        {{"play", "--rules", "scopone"},
+         2,
+         "bad value 'scopone' for --rules: the house rule 'scopone' needs four players"},
+        {{"play", "--players", "2", "--rules", "napola,scientifico"},
+         2,
+         "the house rule 'scientifico' needs four players"},
+        {{"play", "--rules", "scientifico,scopone", "--players", "4"},
+         2,
+         "'scopone' and 'scientifico' exclude each other"},
+        {{"play", "--players", "4", "--rules", "scopone,scopone"},
+         2,
+         "the house rule 'scopone' is given twice"},
         {{"play", "--review=yes", "--log", "-"}, 2, "--review takes no value"},
     };
     for (const auto& c : cases) {

@@ -43,8 +43,8 @@ inline bool activate(MainWindow& window) {
 }
 
 // Plays the match that runs to its end with the keyboard alone: the number keys and Return for the
-// human's move (his rightmost card, pressed twice where it can capture in two ways), Space after a
-// computer player's move, Return for the score button and keypad Enter for Start Hand; Return in
+// human's move (his rightmost card, 0 for a tenth, pressed twice where it can capture in two ways), Space
+// after a computer player's move, Return for the score button and keypad Enter for Start Hand; Return in
 // every dialog. Returns the number of the human's plays, or -1 when the match does not end.
 inline int playMatchWithKeys(MainWindow& window) {
     ReturnInEveryModal answers;
@@ -54,7 +54,7 @@ inline int playMatchWithKeys(MainWindow& window) {
     for (int steps = 0; w.InterrompiPartita1.enabled; ++steps) {
         if (steps == 2000 || (QApplication::activeWindow() != &window && !activate(window))) return -1;
         if (humanToChoose(w)) {
-            const Qt::Key right = Qt::Key(Qt::Key_0 + s.CardsInHand);
+            const Qt::Key right = s.CardsInHand == 10 ? Qt::Key_0 : Qt::Key(Qt::Key_0 + s.CardsInHand);
             QTest::keyClick(&window, right);
             if (s.OptionCount[1] > 1) QTest::keyClick(&window, right);
             QTest::keyClick(&window, Qt::Key_Return);

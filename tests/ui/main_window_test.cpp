@@ -314,6 +314,58 @@ class MainWindowTest : public QObject {
         QCOMPARE(s.SelectedHandCard, 1);
     }
 
+    // A hand dealt whole: the human's nine or ten cards lie within the table, clear of the buttons and
+    // the prompt, each showing a strip of its own that a click chooses; the number keys (0 for a tenth)
+    // choose them from the left; and a whole match plays with the keyboard alone.
+    void aHandDealtWholeFitsAndPlaysByKeys_data() {
+        QTest::addColumn<bool>("scientifico");
+        QTest::newRow("scopone") << false;
+        QTest::newRow("scientifico") << true;
+    }
+
+    void aHandDealtWholeFitsAndPlaysByKeys() {
+        QFETCH(bool, scientifico);
+        MainWindow window(5);
+        showActive(window);
+        window.run([scientifico](Game& g) {
+            N4Giocatori1Click(g);
+            SetHouseRules(g, Rules{.Scopone = !scientifico, .Scientifico = scientifico});
+        });
+        QVERIFY(window.game().S.HouseRules.Scientifico == scientifico);
+        window.startMatch(77);
+        const MainWindowModel& w = window.game().Form1;
+        const GameState& s = window.game().S;
+        for (int presses = 0; presses < 3 && !humanToChoose(w); ++presses)
+            QTest::keyClick(&window, Qt::Key_Space);
+        QVERIFY(humanToChoose(w));
+        QCOMPARE(s.CardsInHand, scientifico ? 10 : 9);
+        QVERIFY(!w.Ultima.visible);
+        const QRect table = window.table()->rect();
+        for (int pos = 1; pos <= s.CardsInHand; ++pos) {
+            QWidget* card = window.widgetOf(*w.HandImages[4][pos]);
+            QVERIFY(card->isVisible());
+            QVERIFY(table.contains(card->geometry()));
+            for (const Control* other : {&w.BitBtn1, &w.BitBtn2, &w.Label4, &w.Image24, &w.Ultima})
+                QVERIFY(!card->geometry().intersects(window.widgetOf(*other)->geometry()));
+            // Its left edge shows, the cards to its right lying over the rest.
+            const QPoint strip = card->geometry().topLeft() + QPoint(3, card->height() / 2);
+            QCOMPARE(window.table()->childAt(strip), card);
+            QTest::mouseClick(card, Qt::LeftButton, {}, card->mapFromParent(strip));
+            QCOMPARE(s.SelectedHandCard, pos);
+        }
+        for (int fromLeft = 1; fromLeft <= s.CardsInHand; ++fromLeft) {
+            QTest::keyClick(&window, fromLeft == 10 ? Qt::Key_0 : Qt::Key(Qt::Key_0 + fromLeft));
+            QCOMPARE(s.SelectedHandCard, s.CardsInHand + 1 - fromLeft);
+            if (const QByteArray dir = qgetenv("VENTORA_SHOTS"); !dir.isEmpty() && fromLeft == 4)
+                window.grab().save(QString::fromLocal8Bit(dir) + (scientifico ? "/scientifico" : "/scopone") +
+                                   QStringLiteral("_fourth_card_chosen.png"));
+        }
+        const int humanPlays = testing::playMatchWithKeys(window);
+        QVERIFY2(humanPlays >= 0, "the match does not end, or the state is inconsistent");
+        // The card the last key chose is played by the first key of the match played on, uncounted.
+        QCOMPARE(humanPlays + 1, s.CardsPerDeal * s.HandsPlayed);
+    }
+
     // A whole match with the keyboard alone: Ctrl+N, the number keys, Return, Enter and Space on the
     // table, Return in every dialog that opens.
     void aWholeMatchWithTheKeyboardAlone() {

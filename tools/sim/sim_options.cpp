@@ -15,7 +15,7 @@ namespace ventora::sim {
 const char* const SimUsage =
     "usage: ventora-sim play [--players 2|4] [--target 11|16|21] [--matches N] [--seed S] [--deck FILE]\n"
     "                        [--human ai|first|random|LEVEL] [--computer LEVEL] [--partner LEVEL]\n"
-    "                        [--rules any-sum,ace-takes-all,king-of-coins,napola]\n"
+    "                        [--rules any-sum,ace-takes-all,king-of-coins,napola,scopone|scientifico]\n"
     "                        [--strong SETTINGS] [--log FILE|-] [--check] [--direct]\n"
     "                        [--reasoning [--language it|en]] [--review]\n"
     "       LEVEL: beginner|easy|classic|strong|expert\n"

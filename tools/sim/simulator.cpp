@@ -158,8 +158,9 @@ void Simulator::startFirstMatch() {
         BeginMatch(g.S);
         return;
     }
-    SetHouseRules(g, options_.rules);
+    // The players first: the deals of four players are taken only with four.
     (options_.players == 4 ? N4Giocatori1Click : N2Giocatori1Click)(g);
+    SetHouseRules(g, options_.rules);
     (options_.target == 21 ? N21Points1Click : options_.target == 16 ? N16Points1Click : N11Points1Click)(g);
     NuovaPartita1Click(g);
 }
