@@ -158,17 +158,22 @@ TEST(HouseRuleNames, ParseEachOnceAndRefuseTheRest) {
     EXPECT_EQ(RulesText(*scientifico), "any-sum,scientifico");
 }
 
-// A deck laid in a known order: the values SequenceRandom hands out are the cards less one.
-GameState stateWithDeck(const std::vector<int>& cards, const Rules& rules) {
-    std::vector<int> values;
-    for (int c : cards) values.push_back(c - 1);
-    GameState s(std::make_unique<SequenceRandom>(values));
+// The first hand of a match of four players under rules, dealt from random.
+GameState dealtWith(std::unique_ptr<RandomSource> random, const Rules& rules) {
+    GameState s(std::move(random));
     SetNumPlayers(s, 4);
     s.HouseRules = rules;
     BeginMatch(s);
     BeginHand(s);
     DealHands(s);
     return s;
+}
+
+// A deck laid in a known order: the values SequenceRandom hands out are the cards less one.
+GameState stateWithDeck(const std::vector<int>& cards, const Rules& rules) {
+    std::vector<int> values;
+    for (int c : cards) values.push_back(c - 1);
+    return dealtWith(std::make_unique<SequenceRandom>(values), rules);
 }
 
 std::vector<int> handOf(const GameState& s, int p) {
@@ -244,12 +249,7 @@ TEST(Scopone, AHandOfEachDealPlaysToItsEnd) {
     ClassicPolicy classic;
     for (const Rules rules : {Rules{.Scopone = true}, Rules{.Scientifico = true}}) {
         for (std::uint64_t seed = 1; seed <= 20; ++seed) {
-            GameState s(std::make_unique<SeededRandom>(seed));
-            SetNumPlayers(s, 4);
-            s.HouseRules = rules;
-            BeginMatch(s);
-            BeginHand(s);
-            DealHands(s);
+            GameState s = dealtWith(std::make_unique<SeededRandom>(seed), rules);
             int plays = 0;
             bool more = true;
             for (int p = PlayerToMove(s); more && p != 0; p = PlayerToMove(s)) {
