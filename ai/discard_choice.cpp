@@ -7,14 +7,16 @@ namespace ventora {
 namespace {
 
 // The candidate list of one discard choice: the positions that may be laid down, in
-// ascending order. Entries 1..n are in use; the value of an entry beyond n is 0.
+// ascending order. Entries 1..n are in use, each written whole as it is added; the value of an entry
+// beyond n, up to the third, is 0. The rest is left unwritten: this runs in every playout.
 struct DiscardList {
     int n = 0;
-    OneBased<int, MaxHandCards> position{};
-    OneBased<Card, MaxHandCards> card{};
-    OneBased<int, MaxHandCards> value{};
-    HandFlags excluded{};
-    OneBased<double, MaxHandCards> risk{};
+    OneBased<int, MaxHandCards> position;
+    OneBased<Card, MaxHandCards> card;
+    OneBased<int, MaxHandCards> value;
+    HandFlags excluded;
+    OneBased<double, MaxHandCards> risk;
+    DiscardList() { value[1] = value[2] = value[3] = 0; }
 };
 
 double candidatesRisk(const PlayerView& v, const DiscardList& d, int value) {
@@ -133,6 +135,8 @@ int ChooseDiscardPosition(const PlayerView& v, int count, const HandFlags& keep,
         d.position[d.n] = h;
         d.card[d.n] = v.Hand[h];
         d.value[d.n] = CardValue(v.Hand[h]);
+        d.excluded[d.n] = false;
+        d.risk[d.n] = 0.0;
     };
     for (int h = 1; h <= count; ++h)
         if (!keep[h]) add(h);

@@ -85,7 +85,9 @@ GroupSums sumsOf(const Card* table, int count) {
 template <bool Plain>
 __attribute__((optimize("no-tree-loop-distribute-patterns"))) void listCaptures(GameState& s, int p) {
     s.SweepPending = false;
-    s.HandKeep.fill(false);
+    // The first four in one store, as an ordinary hand needs; a hand dealt whole clears the rest.
+    std::fill_n(s.HandKeep.begin(), 4, false);
+    for (int i = 4; i <= s.CardsPerDeal; ++i) s.HandKeep[i] = false;
     s.CaptureOptions.resize(1); // keeps the capacity, so a turn allocates nothing
 
     const Rules rules = Plain ? Rules{} : s.HouseRules;
