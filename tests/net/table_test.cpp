@@ -1,5 +1,7 @@
+#include "net/seat_view.h"
 #include "net/table.h"
 #include "rules/consistency.h"
+#include "rules/playout.h"
 
 #include "ai/strategy.h"
 #include "ai/strong_player.h"
@@ -292,4 +294,37 @@ TEST(Table, NoSeatIsSentACardItMayNotSee) {
             frames += out.frames;
         }
     EXPECT_GT(frames, 1000);
+}
+
+// A state dealt whole (scopone, scientifico) that reaches the seat views: each seat is sent its own nine
+// or ten cards and the others' counts, the mover his legal moves, and the counts follow the plays.
+TEST(SeatView, AHandDealtWholeIsSentAsItLies) {
+    for (const Rules rules : {Rules{.Scopone = true}, Rules{.Scientifico = true}}) {
+        GameState s(std::make_unique<SeededRandom>(7));
+        SetNumPlayers(s, 4);
+        s.HouseRules = rules;
+        BeginMatch(s);
+        BeginHand(s);
+        DealHands(s);
+        const int dealt = rules.Scopone ? 9 : 10;
+        for (int p = 1; p <= 4; ++p) {
+            const GameState copy = SeatState(s, p);
+            const QJsonObject view = SeatViewJson(PlayerView::of(copy, p));
+            const QJsonArray hand = view["hand"].toArray();
+            ASSERT_EQ(hand.size(), dealt) << "seat " << p;
+            for (int i = 0; i < dealt; ++i) EXPECT_EQ(hand[i].toInt(), s.Hands[p][i + 1]);
+            EXPECT_EQ(view["handCounts"].toArray(), (QJsonArray{dealt, dealt, dealt, dealt}));
+            EXPECT_EQ(view["table"].toArray().size(), rules.Scopone ? 4 : 0);
+            EXPECT_EQ(view.contains("legal"), p == 1) << "only the mover is sent his moves";
+            if (p == 1 && rules.Scientifico) {
+                EXPECT_EQ(view["legal"].toArray().size(), dealt) << "any card on the empty table";
+            }
+        }
+        ClassicPolicy classic;
+        FindCaptureOptions(s, 1);
+        ASSERT_TRUE(PlayMove(s, 1, classic.Choose(s, 1)));
+        const QJsonObject after = SeatViewJson(PlayerView::of(SeatState(s, 3), 3));
+        EXPECT_EQ(after["handCounts"].toArray(), (QJsonArray{dealt - 1, dealt, dealt, dealt}));
+        EXPECT_EQ(after["toMove"].toInt(), 2);
+    }
 }
