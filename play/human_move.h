@@ -8,8 +8,8 @@ namespace ventora {
 void StartHumanTurn(Game& g);
 
 // A click on the human's card at hand position b (Image19, Image20, Image21 for 1, 2, 3, then the extra
-// positions of a hand dealt whole): selects it and,
-// if it can capture, frames its next capture, cycling through them on repeated clicks.
+// positions of a hand dealt whole): selects it and, if it can capture, frames its next capture, cycling
+// through them on repeated clicks.
 void HandCardClick(Game& g, int b);
 void Image19Click(Game& g);
 void Image20Click(Game& g);

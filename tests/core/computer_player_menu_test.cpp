@@ -127,3 +127,25 @@ TEST(ComputerToMove, ThePersonIsToldBeforeEveryComputerDecisionWithTheHumansPlay
 
 } // namespace
 } // namespace ventora
+
+namespace ventora {
+namespace {
+
+// The deals of four players are taken only with four, and choosing two players drops them; the other
+// house rules stay as chosen.
+TEST(HouseRulesMenu, TheDealsOfFourFollowTheNumberOfPlayers) {
+    ScriptedPerson person;
+    Game g(person, std::make_unique<SeededRandom>(3));
+    SetHouseRules(g, Rules{.Napola = true, .Scopone = true});
+    EXPECT_EQ(g.S.HouseRules, Rules{}) << "refused with two players";
+    N4Giocatori1Click(g);
+    SetHouseRules(g, Rules{.Napola = true, .Scientifico = true});
+    EXPECT_EQ(g.S.HouseRules, (Rules{.Napola = true, .Scientifico = true}));
+    SetHouseRules(g, Rules{.Scopone = true, .Scientifico = true});
+    EXPECT_EQ(g.S.HouseRules, (Rules{.Napola = true, .Scientifico = true})) << "both at once are refused";
+    N2Giocatori1Click(g);
+    EXPECT_EQ(g.S.HouseRules, (Rules{.Napola = true}));
+}
+
+} // namespace
+} // namespace ventora
