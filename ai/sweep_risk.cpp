@@ -6,9 +6,15 @@ namespace ventora {
 // rules allow; only the final division and product are done in floating point.
 double SweepRisk(int v, std::span<const int> held, const OneBased<int, 10>& SeenByValue, int SeenCount) {
     int same = 0, k = 0; // for v = 0, same counts the missing cards
-    for (const int value : held) {
+    const auto count = [&](int value) {
         same += value == v;
         k += value != 0;
+    };
+    // Three values, an ordinary hand's, unrolled: every playout asks this several times a play.
+    if (held.size() == 3) {
+        count(held[0]), count(held[1]), count(held[2]);
+    } else {
+        for (const int value : held) count(value);
     }
     const int seen = (v == 0 ? SeenCount : SeenByValue[v]) + same;
     const int unseen = CardsInDeck - (SeenCount + k);

@@ -85,9 +85,8 @@ GroupSums sumsOf(const Card* table, int count) {
 template <bool Plain>
 __attribute__((optimize("no-tree-loop-distribute-patterns"))) void listCaptures(GameState& s, int p) {
     s.SweepPending = false;
-    // The first four in one store, as an ordinary hand needs; a hand dealt whole clears the rest.
+    // The first four in one store, as an ordinary hand needs; a hand dealt whole clears the rest below.
     std::fill_n(s.HandKeep.begin(), 4, false);
-    for (int i = 4; i <= s.CardsPerDeal; ++i) s.HandKeep[i] = false;
     s.CaptureOptions.resize(1); // keeps the capacity, so a turn allocates nothing
 
     const Rules rules = Plain ? Rules{} : s.HouseRules;
@@ -96,7 +95,11 @@ __attribute__((optimize("no-tree-loop-distribute-patterns"))) void listCaptures(
     s.HandValues[1] = held >= 1 ? CardValue(hand[1]) : 0;
     s.HandValues[2] = held >= 2 ? CardValue(hand[2]) : 0;
     s.HandValues[3] = held >= 3 ? CardValue(hand[3]) : 0;
-    for (int i = 4; i <= s.CardsPerDeal; ++i) s.HandValues[i] = i <= held ? CardValue(hand[i]) : 0;
+    if (s.CardsPerDeal > 3) [[unlikely]]
+        for (int i = 4; i <= s.CardsPerDeal; ++i) {
+            s.HandKeep[i] = false;
+            s.HandValues[i] = i <= held ? CardValue(hand[i]) : 0;
+        }
     // The table is kept without gaps: its cards are the slots up to the first empty one. Only this
     // function writes TableValues, and TableCount only grows between two of its calls, so values past
     // the new count lie within the old one.
