@@ -92,6 +92,12 @@ void HideHint(MainWindowModel& w);
 // every table picture, table frame, hand frame, sweep marker and turn indicator, and the hint.
 void BindTableControls(MainWindowModel& w, int numPlayers);
 
+// Hides the frames of the human's hand positions 1..cards.
+inline void HideHandFrames(MainWindowModel& w, int cards) {
+    w.HandFrames[1]->hide(), w.HandFrames[2]->hide(), w.HandFrames[3]->hide();
+    for (int i = 4; i <= cards; ++i) w.HandFrames[i]->hide();
+}
+
 // Binds HandImages for the number of players.
 void BindHandImages(MainWindowModel& w, int numPlayers);
 

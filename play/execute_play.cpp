@@ -51,12 +51,15 @@ void FinishPlay(Game& g, int p) {
     const int first = std::clamp(g.PlayFirstSlot, 1, s.TableCount + 1);
     g.PlayFirstSlot = 1;
     ClosePlay(s, p, first);
-    for (int i = 1; i <= s.CardsPerDeal; ++i) {
+    const auto redraw = [&](int i) {
         if (i <= s.CardsInHand)
             w.HandImages[p][i]->showPicture(p == s.HumanPlayer() ? s.Hands[p][i] : CardBack);
         else
             w.HandImages[p][i]->hide();
-    }
+    };
+    // Three positions unrolled, an ordinary hand's; the rest only in a hand dealt whole.
+    redraw(1), redraw(2), redraw(3);
+    for (int i = 4; i <= s.CardsPerDeal; ++i) redraw(i);
     // The play touched only slots 1..TableCount (the table of this turn, and a discard's new slot);
     // every slot past it is already empty, hidden and unframed.
     for (int slot = first; slot <= s.TableCount; ++slot) {
@@ -66,7 +69,7 @@ void FinishPlay(Game& g, int p) {
             w.TableSlots[slot]->hide();
     }
     for (int slot = 1; slot <= s.TableCount; ++slot) w.TableFrames[slot]->hide();
-    for (int i = 1; i <= s.CardsPerDeal; ++i) w.HandFrames[i]->hide();
+    HideHandFrames(w, s.CardsPerDeal);
     AdvanceTurn(g);
 }
 

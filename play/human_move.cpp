@@ -26,7 +26,10 @@ void StartHumanTurn(Game& g) {
     s.OptionCursor = {};
     FindCaptureOptions(s, s.HumanPlayer());
     for (int b = 1; b <= s.CardsInHand; ++b) s.OptionCount[b] = CapturesOf(s.CaptureOptions, b);
-    for (int b = 1; b <= s.CardsPerDeal; ++b) w.HandImages[s.HumanPlayer()][b]->enabled = b <= s.CardsInHand;
+    w.Image19.enabled = s.CardsInHand >= 1;
+    w.Image20.enabled = s.CardsInHand >= 2;
+    w.Image21.enabled = s.CardsInHand >= 3;
+    for (int b = 4; b <= s.CardsPerDeal; ++b) w.ExtraHumanHand[b - 4].enabled = b <= s.CardsInHand;
     w.Hint1.enabled = true;
 }
 
@@ -38,7 +41,7 @@ void HandCardClick(Game& g, int b) {
     w.BitBtn1.show();
     s.SelectedHandCard = b;
     for (int k = 1; k <= s.TableCount; ++k) w.TableFrames[k]->hide();
-    for (int i = 1; i <= s.CardsPerDeal; ++i) w.HandFrames[i]->hide();
+    HideHandFrames(w, s.CardsPerDeal);
     w.HandFrames[b]->show();
     w.Label4.hide();
     // Each click moves on to the card's next capture; a card with none is laid down.

@@ -31,7 +31,11 @@ void hideTurnIndicators(MainWindowModel& w) {
 }
 
 void disableHumanCards(Game& g) {
-    for (int b = 1; b <= g.S.CardsPerDeal; ++b) g.Form1.HandImages[g.S.HumanPlayer()][b]->enabled = false;
+    // The human's cards are these whatever the number of players; past three only in a hand dealt whole.
+    MainWindowModel& w = g.Form1;
+    for (Control* c : {&w.Image19, &w.Image20, &w.Image21}) c->enabled = false;
+    if (g.S.CardsPerDeal > 3)
+        for (Control& c : w.ExtraHumanHand) c.enabled = false;
 }
 
 void startComputerTurn(Game& g, int p) {
