@@ -101,6 +101,8 @@ class TableServer final : public QObject {
     void decide(Slot& s, int seat);
     void onDecision(const QString& code, int match, int turn, int seat, Move m);
     void sendSeats(Slot& s);
+    void sendClock(Slot& s, QWebSocket* only = nullptr); // the person to move's time left
+    void sendWaiting(Slot& s);                           // whose OK the next hand waits for
     QByteArray joinedFrame(const Slot& s, int seat, const QString& token) const;
     void attach(Connection& c, Slot& s, int seat);
 

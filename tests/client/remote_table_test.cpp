@@ -16,11 +16,14 @@ struct SentPlay {
 
 struct FakeSender : TableSender {
     std::vector<SentPlay> plays;
-    int ready = 0;
+    int ready = 0, readyHand = 0;
     void sendPlay(Card card, const std::vector<Card>& take, int turn) override {
         plays.push_back({card, take, turn});
     }
-    void sendReady() override { ++ready; }
+    void sendReady(int hand) override {
+        ++ready;
+        readyHand = hand;
+    }
 };
 
 // A window at a shared table with nothing but the model: the game, its person and where plays go.
@@ -165,7 +168,7 @@ TEST_F(RemoteFixture, ThePersonsMoveIsSentNotPlayed) {
     EXPECT_EQ(sender.plays.size(), 1u) << "one move a turn";
 
     // Refused: said in the language, and the turn is the person's again.
-    table.receive(Notice{"not your turn"});
+    table.receive(Notice{"not your turn", "not-your-turn"});
     ASSERT_EQ(person.messages.size(), 1u);
     EXPECT_EQ(person.messages[0], "La giocata non è stata accettata: not your turn");
     EXPECT_TRUE(g.Form1.Image19.clickable());
@@ -241,6 +244,7 @@ TEST_F(RemoteFixture, TheHandsScoreShowsThePersonsSideAsOurs) {
     table.scoreButton();
     EXPECT_EQ(person.log.back(), "score dialog");
     EXPECT_EQ(sender.ready, 1);
+    EXPECT_EQ(sender.readyHand, 1);
     EXPECT_EQ(g.S.HandsPlayed, 1);
     EXPECT_FALSE(g.Form1.BConta_Punti.visible);
 }

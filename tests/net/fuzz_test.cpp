@@ -13,15 +13,15 @@ using namespace ventora::net;
 namespace {
 
 const char* const Seeds[] = {
-    R"({"type":"create","v":1,"name":"Ada","players":4,"target":21,"computer":"strong","hints":true,"turnTimeout":30,"seat":1})",
-    R"({"type":"join","v":1,"code":"ACEF-HJKM-NPRT","name":"Bea","seat":2})",
-    R"({"type":"rejoin","v":1,"code":"ACEF-HJKM-NPRT","seat":2,"token":"0123456789abcdef0123456789abcdef"})",
-    R"({"type":"start","v":1,"match":12345})",
-    R"({"type":"play","v":1,"card":17,"take":[3,24],"turn":12})",
-    R"({"type":"hint","v":1})",
-    R"({"type":"sync","v":1})",
-    R"({"type":"leave","v":1})",
-    R"({"type":"ping","v":1})",
+    R"({"type":"create","v":2,"name":"Ada","players":4,"target":21,"computer":"strong","hints":true,"turnTimeout":30,"seat":1})",
+    R"({"type":"join","v":2,"code":"ACEF-HJKM-NPRT","name":"Bea","seat":2})",
+    R"({"type":"rejoin","v":2,"code":"ACEF-HJKM-NPRT","seat":2,"token":"0123456789abcdef0123456789abcdef"})",
+    R"({"type":"start","v":2,"match":12345})",
+    R"({"type":"play","v":2,"card":17,"take":[3,24],"turn":12})",
+    R"({"type":"hint","v":2})",
+    R"({"type":"sync","v":2})",
+    R"({"type":"leave","v":2})",
+    R"({"type":"ping","v":2})",
 };
 
 const char* const Pieces[] = {"{",

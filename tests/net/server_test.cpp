@@ -50,7 +50,7 @@ class Client {
     }
     void send(const QByteArray& raw) { socket.sendTextMessage(QString::fromUtf8(raw)); }
     void send(QJsonObject o) {
-        o.insert("v", 1);
+        o.insert("v", 2);
         send(QJsonDocument(o).toJson(QJsonDocument::Compact));
     }
     // The next frame of that type after those already read.
@@ -124,7 +124,7 @@ TEST(Server, GivesAHostACodeAndATokenAndSeatsTheOthers) {
     EXPECT_EQ(t.joined.value("seat").toInt(), 1);
     EXPECT_TRUE(t.joined.value("host").toBool());
     EXPECT_EQ(t.joined.value("token").toString().size(), 32);
-    EXPECT_TRUE(t.joined.value("settings").toObject().value("rules").isNull());
+    EXPECT_EQ(t.joined.value("settings").toObject().value("rules").toString(), "");
     EXPECT_EQ(t.guestJoined.value("seat").toInt(), 2);
     EXPECT_NE(t.guestJoined.value("token"), t.joined.value("token"));
     EXPECT_EQ(t.hostView.value("match").toInt(), 5);
@@ -159,7 +159,7 @@ TEST(Server, RefusesBadMessagesAndChangesNothing) {
         QStringList errors;
     };
     auto json = [](QJsonObject o) {
-        o.insert("v", 1);
+        o.insert("v", 2);
         return QJsonDocument(o).toJson(QJsonDocument::Compact);
     };
     const std::vector<Case> cases{
@@ -236,7 +236,7 @@ TEST(Server, ClosesAConnectionThatFloodsOrKeepsSendingBadMessages) {
     limits.maxBadMessages = 5;
     Running r(limits);
     Client flood(r.url);
-    for (int i = 0; i < 100; ++i) flood.send(QByteArray(R"({"type":"ping","v":1})"));
+    for (int i = 0; i < 100; ++i) flood.send(QByteArray(R"({"type":"ping","v":2})"));
     EXPECT_TRUE(waitUntil([&] { return flood.closed; }));
     EXPECT_EQ(flood.closeCode, QWebSocketProtocol::CloseCodePolicyViolated);
     int pongs = 0, limited = 0;
@@ -363,11 +363,11 @@ TEST(Server, ClosesAClientThatStopsReadingInsteadOfQueueingWithoutBound) {
     Running r(limits);
     DeafClient deaf(static_cast<quint16>(r.url.port()));
     ASSERT_TRUE(deaf.upgraded);
-    ASSERT_TRUE(deaf.sendText(R"({"type":"create","v":1,"name":"Deaf","players":4})"));
+    ASSERT_TRUE(deaf.sendText(R"({"type":"create","v":2,"name":"Deaf","players":4})"));
     ASSERT_TRUE(waitUntil([&] { return r.server.stats().tables == 1; }));
     // Each sync asks for the seats and the view again: far more than the kernel's buffers hold.
     for (int i = 0; i < 4000 && r.server.stats().closedSlow == 0; ++i) {
-        deaf.sendText(R"({"type":"sync","v":1})");
+        deaf.sendText(R"({"type":"sync","v":2})");
         if (i % 50 == 0) QCoreApplication::processEvents();
     }
     EXPECT_TRUE(waitUntil([&] { return r.server.stats().closedSlow == 1; }));

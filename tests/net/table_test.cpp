@@ -32,10 +32,20 @@ QJsonObject seatEvent(int seat) {
     return {{"e", "seat"}, {"seat", seat}, {"name", QString("P%1").arg(seat)}, {"token", QString(64, 'a')}};
 }
 
+// Between hands, deals the next one as the server does once everyone has seen the score; true if it did.
+bool dealNext(Table& t, std::vector<QJsonObject>* events = nullptr, TableOutput* out = nullptr) {
+    if (!t.betweenHands()) return false;
+    const QJsonObject next{{"e", "next"}};
+    if (events) events->push_back(next);
+    EXPECT_TRUE(t.apply(next, out));
+    return true;
+}
+
 // Plays the running match to its end with the classic player in every seat, as the server's computer
 // seats do, keeping every event.
 void playOutClassic(Table& t, std::vector<QJsonObject>& events, TableOutput* out = nullptr) {
     while (t.matchRunning()) {
+        if (dealNext(t, &events, out)) continue;
         const Move m = MoveOf(ChooseComputerMove(PlayerView::of(t.state(), t.seatToMove())));
         events.push_back(playEvent(t, m));
         ASSERT_TRUE(t.apply(events.back(), out));
@@ -89,6 +99,7 @@ TEST(Table, ReplayingItsEventsRebuildsTheSameTable) {
     events.push_back({{"e", "start"}, {"match", 100}});
     ASSERT_TRUE(live.apply(events.back(), nullptr));
     for (int i = 0; i < 20; ++i) {
+        if (dealNext(live, &events)) continue;
         const Move m = MoveOf(ChooseComputerMove(PlayerView::of(live.state(), live.seatToMove())));
         events.push_back(playEvent(live, m));
         ASSERT_TRUE(live.apply(events.back(), nullptr));
@@ -141,6 +152,7 @@ TEST(Table, CheckPlayNamesWhatIsWrongWithAPlay) {
         ASSERT_TRUE(t.apply({{"e", "start"}, {"match", number}}, nullptr));
         std::vector<QJsonObject> events;
         while (t.matchRunning() && !tested) {
+            if (dealNext(t, &events)) continue;
             const int seat = t.seatToMove();
             const GameState& s = t.state();
             const std::vector<Move> legal = LegalMoves(PlayerView::of(s, seat));
@@ -227,9 +239,13 @@ class WatchingOutput final : public TableOutput {
         static const std::map<QString, std::set<QString>> otherFields{
             {"view",
              {"type", "v", "seat", "toMove", "deal", "dealsPerHand", "handCounts", "sweeps", "points",
-              "target", "lastTaker", "match", "handNumber", "turn", "running", "index", "legal"}},
-            {"played", {"type", "v", "seat", "sweep", "turn"}},
-            {"handOver", {"type", "v", "hand", "points", "totals", "cards", "coins", "primiera", "sweeps"}},
+              "target", "lastTaker", "match", "handNumber", "turn", "running", "betweenHands", "index",
+              "legal"}},
+            // The place in the hand a card left: what the computer players see of a play too.
+            {"played", {"type", "v", "seat", "pos", "sweep", "turn"}},
+            {"handOver",
+             {"type", "v", "hand", "points", "totals", "cards", "coins", "primiera", "sweeps", "kingOfCoins",
+              "napola"}},
             {"matchOver", {"type", "v", "match", "result", "hands", "totals"}},
             {"started", {"type", "v", "match", "index"}}};
         ASSERT_TRUE(cardFields.count(type)) << type.toStdString();
@@ -275,6 +291,7 @@ TEST(Table, NoSeatIsSentACardItMayNotSee) {
             for (int seat = 1; seat <= players; ++seat) ASSERT_TRUE(t.apply(seatEvent(seat), &out));
             ASSERT_TRUE(t.apply({{"e", "start"}, {"match", match * 37}}, &out));
             while (t.matchRunning()) {
+                if (dealNext(t, nullptr, &out)) continue;
                 const int seat = t.seatToMove();
                 const QJsonArray legal = out.last[seat].value("legal").toArray();
                 ASSERT_FALSE(legal.isEmpty());

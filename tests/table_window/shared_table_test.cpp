@@ -102,6 +102,7 @@ struct Player {
     SeatLog log;
     int actions = 0;
     bool lastWasMove = false; // the last step sent a move
+    QElapsedTimer sinceSent;  // the last message this window sent
 
     explicit Player(std::uint64_t seed) : window(std::make_unique<MainWindow>(seed)) {
         window->netTable().setListenAddress(QHostAddress::LocalHost);
@@ -141,6 +142,9 @@ struct Player {
     bool step() {
         const MainWindowModel& m = w();
         Qt::Key key = Qt::Key_unknown;
+        // No faster than the server's rate limit lets a person send: nobody plays twenty cards a second.
+        const bool sends = humanToChoose(m) || m.BConta_Punti.clickable();
+        if (sends && sinceSent.isValid() && sinceSent.elapsed() < MinSendGapMs) return false;
         lastWasMove = humanToChoose(m);
         if (lastWasMove) {
             if (!activate(*window)) return false;
@@ -157,9 +161,11 @@ struct Player {
         }
         if (!activate(*window)) return false;
         QTest::keyClick(window.get(), key);
+        if (sends) sinceSent.start();
         ++actions;
         return true;
     }
+    static constexpr int MinSendGapMs = 60;
 };
 
 bool waitFor(const std::function<bool()>& done, int ms = 10000) {
@@ -408,7 +414,7 @@ class SharedTableTest : public QObject {
             s->setParent(&other); // gone with the server
             connect(s, &QWebSocket::textMessageReceived, s, [s](const QString&) {
                 s->sendTextMessage(
-                    QStringLiteral(R"({"type":"error","code":"version","message":"update","v":2})"));
+                    QStringLiteral(R"({"type":"error","code":"version","message":"update","v":3})"));
             });
         });
         carla.net().join(QUrl(QStringLiteral("ws://127.0.0.1:%1").arg(other.serverPort())),
@@ -425,35 +431,35 @@ class SharedTableTest : public QObject {
     void framesThatDoNotFitAreDropped() {
         TableLink link;
         const auto frame = [](const char* json) { return QJsonDocument::fromJson(json).object(); };
-        QVERIFY(link.read(frame(R"({"type":"joined","v":1,"code":"ACEF-HJKM-NPRT","seat":2,"host":false,
+        QVERIFY(link.read(frame(R"({"type":"joined","v":2,"code":"ACEF-HJKM-NPRT","seat":2,"host":false,
             "token":"0123456789abcdef0123456789abcdef",
             "settings":{"players":2,"target":11,"computer":"classic","hints":true,"turnTimeout":30}})"))
                     .empty());
         QCOMPARE(link.seat(), 2);
         const char* good =
-            R"({"type":"view","v":1,"seat":2,"toMove":1,"deal":1,"dealsPerHand":6,"hand":[5,17,33],
+            R"({"type":"view","v":2,"seat":2,"toMove":1,"deal":1,"dealsPerHand":6,"hand":[5,17,33],
             "table":[2,3,14,27],"handCounts":[3,3],"captured":[[],[]],"sweeps":[0,0],"points":[0,0],"target":11,
             "lastTaker":0,"match":12,"handNumber":1,"turn":0,"running":true})";
         QCOMPARE(link.read(frame(good)).size(), std::size_t(1));
         const char* bad[] = {
             // another seat's view, another version, a card out of the deck, a card twice, a hand that
             // does not match its count, a count list of the wrong size, a fraction
-            R"({"type":"view","v":1,"seat":1,"toMove":1,"deal":1,"hand":[5,17,33],"table":[],"handCounts":[3,3],"captured":[[],[]],"sweeps":[0,0],"points":[0,0],"lastTaker":0,"match":12,"handNumber":1,"turn":0,"running":true})",
-            R"({"type":"view","v":2,"seat":2,"toMove":1,"deal":1,"hand":[5,17,33],"table":[],"handCounts":[3,3],"captured":[[],[]],"sweeps":[0,0],"points":[0,0],"lastTaker":0,"match":12,"handNumber":1,"turn":0,"running":true})",
-            R"({"type":"view","v":1,"seat":2,"toMove":1,"deal":1,"hand":[5,17,41],"table":[],"handCounts":[3,3],"captured":[[],[]],"sweeps":[0,0],"points":[0,0],"lastTaker":0,"match":12,"handNumber":1,"turn":0,"running":true})",
-            R"({"type":"view","v":1,"seat":2,"toMove":1,"deal":1,"hand":[5,17,33],"table":[5],"handCounts":[3,3],"captured":[[],[]],"sweeps":[0,0],"points":[0,0],"lastTaker":0,"match":12,"handNumber":1,"turn":0,"running":true})",
-            R"({"type":"view","v":1,"seat":2,"toMove":1,"deal":1,"hand":[5,17],"table":[],"handCounts":[3,3],"captured":[[],[]],"sweeps":[0,0],"points":[0,0],"lastTaker":0,"match":12,"handNumber":1,"turn":0,"running":true})",
-            R"({"type":"view","v":1,"seat":2,"toMove":1,"deal":1,"hand":[5,17,33],"table":[],"handCounts":[3,3,3],"captured":[[],[]],"sweeps":[0,0],"points":[0,0],"lastTaker":0,"match":12,"handNumber":1,"turn":0,"running":true})",
-            R"({"type":"view","v":1,"seat":2,"toMove":1.5,"deal":1,"hand":[5,17,33],"table":[],"handCounts":[3,3],"captured":[[],[]],"sweeps":[0,0],"points":[0,0],"lastTaker":0,"match":12,"handNumber":1,"turn":0,"running":true})",
+            R"({"type":"view","v":2,"seat":1,"toMove":1,"deal":1,"hand":[5,17,33],"table":[],"handCounts":[3,3],"captured":[[],[]],"sweeps":[0,0],"points":[0,0],"lastTaker":0,"match":12,"handNumber":1,"turn":0,"running":true})",
+            R"({"type":"view","v":3,"seat":2,"toMove":1,"deal":1,"hand":[5,17,33],"table":[],"handCounts":[3,3],"captured":[[],[]],"sweeps":[0,0],"points":[0,0],"lastTaker":0,"match":12,"handNumber":1,"turn":0,"running":true})",
+            R"({"type":"view","v":2,"seat":2,"toMove":1,"deal":1,"hand":[5,17,41],"table":[],"handCounts":[3,3],"captured":[[],[]],"sweeps":[0,0],"points":[0,0],"lastTaker":0,"match":12,"handNumber":1,"turn":0,"running":true})",
+            R"({"type":"view","v":2,"seat":2,"toMove":1,"deal":1,"hand":[5,17,33],"table":[5],"handCounts":[3,3],"captured":[[],[]],"sweeps":[0,0],"points":[0,0],"lastTaker":0,"match":12,"handNumber":1,"turn":0,"running":true})",
+            R"({"type":"view","v":2,"seat":2,"toMove":1,"deal":1,"hand":[5,17],"table":[],"handCounts":[3,3],"captured":[[],[]],"sweeps":[0,0],"points":[0,0],"lastTaker":0,"match":12,"handNumber":1,"turn":0,"running":true})",
+            R"({"type":"view","v":2,"seat":2,"toMove":1,"deal":1,"hand":[5,17,33],"table":[],"handCounts":[3,3,3],"captured":[[],[]],"sweeps":[0,0],"points":[0,0],"lastTaker":0,"match":12,"handNumber":1,"turn":0,"running":true})",
+            R"({"type":"view","v":2,"seat":2,"toMove":1.5,"deal":1,"hand":[5,17,33],"table":[],"handCounts":[3,3],"captured":[[],[]],"sweeps":[0,0],"points":[0,0],"lastTaker":0,"match":12,"handNumber":1,"turn":0,"running":true})",
             // a play of no seat, of a card taken twice, of a card out of the deck; a score without its
             // figures
-            R"({"type":"played","v":1,"seat":3,"card":5,"took":[],"sweep":false,"turn":1})",
-            R"({"type":"played","v":1,"seat":1,"card":5,"took":[2,2],"sweep":false,"turn":1})",
-            R"({"type":"played","v":1,"seat":1,"card":0,"took":[],"sweep":false,"turn":1})",
-            R"({"type":"handOver","v":1,"hand":1,"points":[1,2]})",
-            R"({"type":"matchOver","v":1,"result":7})",
-            R"({"type":"seats","v":1,"seats":[{"seat":5,"person":true,"name":"x"}]})",
-            R"({"type":"nonsense","v":1})",
+            R"({"type":"played","v":2,"seat":3,"card":5,"took":[],"sweep":false,"turn":1})",
+            R"({"type":"played","v":2,"seat":1,"card":5,"took":[2,2],"sweep":false,"turn":1})",
+            R"({"type":"played","v":2,"seat":1,"card":0,"took":[],"sweep":false,"turn":1})",
+            R"({"type":"handOver","v":2,"hand":1,"points":[1,2]})",
+            R"({"type":"matchOver","v":2,"result":7})",
+            R"({"type":"seats","v":2,"seats":[{"seat":5,"person":true,"name":"x"}]})",
+            R"({"type":"nonsense","v":2})",
         };
         for (const char* json : bad) QVERIFY2(link.read(frame(json)).empty(), json);
         // A view checked whole is the seat's own: the other hand is a count.
