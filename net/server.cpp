@@ -145,6 +145,7 @@ TableServer::Slot& TableServer::addTable(const QString& code, const TableSetting
         Slot* t = slotOf(code);
         if (t && t->timedTurn == t->table->turn() && t->table->matchRunning() && !t->table->betweenHands()) {
             t->lateTurn = TurnKey(*t->table);
+            sendClock(*t);
             decide(*t, t->table->seatToMove());
         }
     });
@@ -228,6 +229,7 @@ void TableServer::shutdown() {
     if (server_) server_->close();
     pingTimer_.stop();
     sweepTimer_.stop();
+    stopping_ = true; // a search in flight ends at once; its move is dropped
     pool_.waitForDone();
     try {
         journal_->commit(); // waits for the commit in flight, then writes the rest
@@ -726,11 +728,15 @@ void TableServer::advance(Slot& s) {
 void TableServer::sendClock(Slot& s, QWebSocket* only) {
     // The time left rather than a moment: the clocks of two machines need not agree.
     const Table& t = *s.table;
-    if (!t.matchRunning() || t.betweenHands() || !s.turnTimer.isActive() || s.timedTurn != t.turn()) return;
-    const QByteArray frame = Frame(QJsonObject{{"type", "clock"},
-                                               {"turn", t.turn()},
-                                               {"seat", t.seatToMove()},
-                                               {"ms", std::max(0, s.turnTimer.remainingTime())}});
+    if (!t.matchRunning() || t.betweenHands() || s.timedTurn != t.turn()) return;
+    // Once the time has run out (0) the turn is the computer's.
+    const bool late = s.lateTurn == TurnKey(t);
+    if (!late && !s.turnTimer.isActive()) return;
+    const QByteArray frame = Frame(
+        QJsonObject{{"type", "clock"},
+                    {"turn", t.turn()},
+                    {"seat", t.seatToMove()},
+                    {"ms", late ? 0 : std::clamp(s.turnTimer.remainingTime(), 0, s.turnTimer.interval())}});
     for (int q = 1; q <= t.seatCount(); ++q)
         if (s.conn[q] && (!only || s.conn[q] == only)) queue(s.conn[q], frame);
 }
@@ -740,10 +746,11 @@ void TableServer::sendWaiting(Slot& s) {
     QJsonArray seats;
     for (int q = 1; q <= t.seatCount(); ++q)
         if (s.awaited[q]) seats.append(q);
-    const QByteArray frame = Frame(QJsonObject{{"type", "nextHand"},
-                                               {"hand", t.state().HandsPlayed},
-                                               {"waiting", seats},
-                                               {"ms", std::max(0, s.readyTimer.remainingTime())}});
+    const QByteArray frame =
+        Frame(QJsonObject{{"type", "nextHand"},
+                          {"hand", t.state().HandsPlayed},
+                          {"waiting", seats},
+                          {"ms", std::clamp(s.readyTimer.remainingTime(), 0, s.readyTimer.interval())}});
     for (int q = 1; q <= t.seatCount(); ++q)
         if (s.conn[q]) queue(s.conn[q], frame);
 }
@@ -755,13 +762,17 @@ void TableServer::decide(Slot& s, int seat) {
     const QString code = t.code();
     const int match = t.matchesStarted(), turn = t.turn();
     std::shared_ptr<Strategy> strategy = s.strong;
+    const std::atomic<bool>* stop = &stopping_;
     // The worker gets its own copy of the state and the seat's strategy; it sees only the seat's view.
-    pool_.start([this, code, match, turn, seat, strategy, state = t.state()] {
+    pool_.start([this, code, match, turn, seat, strategy, stop, state = t.state()] {
         // Niced once per worker thread: Qt's thread priorities do nothing under Linux's normal policy.
         thread_local const bool niced = setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), 10) == 0;
         (void)niced;
         const PlayerView v = PlayerView::of(state, seat);
-        const Move m = strategy ? MoveOf(strategy->Decide(v, nullptr)) : MoveOf(ChooseComputerMove(v));
+        DecisionBudget budget;
+        budget.Stop = stop;
+        const Move m =
+            strategy ? MoveOf(strategy->DecideWithin(v, nullptr, budget)) : MoveOf(ChooseComputerMove(v));
         QMetaObject::invokeMethod(
             this, [this, code, match, turn, seat, m] { onDecision(code, match, turn, seat, m); },
             Qt::QueuedConnection);

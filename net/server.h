@@ -12,6 +12,7 @@
 #include <QTimer>
 #include <QUrl>
 
+#include <atomic>
 #include <map>
 #include <memory>
 #include <unordered_map>
@@ -125,8 +126,9 @@ class TableServer final : public QObject {
     QThreadPool pool_;
     Stats stats_;
     bool down_ = false;
-    bool committing_ = false;   // a commit is in flight
-    bool journalDirty_ = false; // appended since the last commit began
+    std::atomic<bool> stopping_ = false; // read by the workers' searches
+    bool committing_ = false;            // a commit is in flight
+    bool journalDirty_ = false;          // appended since the last commit began
 };
 
 // The digest kept for a seat token.

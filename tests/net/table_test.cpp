@@ -121,6 +121,10 @@ TEST(Table, RefusesEventsThatDoNotFitAndStaysAsItWas) {
         {{"e", "leave"}, {"seat", 2}},  // nobody to leave
         {{"e", "start"}, {"match", 0}}, // no such match number
         {{"e", "play"}, {"seat", 1}, {"pos", 1}, {"option", 0}, {"card", 1}}, // no match
+        {{"e", "next"}},                                                      // no hand to follow
+        {{"e", "move"}, {"from", 2}, {"to", 1}},                              // nobody to move
+        {{"e", "move"}, {"from", 1}, {"to", 1}},
+        {{"e", "move"}, {"from", 1}, {"to", 3}}, // no such seat
         {{"e", "teleport"}},
     };
     for (const QJsonObject& e : bad)
@@ -138,6 +142,57 @@ TEST(Table, RefusesEventsThatDoNotFitAndStaysAsItWas) {
     EXPECT_FALSE(
         t.apply({{"e", "play"}, {"seat", seat}, {"pos", 1}, {"option", 99}, {"card", held}}, nullptr));
     EXPECT_EQ(t.viewFrame(seat), before);
+    EXPECT_FALSE(t.apply({{"e", "next"}}, nullptr)) << "a hand is being played";
+    EXPECT_FALSE(t.apply({{"e", "move"}, {"from", 1}, {"to", 2}}, nullptr)) << "the match runs";
+}
+
+// Between hands nobody moves until the next hand is dealt; a journal written before the table waited
+// for the persons' OK (no "next" events) replays to the same match.
+TEST(Table, WaitsBetweenHandsAndReplaysAJournalThatNeverWaited) {
+    TableSettings settings;
+    Table live("ACEF-HJKM-NPRT", settings);
+    std::vector<QJsonObject> events{seatEvent(1), {{"e", "start"}, {"match", 61}}};
+    for (const auto& e : events) ASSERT_TRUE(live.apply(e, nullptr));
+    while (!live.betweenHands()) {
+        const Move m = MoveOf(ChooseComputerMove(PlayerView::of(live.state(), live.seatToMove())));
+        events.push_back(playEvent(live, m));
+        ASSERT_TRUE(live.apply(events.back(), nullptr));
+    }
+    EXPECT_EQ(live.seatToMove(), 0);
+    Move m;
+    EXPECT_EQ(live.checkPlay(1, live.state().Hands[1][1], {}, -1, m)->code, "not-your-turn");
+    const QJsonObject between = QJsonDocument::fromJson(live.viewFrame(1)).object();
+    EXPECT_TRUE(between.value("betweenHands").toBool());
+    EXPECT_EQ(between.value("handNumber").toInt(), 1);
+    EXPECT_EQ(between.value("toMove").toInt(), 0);
+    playOutClassic(live, events);
+    Table old("ACEF-HJKM-NPRT", settings);
+    for (const auto& e : events) {
+        if (e.value("e") != "next") ASSERT_TRUE(old.apply(e, nullptr));
+    }
+    EXPECT_EQ(old.log(), live.log());
+    EXPECT_FALSE(old.matchRunning());
+}
+
+// The host moves a person to an empty seat or swaps two, before a match; the host's seat follows him,
+// and a replay of the journal seats everyone where they went.
+TEST(Table, MovingAPersonSwapsSeatsAndTheHostFollows) {
+    TableSettings settings;
+    settings.players = 4;
+    Table t("ACEF-HJKM-NPRT", settings, true, 1);
+    const std::vector<QJsonObject> events{seatEvent(1),
+                                          seatEvent(2),
+                                          {{"e", "move"}, {"from", 2}, {"to", 4}},
+                                          {{"e", "move"}, {"from", 1}, {"to", 4}}};
+    for (const auto& e : events) ASSERT_TRUE(t.apply(e, nullptr));
+    EXPECT_EQ(t.seat(1).name, "P2");
+    EXPECT_EQ(t.seat(4).name, "P1");
+    EXPECT_FALSE(t.seat(2).person);
+    EXPECT_EQ(t.host(), 4);
+    Table replayed("ACEF-HJKM-NPRT", settings, true, 1);
+    for (const auto& e : events) ASSERT_TRUE(replayed.apply(e, nullptr));
+    EXPECT_EQ(replayed.host(), 4);
+    EXPECT_EQ(replayed.seat(1).tokenDigest, t.seat(1).tokenDigest);
 }
 
 // Each refusal of a play names its fault: the seat, the card, the capture, the turn.
