@@ -168,7 +168,8 @@ TEST(Table, WaitsBetweenHandsAndReplaysAJournalThatNeverWaited) {
     playOutClassic(live, events);
     Table old("ACEF-HJKM-NPRT", settings);
     for (const auto& e : events) {
-        if (e.value("e") != "next") ASSERT_TRUE(old.apply(e, nullptr));
+        if (e.value("e") == "next") continue;
+        ASSERT_TRUE(old.apply(e, nullptr));
     }
     EXPECT_EQ(old.log(), live.log());
     EXPECT_FALSE(old.matchRunning());
