@@ -473,6 +473,7 @@ void RemoteTable::hint() {
 }
 
 void RemoteTable::apply(const ClockShown& c) {
+    if (joined_ && c.Turn < view_.Turn) return; // of a turn already over
     clockTurn_ = c.Turn;
     clockDeadline_ = c.ReceivedMs + c.Ms;
     if (joined_ && c.Turn == view_.Turn) tick();
