@@ -186,6 +186,13 @@ TEST(Server, RefusesBadMessagesAndChangesNothing) {
         {"not host", &t.guest, json({{"type", "start"}}), {"not-host"}},
         {"match running", &t.host, json({{"type", "start"}}), {"match-running"}},
         {"hint out of turn", &t.waiter(), json({{"type", "hint"}}), {"not-your-turn"}},
+        {"move by a guest", &t.guest, json({{"type", "moveSeat"}, {"from", 1}, {"to", 2}}), {"not-host"}},
+        {"move in a match", &t.host, json({{"type", "moveSeat"}, {"from", 1}, {"to", 2}}), {"match-running"}},
+        {"ready, no hand", &t.host, json({{"type", "ready"}, {"hand", 0}}), {"bad-field"}},
+        {"rules on a seated connection",
+         &t.host,
+         json({{"type", "create"}, {"name", "A"}, {"rules", "scopone"}}),
+         {"bad-field"}},
     };
     for (const Case& c : cases) {
         c.from->send(c.frame);
