@@ -1,3 +1,4 @@
+#include "ai/deal_reading.h"
 #include "net/journal.h"
 #include "net/server.h"
 #include "net/table.h"
@@ -408,6 +409,49 @@ class SharedTableTest : public QObject {
         QCOMPARE(int(bruno.log.hands.size()), 2);
         QVERIFY(bruno.mouseMoves >= 6);
         QCOMPARE(bruno.log.plays, anna.log.plays);
+        anna.net().leave();
+        bruno.net().leave();
+    }
+
+    // What the joining window keeps of the deal's plays is what a computer seat reads them from: with
+    // the place each card left, the true hands fit every opponent's play, so the strong hint can read
+    // them at a shared table as at a local one.
+    void theDealsPlaysCanBeReadAtASharedTable() {
+        Player anna(29), bruno(30);
+        client::TableSettings settings;
+        settings.NumPlayers = 4;
+        const QString code = seat({&anna, &bruno}, settings);
+        QVERIFY(!code.isEmpty());
+        anna.net().start(515);
+        ReturnInEveryModal answers;
+        auto* server = qobject_cast<net::TableServer*>(anna.net().hostedServer());
+        QVERIFY(server);
+        int read = 0;
+        QElapsedTimer clock;
+        clock.start();
+        while (read < 6 && clock.elapsed() < 30000) {
+            const GameState& s = bruno.s();
+            const net::Table* table = server->table(code);
+            if (humanToChoose(bruno.w()) && s.DealPlayCount >= 2 && table && table->matchRunning() &&
+                table->seatToMove() == bruno.net().link().seat()) {
+                const client::RemoteTable& remote = bruno.net().remote();
+                OneBased<OneBased<Card, 3>, 4> hands{};
+                unsigned opponents = 0;
+                for (int p = 1; p <= 4; ++p) {
+                    hands[p] = table->state().Hands[remote.seatOf(p)];
+                    if (SideOf(p) != SideOf(4)) opponents |= 1u << p;
+                }
+                DealReading reading(PlayerView::of(s, 4), opponents);
+                // Anna plays her rightmost card, not the classic choice: trusted at 90%, never impossible.
+                QVERIFY2(reading.likelihood(hands, 0.9) > 0.0,
+                         "the true hands do not fit the plays the window was shown");
+                ++read;
+            }
+            bool acted = anna.step();
+            acted = bruno.step() || acted;
+            if (!acted) QTest::qWait(2);
+        }
+        QCOMPARE(read, 6);
         anna.net().leave();
         bruno.net().leave();
     }
