@@ -360,6 +360,39 @@ std::vector<client::TableEvent> TableLink::read(const QJsonObject& o) {
     return out;
 }
 
+bool TableLink::readDeal(const QJsonObject& o, client::SeatView& v) const {
+    // Absent from a server that does not send them: the window then keeps the plays it was shown.
+    if (!o.contains("dealTable") && !o.contains("dealPlays")) return true;
+    const auto dealTable = cards(o.value("dealTable"), CardsInDeck);
+    const QJsonValue plays = o.value("dealPlays");
+    // A deal's plays: three cards for each seat at most.
+    if (!dealTable || !plays.isArray() || plays.toArray().size() > 3 * settings_.NumPlayers) return false;
+    v.DealTable = *dealTable;
+    for (const QJsonValue& e : plays.toArray()) {
+        const QJsonObject d = e.toObject();
+        const auto seat = whole(d.value("seat"), 1, settings_.NumPlayers);
+        const auto pos = whole(d.value("pos"), 1, 3);
+        const auto card = whole(d.value("card"), 1, CardsInDeck);
+        const QJsonArray taken = d.value("slots").toArray();
+        if (!seat || !pos || !card || !d.value("slots").isArray() || taken.size() > MaxTakenCards)
+            return false;
+        DealPlay play{static_cast<std::uint8_t>(*seat),
+                      static_cast<std::uint8_t>(*pos),
+                      static_cast<Card>(*card),
+                      static_cast<std::uint8_t>(taken.size()),
+                      {}};
+        int last = 0;
+        for (qsizetype k = 0; k < taken.size(); ++k) {
+            const auto slot = whole(taken[k], last + 1, MaxTableSlots); // ascending
+            if (!slot) return false;
+            play.TookSlots[static_cast<std::size_t>(k)] = static_cast<std::uint8_t>(*slot);
+            last = *slot;
+        }
+        v.DealPlays.push_back(play);
+    }
+    return true;
+}
+
 std::optional<client::SeatView> TableLink::readView(const QJsonObject& o) {
     const int n = settings_.NumPlayers;
     client::SeatView v;
@@ -389,6 +422,7 @@ std::optional<client::SeatView> TableLink::readView(const QJsonObject& o) {
         v.Captured[side] = *pile;
     }
     if (static_cast<int>(hand->size()) != v.HandCounts[*seat]) return std::nullopt;
+    if (!readDeal(o, v)) return std::nullopt;
     // The seat's own cards are nowhere else, and no card is in both piles. (The table's last cards are
     // in a pile too once the match is over: they went to the last taker.)
     std::bitset<CardsInDeck + 1> inHand, inPile;

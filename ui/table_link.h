@@ -72,6 +72,7 @@ class TableLink : public QObject, public client::TableSender {
     void retry();
     void setState(State s);
     std::optional<client::SeatView> readView(const QJsonObject& o);
+    bool readDeal(const QJsonObject& o, client::SeatView& v) const;
 
     QWebSocket socket_;
     QTimer retryTimer_;

@@ -294,6 +294,23 @@ TEST_F(RemoteFixture, AnotherSeatsCardLeavesItsOwnPlace) {
     }
 }
 
+// A view that carries the running deal's plays (a window seated again mid-deal missed some) gives the
+// window the deal as the server saw it, by the window's players.
+TEST_F(RemoteFixture, TheDealsPlaysComeWithTheView) {
+    SeatView v = view(2, 2, {5, 17, 33}, {2, 3, 14, 27});
+    v.HandCounts[1] = 2;
+    v.DealTable = {2, 3, 14, 27, 38};
+    v.DealPlays = {DealPlay{1, 3, 18, 1, {5}}};
+    CompleteView(v);
+    table.receive(v);
+    ASSERT_EQ(g.S.DealPlayCount, 1);
+    EXPECT_EQ(g.S.DealPlays[0].Player, table.localPlayer(1));
+    EXPECT_EQ(g.S.DealPlays[0].HandPos, 3);
+    EXPECT_EQ(g.S.DealPlays[0].TookSlots[0], 5);
+    ASSERT_EQ(g.S.DealTableCount, 5);
+    EXPECT_EQ(g.S.DealTable[5], 38);
+}
+
 // The turn clock is the server's: the time it gave, less what passed since the window heard it, also
 // while the person was still looking at an earlier play.
 TEST_F(RemoteFixture, TheTurnClockCountsDownFromTheServersTimeLeft) {

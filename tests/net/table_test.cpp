@@ -287,11 +287,12 @@ class WatchingOutput final : public TableOutput {
                                               << where.toStdString() << " before it could see it";
     }
     void check(int seat, const QJsonObject& o, const QString& type, const std::set<int>& allowed) {
-        static const std::map<QString, std::set<QString>> cardFields{{"view", {"hand", "table", "captured"}},
-                                                                     {"played", {"card", "took"}},
-                                                                     {"handOver", {}},
-                                                                     {"matchOver", {}},
-                                                                     {"started", {}}};
+        static const std::map<QString, std::set<QString>> cardFields{
+            {"view", {"hand", "table", "captured", "dealTable"}},
+            {"played", {"card", "took"}},
+            {"handOver", {}},
+            {"matchOver", {}},
+            {"started", {}}};
         static const std::map<QString, std::set<QString>> otherFields{
             {"view",
              {"type", "v", "seat", "toMove", "deal", "dealsPerHand", "handCounts", "sweeps", "points",
@@ -308,6 +309,11 @@ class WatchingOutput final : public TableOutput {
         for (auto it = o.begin(); it != o.end(); ++it) {
             if (cardFields.at(type).count(it.key())) {
                 cards(seat, it.value(), allowed, type + "." + it.key());
+            } else if (it.key() == "dealPlays") {
+                for (const QJsonValue& d : it.value().toArray()) {
+                    cards(seat, d.toObject().value("card"), allowed, "dealPlays.card");
+                    EXPECT_EQ(d.toObject().keys(), (QStringList{"card", "pos", "seat", "slots"}));
+                }
             } else if (it.key() == "legal") {
                 for (const QJsonValue& m : it.value().toArray()) {
                     cards(seat, m.toObject().value("card"), allowed, "legal.card");

@@ -435,7 +435,7 @@ class SharedTableTest : public QObject {
             if (humanToChoose(bruno.w()) && s.DealPlayCount >= 2 && table && table->matchRunning() &&
                 table->seatToMove() == bruno.net().link().seat()) {
                 const client::RemoteTable& remote = bruno.net().remote();
-                OneBased<OneBased<Card, 3>, 4> hands{};
+                AllHands hands{};
                 unsigned opponents = 0;
                 for (int p = 1; p <= 4; ++p) {
                     hands[p] = table->state().Hands[remote.seatOf(p)];
@@ -681,6 +681,9 @@ class SharedTableTest : public QObject {
             // whom the next hand waits for, a seat twice or not a list; a table of rules unknown here
             R"({"type":"played","v":2,"seat":1,"pos":4,"card":5,"took":[],"sweep":false,"turn":1})",
             R"({"type":"played","v":2,"seat":1,"card":5,"took":[],"sweep":false,"turn":1})",
+            // a deal's play from a fourth place in the hand, or taking slots out of order
+            R"({"type":"view","v":2,"seat":2,"toMove":1,"deal":1,"hand":[5,17,33],"table":[2,3,14,27],"handCounts":[3,3],"captured":[[],[]],"sweeps":[0,0],"points":[0,0],"lastTaker":0,"match":12,"handNumber":1,"turn":0,"running":true,"dealTable":[2,3,14,27],"dealPlays":[{"seat":1,"pos":4,"card":9,"slots":[]}]})",
+            R"({"type":"view","v":2,"seat":2,"toMove":1,"deal":1,"hand":[5,17,33],"table":[2,3,14,27],"handCounts":[3,3],"captured":[[],[]],"sweeps":[0,0],"points":[0,0],"lastTaker":0,"match":12,"handNumber":1,"turn":0,"running":true,"dealTable":[2,3,14,27],"dealPlays":[{"seat":1,"pos":1,"card":9,"slots":[3,1]}]})",
             R"({"type":"clock","v":2,"turn":3,"seat":3,"ms":1000})",
             R"({"type":"clock","v":2,"turn":3,"seat":1,"ms":-5})",
             R"({"type":"nextHand","v":2,"hand":1,"waiting":[1,1]})",
