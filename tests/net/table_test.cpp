@@ -1,5 +1,6 @@
 #include "net/table.h"
 #include "rules/consistency.h"
+#include "rules/house_rules.h"
 
 #include "ai/strategy.h"
 #include "ai/strong_player.h"
@@ -53,10 +54,10 @@ void playOutClassic(Table& t, std::vector<QJsonObject>& events, TableOutput* out
 }
 
 #ifdef VENTORA_SIM_PATH
-std::string simLog(int players, int seed) {
+std::string simLog(int players, int seed, const std::string& rules = "") {
     const std::string command = std::string(VENTORA_SIM_PATH) + " play --direct --players " +
                                 std::to_string(players) + " --seed " + std::to_string(seed) +
-                                " --matches 1 --log -";
+                                " --matches 1 --log -" + (rules.empty() ? "" : " --rules " + rules);
     std::string out;
     FILE* pipe = popen(command.c_str(), "r");
     if (!pipe) return out;
@@ -85,6 +86,17 @@ TEST(Table, ANumberedMatchIsTheSimulatorsMatchOfThatSeed) {
             playOutClassic(t, events);
             EXPECT_EQ(t.log(), simLog(players, number)) << players << " players, match " << number;
         }
+    // With house rules, the simulator's match of those rules.
+    for (const char* rules : {"ace-takes-all,king-of-coins,napola", "any-sum"}) {
+        TableSettings settings;
+        std::string error;
+        settings.rules = *ParseRules(rules, 2, error);
+        Table t("ACEF-HJKM-NPRT", settings);
+        std::vector<QJsonObject> events{{{"e", "start"}, {"match", 31}}};
+        ASSERT_TRUE(t.apply(events[0], nullptr));
+        playOutClassic(t, events);
+        EXPECT_EQ(t.log(), simLog(2, 31, rules)) << rules;
+    }
 #endif
 }
 
