@@ -174,6 +174,12 @@ QByteArray Table::viewFrame(int seat) const {
     o.insert("turn", turn_);
     o.insert("running", running_);
     o.insert("betweenHands", betweenHands());
+    if (betweenHands()) {
+        // What lay on the table went to the last taker's pile with the hand's end; no deal runs.
+        o.insert("table", QJsonArray{});
+        o.insert("dealTable", QJsonArray{});
+        o.insert("dealPlays", QJsonArray{});
+    }
     o.insert("index", matchIndex_);
     return Frame(o);
 }

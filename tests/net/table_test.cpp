@@ -177,6 +177,9 @@ TEST(Table, WaitsBetweenHandsAndReplaysAJournalThatNeverWaited) {
     EXPECT_TRUE(between.value("betweenHands").toBool());
     EXPECT_EQ(between.value("handNumber").toInt(), 1);
     EXPECT_EQ(between.value("toMove").toInt(), 0);
+    // The rest of the table went to the last taker: nothing lies there until the next deal.
+    EXPECT_TRUE(between.value("table").toArray().isEmpty());
+    EXPECT_TRUE(between.value("dealPlays").toArray().isEmpty());
     playOutClassic(live, events);
     Table old("ACEF-HJKM-NPRT", settings);
     for (const auto& e : events) {

@@ -306,8 +306,14 @@ class SharedTableTest : public QObject {
                 const std::set<int> known = p->cardsKnown();
                 for (int q = 1; q <= truth.NumPlayers; ++q) {
                     if (q == p->net().link().seat()) continue;
-                    for (int i = 1; i <= 3; ++i)
-                        QVERIFY2(!known.count(truth.Hands[q][i]), "a window knew a card of another's hand");
+                    for (int i = 1; i <= 3; ++i) {
+                        const std::string where = "a window knew card " + std::to_string(truth.Hands[q][i]) +
+                                                  " of seat " + std::to_string(q) +
+                                                  "'s hand: " + p->net().remote().describe() +
+                                                  ", server deal " + std::to_string(truth.DealNo) +
+                                                  " hands played " + std::to_string(truth.HandsPlayed);
+                        QVERIFY2(!known.count(truth.Hands[q][i]), where.c_str());
+                    }
                 }
             }
             // Right after a move was sent, so that the cut may lose it on the way.
