@@ -168,7 +168,7 @@ struct Player {
         ++actions;
         return true;
     }
-    static constexpr int MinSendGapMs = 60;
+    static constexpr int MinSendGapMs = 40;
 
     // The same step with the mouse: the rightmost card clicked (twice where it can capture in two
     // ways) and OK, OK after another seat's play, the score button; the score dialog's OK by
