@@ -13,10 +13,11 @@ namespace ventora {
 // Pure and allocation-free, as is everything here.
 double SweepRisk(int v, int a, int b, int c, const OneBased<int, 10>& SeenByValue, int SeenCount);
 
-// One ranked capture option; Score is lowered by the option's risk when the option is refused.
+// One ranked capture option; Score is lowered by the option's risk when the option is refused. Left
+// unset by default: a ranking writes only the entries it fills, and reads no other.
 struct TMoveCandidate {
-    int OptionIdx = 0; // into CaptureOptions; 0 in an empty entry
-    double Score = 0.0;
+    int OptionIdx; // into CaptureOptions
+    double Score;
 };
 
 // Decides the move of the player whose view this is: scores every capture option, weighs the best five

@@ -92,7 +92,7 @@ void BeginHand(GameState& s) {
 void DealHands(GameState& s) {
     // The table as the deal finds it, without gaps between plays: the slots up to the first empty one.
     // Slots past it are cleared only as far as the last deal's snapshot reached.
-    const int before = s.DealTableCount;
+    const int before = std::min(s.DealTableCount, MaxTableSlots);
     int n = 0;
     while (n < MaxTableSlots && s.TableCards[n + 1] != 0) {
         ++n;
@@ -197,10 +197,14 @@ void ClosePlay(GameState& s, int p, int firstGap) {
 }
 
 int CloseTableGaps(OneBased<Card, MaxTableSlots>& table, int count, int firstGap) {
+    // Each card from the first gap on leaves its slot and lands in the first free one, which may be the
+    // same: the slots past the last card are left empty without a second walk.
     int filled = firstGap - 1;
     for (int slot = firstGap; slot <= count; ++slot)
-        if (table[slot] != 0) table[++filled] = table[slot];
-    for (int slot = filled + 1; slot <= count; ++slot) table[slot] = 0;
+        if (const Card c = table[slot]) {
+            table[slot] = 0;
+            table[++filled] = c;
+        }
     return filled;
 }
 
