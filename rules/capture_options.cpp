@@ -29,6 +29,11 @@ struct GroupSums {
     std::uint64_t pairs() const { return low >> Field & Kept; }
     std::uint64_t triples() const { return low >> 2 * Field; }
     std::uint64_t plainGroups() const { return (pairs() | triples() | quads) & Kept; }
+    // Which of pairs, triples and quadruples reach v, as bits 0, 1 and 2.
+    unsigned sizesReaching(int v) const {
+        return static_cast<unsigned>((pairs() >> v & 1u) | (triples() >> v & 1u) << 1 |
+                                     (quads >> v & 1u) << 2);
+    }
     std::uint64_t groups(const Rules& r) const { return r.AnySum ? any & ~singles() : plainGroups(); }
     // The values a card may take something with on a table of n cards: a single or an allowed group, and,
     // with ace takes all, an ace on any table that is not empty.
@@ -66,12 +71,12 @@ void appendGroups(std::vector<TCaptureOption>& options, const int* t, int n, int
 }
 
 // The pairs, triples and quadruples of the n table values t[1..n] that add up to v, appended for hand card
-// h in that order, each in lexicographic slot order; only the sizes whose bit the sums hold are searched.
-// Values are at least 1, so a partial sum that already reaches v is cut short.
+// h in that order, each in lexicographic slot order; only the sizes the sums reach are searched (bit 0 of
+// sizes for pairs, 1 for triples, 2 for quadruples). Values are at least 1, so a partial sum that already
+// reaches v is cut short.
 void appendSmallGroups(std::vector<TCaptureOption>& options, const int* t, int n, int v, int h,
-                       const GroupSums& sums) {
-    const std::uint64_t bit = std::uint64_t{1} << v;
-    if (sums.pairs() & bit)
+                       unsigned sizes) {
+    if (sizes & 1u)
         for (int i = 1; i < n; ++i) {
             if (t[i] >= v) continue;
             for (int j = i + 1; j <= n; ++j)
@@ -81,7 +86,7 @@ void appendSmallGroups(std::vector<TCaptureOption>& options, const int* t, int n
                     o.TableIdx[2] = static_cast<std::uint8_t>(j);
                 }
         }
-    if (sums.triples() & bit)
+    if (sizes & 2u)
         for (int i = 1; i < n; ++i) {
             if (t[i] + 2 > v) continue;
             for (int j = i + 1; j < n; ++j) {
@@ -96,7 +101,7 @@ void appendSmallGroups(std::vector<TCaptureOption>& options, const int* t, int n
                     }
             }
         }
-    if (sums.quads & bit)
+    if (sizes & 4u)
         for (int i = 1; i < n; ++i) {
             if (t[i] + 3 > v) continue;
             for (int j = i + 1; j < n; ++j) {
@@ -183,7 +188,7 @@ template <bool Plain> void listCaptures(GameState& s, int p) {
             continue;
         }
         if (!(sums.groups(rules) & bit)) continue;
-        appendSmallGroups(options, t, n, v, h, sums);
+        appendSmallGroups(options, t, n, v, h, sums.sizesReaching(v));
         if (!Plain && rules.AnySum) {
             std::uint8_t picked[MaxTakenCards];
             // Five cards are worth at least 5, and a sum is at most 10.
