@@ -198,12 +198,17 @@ template <bool Plain> void listCaptures(GameState& s, int p) {
     }
 }
 
+// Kept apart, so that the plain list, inlined below, is not laid out around the house rules' registers.
+[[gnu::noinline]] void listCapturesByHouseRules(GameState& s, int p) {
+    listCaptures<false>(s, p);
+}
+
 } // namespace
 
 void FindCaptureOptions(GameState& s, int p) {
     // Only these two rules change what a card may take.
     if (s.HouseRules.AnySum | s.HouseRules.AceTakesAll)
-        listCaptures<false>(s, p);
+        listCapturesByHouseRules(s, p);
     else
         listCaptures<true>(s, p);
 }
