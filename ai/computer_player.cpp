@@ -3,6 +3,8 @@
 #include "rules/capture_options.h"
 #include "rules/plays.h"
 
+#include <algorithm>
+
 namespace ventora {
 
 namespace {
@@ -79,7 +81,7 @@ ComputerChoice CaptureChoice(const PlayerView& v, int k) {
 
 namespace {
 
-ComputerChoice discard(const PlayerView& v, const OneBased<bool, 3>& keep, ComputerReasoning* why) {
+ComputerChoice discard(const PlayerView& v, const HandFlags& keep, ComputerReasoning* why) {
     ComputerChoice c;
     c.kind = ComputerChoice::Kind::Discard;
     c.HandKeep = keep;
@@ -97,7 +99,7 @@ ComputerChoice fallback(const PlayerView& v, const OneBased<TMoveCandidate, 5>& 
         if (mc[j].Score > bestScore) bestScore = mc[j].Score, best = mc[j].OptionIdx;
     if (why) why->FallbackOption = best;
 
-    OneBased<bool, 3> keep{};
+    HandFlags keep{};
     bool allKept = true;
     if (v.CardsInHand > 1)
         for (int h = 1; h <= v.CardsInHand; ++h) {
@@ -128,7 +130,7 @@ double OptionScore(const PlayerView& v, int k) {
 ComputerChoice ChooseComputerMove(const PlayerView& v, ComputerReasoning* why) {
     if (why) *why = ComputerReasoning{};
     const int count = v.CaptureOptionCount();
-    if (count == 0) return discard(v, OneBased<bool, 3>{}, why);
+    if (count == 0) return discard(v, HandFlags{}, why);
 
     OneBased<TMoveCandidate, 5> mc;
     const int n = rankOptions(v, count, mc);
@@ -137,16 +139,16 @@ ComputerChoice ChooseComputerMove(const PlayerView& v, ComputerReasoning* why) {
         for (int j = 1; j <= n; ++j) why->Candidates[j - 1] = {mc[j].OptionIdx, mc[j].Score};
     }
 
-    const int a = v.HandValues[1];
-    const int b = v.CardsInHand >= 2 ? v.HandValues[2] : 0;
-    const int c = v.CardsInHand >= 3 ? v.HandValues[3] : 0;
+    // The values of the cards held, and at least three as an ordinary hand has, the missing ones 0 (the
+    // capture list leaves 0 past the last card): the risk of an empty table counts them.
+    const std::span<const int> held = std::span(v.HandValues).subspan(1, std::max(v.CardsInHand, 3));
     const int sum = tableSum(v);
     for (int j = 1; j <= n; ++j) {
         const int remaining = remainingSum(v, v.CaptureOptions[mc[j].OptionIdx], sum);
         bool refused = false;
         double risk = 0.0;
         if (remaining <= 10) {
-            risk = SweepRisk(remaining, a, b, c, v.SeenByValue, v.SeenCount);
+            risk = SweepRisk(remaining, held, v.SeenByValue, v.SeenCount);
             refused = risk > mc[j].Score;
         }
         if (why) {

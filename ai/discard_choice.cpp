@@ -1,5 +1,6 @@
 #include "ai/computer_player.h"
 
+#include <algorithm>
 #include <bit>
 
 namespace ventora {
@@ -11,10 +12,10 @@ namespace {
 // candidates are bit masks, bit i for entry i: the cascade below rules candidates out set by set.
 struct DiscardList {
     int n = 0;
-    OneBased<int, 3> position;
-    OneBased<Card, 3> card;
-    OneBased<int, 3> value{};
-    OneBased<double, 3> risk;
+    OneBased<int, MaxHandCards> position;
+    OneBased<Card, MaxHandCards> card;
+    OneBased<int, MaxHandCards> value{};
+    OneBased<double, MaxHandCards> risk;
     unsigned excluded = 0;
     unsigned sevens = 0, coins = 0, sixes = 0; // the entries of each kind
 
@@ -23,7 +24,9 @@ struct DiscardList {
 };
 
 double candidatesRisk(const PlayerView& v, const DiscardList& d, int value) {
-    return SweepRisk(value, d.value[1], d.value[2], d.value[3], v.SeenByValue, v.SeenCount);
+    // The candidates' values, and at least three as an ordinary hand has, the missing ones 0: the risk of
+    // an empty table counts them.
+    return SweepRisk(value, std::span(d.value).subspan(1, std::max(d.n, 3)), v.SeenByValue, v.SeenCount);
 }
 
 // ResolveDiscard: 0 while two or more candidates are left, otherwise the chosen candidate 1..n.
@@ -133,8 +136,7 @@ void record(ComputerReasoning* why, const DiscardList& d, DiscardRule rule) {
 
 } // namespace
 
-int ChooseDiscardPosition(const PlayerView& v, int count, const OneBased<bool, 3>& keep,
-                          ComputerReasoning* why) {
+int ChooseDiscardPosition(const PlayerView& v, int count, const HandFlags& keep, ComputerReasoning* why) {
     // A single card is laid down whatever is kept; only the reasons need the list.
     if (count == 1 && !why) return 1;
     DiscardList d;
