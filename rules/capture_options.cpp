@@ -151,9 +151,9 @@ template <bool Plain> void listCaptures(GameState& s, int p) {
     const Rules rules = Plain ? Rules{} : s.HouseRules;
     const auto& hand = s.Hands[p];
     const int held = s.CardsInHand;
+    // The hand's values are written as its cards are gone through below; past the hand they are 0, and
+    // as only this function writes them, the first 0 ends the run.
     auto& values = s.HandValues;
-    for (int h = 1; h <= held; ++h) values[h] = CardValue(hand[h]);
-    // Past the hand the values are 0; only this function writes them, so the first 0 ends the run.
     for (int h = std::max(held, 0) + 1; h < static_cast<int>(values.size()) && values[h] != 0; ++h)
         values[h] = 0;
     // The table is kept without gaps: its cards are the slots up to the first empty one. Only this
@@ -175,7 +175,7 @@ template <bool Plain> void listCaptures(GameState& s, int p) {
     s.TableReach = sums.reach(rules, n);
 
     for (int h = 1; h <= held; ++h) {
-        const int v = values[h];
+        const int v = values[h] = CardValue(hand[h]);
         const std::uint64_t bit = std::uint64_t{1} << v;
         if (!Plain && rules.AceTakesAll && v == 1 && n > 0) {
             TCaptureOption& o = appendOption(options, 1, n, h);
