@@ -35,6 +35,9 @@ int ChooseDiscardPosition(const PlayerView& v, int count, const HandFlags& keep,
 // The choice that makes capture option k (1-based) of the view.
 ComputerChoice CaptureChoice(const PlayerView& v, int k);
 
+// The sum of the values of the table's cards.
+int TableSum(const PlayerView& v);
+
 // The score of capture option k (1-based) for the player of the view.
 double OptionScore(const PlayerView& v, int k);
 

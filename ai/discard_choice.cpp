@@ -70,8 +70,7 @@ int chooseDiscard(const PlayerView& v, DiscardList& d, DiscardRule& rule) {
         return 1; // unreachable: of one value, at most one card is a coin
     }
 
-    int S = 0;
-    for (int t = 1; t <= v.TableCount; ++t) S += v.TableValues[t];
+    const int S = TableSum(v);
     if (S < 10) {
         int risky = 0;
         for (int i = 1; i <= d.n; ++i) {
