@@ -36,7 +36,7 @@ class TableOutput {
 //   {"e":"leave","seat":N}                           he hands the seat to the computer for good
 //   {"e":"start","match":N}                          a match begins with the deck of match number N
 //   {"e":"play","seat":N,"pos":H,"option":K,"card":C} an accepted move (K 0: the card laid down)
-//   {"e":"next"}                                     the next hand is dealt (every person saw the score)
+//   {"e":"next"}                                     the next hand is dealt (all said OK, or time ran out)
 //   {"e":"move","from":A,"to":B}                     before a match, the host moves a person (a swap
 //                                                    when B holds one too)
 // Every card goes through the rules; what a seat is sent is built by SeatViewJson from its PlayerView.
