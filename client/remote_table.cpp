@@ -191,7 +191,8 @@ void RemoteTable::draw() {
         }
     }
     for (int side = 1; side <= 2; ++side) {
-        const int count = s.SweepCount[side];
+        // Between hands the sweeps are in the score just shown: the cloth is clear for the next hand.
+        const int count = v.Phase == TablePhase::HandOver ? 0 : s.SweepCount[side];
         const bool any = count > 0;
         (side == 1 ? w.Image23 : w.Image24).visible = any;
         (side == 1 ? w.Label5 : w.Label6).visible = any;

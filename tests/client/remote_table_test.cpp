@@ -360,7 +360,10 @@ TEST_F(RemoteFixture, BetweenHandsItSaysWhoIsStillAwaited) {
     v.HandsPlayed = 2;
     v.Seats[3].Name = "Carla";
     v.Seats[4].Person = false;
+    v.SweepCount = {0, 1, 2}; // the scored hand's, which its score has just shown
     table.receive(v);
+    EXPECT_FALSE(g.Form1.Image23.visible || g.Form1.Image24.visible);
+    EXPECT_FALSE(g.Form1.SweepMarkers[1][1]->visible);
     table.receive(WaitingFor{2, {1, 3}});
     EXPECT_EQ(table.waitingFor(), (std::vector<std::string>{"Carla"}));
     table.receive(WaitingFor{1, {3}}); // of another hand
