@@ -3,18 +3,14 @@
 namespace ventora {
 
 // Every count is a signed int, so that 4 - seen and 40 - (SeenCount + k) may go below zero as the
-// rules allow; only the final division and product are done in floating point.
-double SweepRisk(int v, std::span<const int> held, const OneBased<int, 10>& SeenByValue, int SeenCount) {
+// rules allow; only the final division and product are done in floating point. A hand holds three cards,
+// rarely more: the loop is left plain, as the setup of a vectorised one would cost more than the loop.
+[[gnu::optimize("no-tree-vectorize")]] double SweepRisk(int v, std::span<const int> held,
+                                                        const OneBased<int, 10>& SeenByValue, int SeenCount) {
     int same = 0, k = 0; // for v = 0, same counts the missing cards
-    const auto count = [&](int value) {
+    for (const int value : held) {
         same += value == v;
         k += value != 0;
-    };
-    // Three values, an ordinary hand's, unrolled: every playout asks this several times a play.
-    if (held.size() == 3) {
-        count(held[0]), count(held[1]), count(held[2]);
-    } else {
-        for (const int value : held) count(value);
     }
     const int seen = (v == 0 ? SeenCount : SeenByValue[v]) + same;
     const int unseen = CardsInDeck - (SeenCount + k);

@@ -16,6 +16,7 @@ struct Rules {
     bool Scientifico = false;
 
     bool operator==(const Rules&) const = default;
+    bool any() const { return *this != Rules{}; }
 };
 
 } // namespace ventora

@@ -46,7 +46,8 @@ HouseRulesDialog::HouseRulesDialog(const Rules& rules, int numPlayers, int langu
         });
     }
     if (!four) {
-        auto* why = new QLabel(shellText(ShellText::FourPlayersOnly, language), this);
+        const ShellText reason = numPlayers == 0 ? ShellText::NotAtASharedTable : ShellText::FourPlayersOnly;
+        auto* why = new QLabel(shellText(reason, language), this);
         why->setObjectName(QStringLiteral("FourPlayersOnly"));
         why->setWordWrap(true);
         layout->addWidget(why);

@@ -12,7 +12,8 @@ namespace ventora::ui {
 
 // Option > House Rules...: one check box per house rule, in the game's language, OK and Cancel. Every box
 // has an access key; Return is OK, Escape Cancel. Scopone and scientifico exclude each other (checking
-// one clears the other) and need four players: with two they are off and disabled, and a line says why.
+// one clears the other) and need four players: with two, or for a shared table (numPlayers 0), which does
+// not deal them, they are off and disabled, and a line says why.
 class HouseRulesDialog : public QDialog {
   public:
     HouseRulesDialog(const Rules& rules, int numPlayers, int language, QWidget* parent = nullptr);

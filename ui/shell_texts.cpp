@@ -50,6 +50,9 @@ QString shellText(ShellText text, int language) {
     case ShellText::ScientificoRule:
         return italian ? QStringLiteral("Scopone sc&ientifico: dieci carte a testa")
                        : QStringLiteral("Scopone sc&ientifico: ten cards each");
+    case ShellText::NotAtASharedTable:
+        return italian ? QStringLiteral("Lo scopone non si gioca ancora a un tavolo condiviso.")
+                       : QStringLiteral("Scopone is not played at a shared table yet.");
     case ShellText::FourPlayersOnly:
         return italian ? QStringLiteral(
                              "Lo scopone si gioca solo in quattro: scegli Number Of Players > 4 Players.")

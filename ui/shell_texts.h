@@ -28,6 +28,7 @@ enum class ShellText {
     ScoponeRule,
     ScientificoRule,
     FourPlayersOnly,
+    NotAtASharedTable,
 };
 
 QString shellText(ShellText text, int language);

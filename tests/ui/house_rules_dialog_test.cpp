@@ -32,6 +32,15 @@ class HouseRulesDialogTest : public QObject {
         QCOMPARE(d.rules(), (Rules{.Napola = true}));
     }
 
+    // A shared table does not deal them, and says so.
+    void aSharedTableOffersNoDealOfFour() {
+        HouseRulesDialog d(Rules{.Scientifico = true}, 0, English);
+        d.show();
+        QVERIFY(!box(d, "Scientifico")->isEnabled());
+        QCOMPARE(d.rules(), Rules{});
+        QVERIFY(d.findChild<QLabel*>(QStringLiteral("FourPlayersOnly"))->text().contains("shared table"));
+    }
+
     // With four both are offered, and checking one clears the other.
     void scoponeAndScientificoExcludeEachOther() {
         HouseRulesDialog d(Rules{.Scopone = true}, 4, Italian);
