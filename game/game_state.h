@@ -15,6 +15,8 @@ namespace ventora {
 // discards can bring more, and none of them may be lost.
 constexpr int MaxTableSlots = CardsInDeck;
 constexpr int TableSlotsOnCloth = 10;
+// The positions of a hand: the most cards a player holds at once.
+constexpr int MaxHandCards = 3;
 
 template <typename T, int N> using OneBased = std::array<T, N + 1>; // index 0 is a spare
 
@@ -31,15 +33,14 @@ struct DealPlay {
 // The most plays a deal can hold: three cards for each of four players.
 constexpr int MaxDealPlays = 12;
 
-// The two languages of the texts.
-enum LanguageId : int { Italian = 1, English = 2 };
-
 // How a match stands once a hand is scored.
 enum MatchResultId : int { MatchUndecided = 0, MatchWonBySide1 = 1, MatchWonBySide2 = 2, MatchTied = 3 };
 
-// Every setting and every piece of match, hand, deal, turn and move state of one run of the program,
-// named as the rules name it. Arrays are 1-based. The state starts zeroed but for the four settings;
-// it holds the generator from which the deck is drawn. It is a plain value: a copy plays on by itself.
+// The game and nothing else: its settings and every piece of match, hand, deal, turn and move state,
+// named as the rules name it. Arrays are 1-based. The state starts zeroed but for the settings; it holds
+// the generator from which the deck is drawn. It is a plain value: a copy plays on by itself, and a
+// player that searches copies it thousands of times a move, so what only the window's flow needs (the
+// language, the human's clicks, the person's answers) is kept by that flow, in play/Game.
 struct GameState {
     GameState(); // seeded from the clock
     explicit GameState(std::unique_ptr<RandomSource> random);
@@ -48,7 +49,6 @@ struct GameState {
     int NumPlayers = 2;
     int DealsPerHand = 6;
     int PointsToWin = 11;
-    int Language = Italian;
     Rules HouseRules; // chosen between matches, like the number of players
 
     // Match.
@@ -57,7 +57,6 @@ struct GameState {
     // HandHistory[side][hand] for hand 1..HandsPlayed; each vector keeps a spare element 0.
     OneBased<std::vector<int>, 2> HandHistory{std::vector<int>(1), std::vector<int>(1), std::vector<int>(1)};
     int MatchResult = MatchUndecided;
-    bool QuitRequested = false;
     OneBased<int, 4> PlayerOrder{};
 
     // Hand.
@@ -71,7 +70,7 @@ struct GameState {
     int LastTakerSide = 0; // kept across hands and matches; 0 until the first capture of the run
 
     // Deal and turn.
-    OneBased<OneBased<Card, 3>, 4> Hands{};
+    OneBased<OneBased<Card, MaxHandCards>, 4> Hands{};
     int CardsInHand = 0;
     int DealStep = 0;
     int TurnPos = 0;
@@ -84,7 +83,7 @@ struct GameState {
 
     // Move.
     int TableCount = 0;
-    OneBased<int, 3> HandValues{};
+    OneBased<int, MaxHandCards> HandValues{};
     OneBased<int, MaxTableSlots> TableValues{};
     // What the turn's table lets a card take, one bit per value: some single card of that value lies there
     // (TableSingles), or some single or group the house rules allow adds up to it (TableReach). Written
@@ -92,12 +91,6 @@ struct GameState {
     std::uint64_t TableSingles = 0, TableReach = 0;
     std::vector<TCaptureOption> CaptureOptions{TCaptureOption{}}; // entries 1..CaptureOptionCount()
     bool SweepPending = false;
-    OneBased<bool, 3> HandKeep{};
-    OneBased<int, 3> OptionCount{};
-    OneBased<int, 3> OptionCursor{};
-    int SelectedHandCard = 0;
-    int SelectedOption = 0;
-    bool CaptureChosen = false;
 
     DeckRandom Random;
 

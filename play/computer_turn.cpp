@@ -29,7 +29,6 @@ void carryOut(Game& g, int p, const ComputerChoice& choice, const ComputerReason
         full = RecordDecision(p, false, view, choice, why);
         before = PublicTableOf(view);
     }
-    s.HandKeep = choice.HandKeep;
     const PlayRecord play = choice.kind == ComputerChoice::Kind::Discard
                                 ? layDownShown(g, p, choice.HandPos)
                                 : ExecuteCapture(g, p, choice.OptionIdx, choice.HandPos);

@@ -85,7 +85,6 @@ GroupSums sumsOf(const Card* table, int count) {
 template <bool Plain>
 __attribute__((optimize("no-tree-loop-distribute-patterns"))) void listCaptures(GameState& s, int p) {
     s.SweepPending = false;
-    s.HandKeep.fill(false);
     s.CaptureOptions.resize(1); // keeps the capacity, so a turn allocates nothing
 
     const Rules rules = Plain ? Rules{} : s.HouseRules;

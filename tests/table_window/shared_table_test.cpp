@@ -146,7 +146,7 @@ struct Player {
             if (!activate(*window)) return false;
             const Qt::Key right = Qt::Key(Qt::Key_0 + s().CardsInHand);
             QTest::keyClick(window.get(), right);
-            if (s().OptionCount[1] > 1) QTest::keyClick(window.get(), right);
+            if (window->game().Choice.OptionCount[1] > 1) QTest::keyClick(window.get(), right);
             key = Qt::Key_Return;
         } else if (m.BitBtn2.clickable()) {
             key = Qt::Key_Space;
