@@ -2,8 +2,8 @@
 
 #include "ai/computer_player.h"
 #include "rules/capture_options.h"
-#include "rules/plays.h"
 #include "rules/player_view.h"
+#include "rules/plays.h"
 
 #include <algorithm>
 #include <memory>
@@ -50,18 +50,18 @@ void DealReading::reset(const PlayerView& v, unsigned readSeats) {
     std::reverse(plays_.begin(), plays_.end());
 }
 
-double DealReading::likelihood(const OneBased<OneBased<Card, 3>, 4>& handsNow, double trust) {
+double DealReading::likelihood(const AllHands& handsNow, double trust) {
     // Each read seat's hand is rebuilt backwards: before a play, the played card sat at its position.
-    OneBased<OneBased<Card, 3>, 4> hands = handsNow;
+    AllHands hands = handsNow;
     OneBased<int, 4> held{};
     for (int q = 1; q <= probe_.NumPlayers; ++q)
-        for (int i = 1; i <= 3; ++i) held[q] += hands[q][i] != 0;
+        for (int i = 1; i <= probe_.CardsPerDeal; ++i) held[q] += hands[q][i] != 0;
     double weight = 1.0;
     for (const Before& b : plays_) {
         const DealPlay& d = dealPlays_[b.PlayIdx];
         const int q = d.Player;
-        OneBased<Card, 3>& h = hands[q];
-        if (held[q] >= 3 || d.HandPos < 1 || d.HandPos > held[q] + 1) return 0.0;
+        HandCards& h = hands[q];
+        if (held[q] >= probe_.CardsPerDeal || d.HandPos < 1 || d.HandPos > held[q] + 1) return 0.0;
         for (int i = held[q]; i >= d.HandPos; --i) h[i + 1] = h[i];
         h[d.HandPos] = d.CardNo;
         ++held[q];
@@ -69,7 +69,7 @@ double DealReading::likelihood(const OneBased<OneBased<Card, 3>, 4>& handsNow, d
         GameState& s = probe_;
         s.Hands[q] = h;
         s.CardsInHand = held[q];
-        s.DealStep = 4 - held[q];
+        s.DealStep = s.CardsPerDeal + 1 - held[q];
         s.TurnPos = turnPosOf_[q];
         s.TableCards = b.Table;
         s.TableCount = b.TableCount;

@@ -23,14 +23,14 @@ class DealReading {
 
     // True when every read seat, holding what hands gives it, would have made each of its plays as the
     // classic player.
-    bool fits(const OneBased<OneBased<Card, 3>, 4>& hands) { return likelihood(hands, 1.0) > 0.0; }
+    bool fits(const AllHands& hands) { return likelihood(hands, 1.0) > 0.0; }
     bool fits(const GameState& world) { return fits(world.Hands); }
 
     // How likely the read seats' plays are when each seat, holding what hands gives it, makes the classic
     // player's choice with probability trust and otherwise any of its legal moves alike (the classic one
     // among them): the product over the plays. 0 only when a play was impossible from that hand, or with
     // trust 1 when a play was not the classic one.
-    double likelihood(const OneBased<OneBased<Card, 3>, 4>& hands, double trust);
+    double likelihood(const AllHands& hands, double trust);
 
   private:
     struct Before {

@@ -15,8 +15,6 @@ namespace ventora {
 // discards can bring more, and none of them may be lost.
 constexpr int MaxTableSlots = CardsInDeck;
 constexpr int TableSlotsOnCloth = 10;
-// The positions of a hand: the most cards a player holds at once.
-constexpr int MaxHandCards = 3;
 
 template <typename T, int N> using OneBased = std::array<T, N + 1>; // index 0 is a spare
 
@@ -30,8 +28,16 @@ struct DealPlay {
     std::array<std::uint8_t, MaxTakenCards> TookSlots{};
 };
 
-// The most plays a deal can hold: three cards for each of four players.
-constexpr int MaxDealPlays = 12;
+// The most cards a player can hold: a whole hand dealt at once to four players (ten cards each, none on
+// the table) under the house rules; the ordinary deal gives three.
+constexpr int MaxHandCards = 10;
+using HandCards = OneBased<Card, MaxHandCards>;
+using AllHands = OneBased<HandCards, 4>;
+// Per hand position: whether that card may not be laid down, and the like.
+using HandFlags = OneBased<bool, MaxHandCards>;
+
+// The most plays a deal can hold: every card of the fullest hand for each of four players.
+constexpr int MaxDealPlays = MaxHandCards * 4;
 
 // How a match stands once a hand is scored.
 enum MatchResultId : int { MatchUndecided = 0, MatchWonBySide1 = 1, MatchWonBySide2 = 2, MatchTied = 3 };
@@ -48,6 +54,7 @@ struct GameState {
     // Settings, chosen from the menus.
     int NumPlayers = 2;
     int DealsPerHand = 6;
+    int CardsPerDeal = 3; // the cards each player receives in a deal
     int PointsToWin = 11;
     Rules HouseRules; // chosen between matches, like the number of players
 
@@ -70,7 +77,7 @@ struct GameState {
     int LastTakerSide = 0; // kept across hands and matches; 0 until the first capture of the run
 
     // Deal and turn.
-    OneBased<OneBased<Card, MaxHandCards>, 4> Hands{};
+    AllHands Hands{};
     int CardsInHand = 0;
     int DealStep = 0;
     int TurnPos = 0;
