@@ -63,7 +63,7 @@ class MainWindowTest : public QObject {
 
     static void showActive(MainWindow& window) { QVERIFY(activate(window)); }
 
-    // What a choice of the human leaves in the state, to compare a keyboard choice with a mouse one.
+    // What a choice of the human leaves in his HumanChoice, to compare a keyboard choice with a mouse one.
     static auto choice(const Game& g) {
         const HumanChoice& c = g.Choice;
         return std::tuple(c.SelectedHandCard, c.SelectedOption, c.CaptureChosen, c.OptionCursor);
