@@ -226,8 +226,8 @@ void RemoteTable::drawHumanTurn() {
     const long key = view_.Turn * 1000L + view_.HandsPlayed;
     if (key != turnKey_) {
         turnKey_ = key;
-        s.SelectedHandCard = 0;
-        s.CaptureChosen = false;
+        g_.Choice.SelectedHandCard = 0;
+        g_.Choice.CaptureChosen = false;
         StartHumanTurn(g_);
     } else {
         // The same turn drawn again (a seat came or went): the person's choice stays as it was.
@@ -235,11 +235,12 @@ void RemoteTable::drawHumanTurn() {
         w.Image19.enabled = s.CardsInHand >= 1;
         w.Image20.enabled = s.CardsInHand >= 2;
         w.Image21.enabled = s.CardsInHand == 3;
-        const int b = s.SelectedHandCard;
+        const HumanChoice& c = g_.Choice;
+        const int b = c.SelectedHandCard;
         if (b >= 1 && b <= s.CardsInHand) {
             w.BitBtn1.show();
             w.HandFrames[b]->show();
-            if (s.CaptureChosen) ShowOption(g_, s.OptionCursor[b], b);
+            if (c.CaptureChosen) ShowOption(g_, c.OptionCursor[b], b);
         } else {
             w.Label4.show();
         }
@@ -257,9 +258,9 @@ void RemoteTable::writeLabels() {
         SeatLabel& label = labels_[p];
         label.Visible = true;
         label.ToMove = view_.Phase == TablePhase::Playing && view_.ToMove == seat;
-        label.Caption = info.Person ? info.Name : tableText(TableText::ComputerSeat, g_.S.Language);
+        label.Caption = info.Person ? info.Name : tableText(TableText::ComputerSeat, g_.Language);
         if (label.ToMove && info.Person && view_.TurnSecondsLeft >= 0) {
-            std::string clock = tableText(TableText::TurnClock, g_.S.Language);
+            std::string clock = tableText(TableText::TurnClock, g_.Language);
             clock.replace(clock.find("%1"), 2, std::to_string(view_.TurnSecondsLeft));
             label.Caption += "  " + clock;
         }
@@ -384,7 +385,7 @@ void RemoteTable::apply(const HandScored& h) {
             if (holder != 0) holder = 3 - holder;
         if (local.SevenOfCoinsSide != 0) local.SevenOfCoinsSide = 3 - local.SevenOfCoinsSide;
     }
-    ShowHandScore(g_.BtnBottomDlg, local, g_.S.Language, g_.S.HouseRules);
+    ShowHandScore(g_.BtnBottomDlg, local, g_.Language, g_.S.HouseRules);
     for (int p = 1; p <= g_.S.NumPlayers; ++p)
         for (int i = 1; i <= 3; ++i) w.HandImages[p][i]->hide();
     for (int slot = 1; slot <= MaxTableSlots; ++slot) w.TableFrames[slot]->hide();
@@ -401,9 +402,9 @@ void RemoteTable::apply(const Notice& n) {
     turnKey_ = -1;
     std::string text;
     if (n.Code == "too-late") {
-        text = tableText(TableText::ErrTooLate, g_.S.Language);
+        text = tableText(TableText::ErrTooLate, g_.Language);
     } else {
-        text = tableText(TableText::ErrRefusedMove, g_.S.Language);
+        text = tableText(TableText::ErrRefusedMove, g_.Language);
         text.replace(text.find("%1"), 2, n.Detail);
     }
     g_.person.message(text);
@@ -423,11 +424,12 @@ void RemoteTable::confirmMove() {
     GameState& s = g_.S;
     MainWindowModel& w = g_.Form1;
     const int human = s.HumanPlayer();
-    const int b = s.SelectedHandCard;
+    const HumanChoice& c = g_.Choice;
+    const int b = c.SelectedHandCard;
     if (!w.BitBtn1.clickable() || moveSent_ || PlayerToMove(s) != human || b < 1 || b > s.CardsInHand) return;
     std::vector<Card> take;
-    if (s.CaptureChosen && s.SelectedOption >= 1 && s.SelectedOption <= s.CaptureOptionCount()) {
-        const TCaptureOption& o = s.CaptureOptions[s.SelectedOption];
+    if (c.CaptureChosen && c.SelectedOption >= 1 && c.SelectedOption <= s.CaptureOptionCount()) {
+        const TCaptureOption& o = s.CaptureOptions[c.SelectedOption];
         for (int i = 1; i <= o.Count; ++i) take.push_back(s.TableCards[o.TableIdx[i]]);
     }
     moveSent_ = true;
@@ -461,7 +463,7 @@ void RemoteTable::apply(const MatchEnded& m) {
     if (m.Result != MatchWonBySide1 && m.Result != MatchWonBySide2) return;
     matchOver_ = true;
     lockMenus(false);
-    const int l = g_.S.Language;
+    const int l = g_.Language;
     std::string again = tableText(TableText::ReplayAlone, l);
     again.replace(again.find("%1"), 2, std::to_string(view_.MatchNumber));
     g_.person.message(tableText(localSide(m.Result) == 2 ? TableText::YouWon : TableText::YouLost, l) + "\n" +

@@ -19,12 +19,10 @@ PlayRecord layDownShown(Game& g, int p, int h) {
 // reasoning is kept.
 void carryOut(Game& g, int p, const PlayerView& view, const ComputerChoice& choice,
               const ComputerReasoning* why) {
-    GameState& s = g.S;
     g.Thinking = 0;
     g.Form1.BitBtn2.enabled = true;
     g.Form1.TurnIndicators[p]->enabled = true;
     const auto play = [&] {
-        s.HandKeep = choice.HandKeep;
         return choice.kind == ComputerChoice::Kind::Discard
                    ? layDownShown(g, p, choice.HandPos)
                    : ExecuteCapture(g, p, choice.OptionIdx, choice.HandPos);

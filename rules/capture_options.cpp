@@ -144,7 +144,6 @@ template <bool Plain> GroupSums sumsOf(const Card* table, int count) {
 // on every turn of every playout.
 template <bool Plain> void listCaptures(GameState& s, int p) {
     s.SweepPending = false;
-    s.HandKeep = {};
     std::vector<TCaptureOption>& options = s.CaptureOptions;
     options.resize(1); // keeps the capacity, so a turn allocates nothing
 

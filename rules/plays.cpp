@@ -54,7 +54,6 @@ const char* IllegalMoveReason(const GameState& s, int p, Move m) {
 
 void BeginMatch(GameState& s) {
     s.MatchResult = MatchUndecided;
-    s.QuitRequested = false;
     s.MatchPoints = {};
     s.HandsPlayed = 0;
     for (auto& history : s.HandHistory) history.assign(1, 0);

@@ -93,7 +93,7 @@ void ShowHandScore(ScoreDialogModel& d, const HandScore& h, int language, const 
 HandScore ScoreHand(Game& g) {
     const HandScore h = ScoreHand(g.S);
     if (g.listener) g.listener->onHandScored(h);
-    ShowHandScore(g.BtnBottomDlg, h, g.S.Language, g.S.HouseRules);
+    ShowHandScore(g.BtnBottomDlg, h, g.Language, g.S.HouseRules);
     return h;
 }
 

@@ -91,7 +91,7 @@ class NetTable : public QObject {
     // Leaves the table once its match is over and every play of it has been shown.
     void settle();
     void message(const QString& text);
-    int language() const { return game_.S.Language; }
+    int language() const { return game_.Language; }
 
     Game& game_;
     QWidget* window_;

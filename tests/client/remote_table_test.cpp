@@ -202,7 +202,7 @@ TEST_F(RemoteFixture, TheSameTurnDrawnAgainKeepsTheChoice) {
     EXPECT_TRUE(g.Form1.BitBtn1.visible);
     EXPECT_TRUE(g.Form1.HandFrames[1]->visible);
     EXPECT_TRUE(g.Form1.TableFrames[1]->visible);
-    EXPECT_EQ(g.S.SelectedHandCard, 1);
+    EXPECT_EQ(g.Choice.SelectedHandCard, 1);
 }
 
 // The score dialog is written from the server's figures, the coins and primiera cards from the piles the

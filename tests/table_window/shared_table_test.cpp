@@ -153,7 +153,7 @@ struct Player {
             if (!activate(*window)) return false;
             const Qt::Key right = Qt::Key(Qt::Key_0 + s().CardsInHand);
             QTest::keyClick(window.get(), right);
-            if (s().OptionCount[1] > 1) QTest::keyClick(window.get(), right);
+            if (window->game().Choice.OptionCount[1] > 1) QTest::keyClick(window.get(), right);
             key = Qt::Key_Return;
         } else if (m.BitBtn2.clickable()) {
             key = Qt::Key_Space;
@@ -188,7 +188,7 @@ struct Player {
             const Control* cards[] = {nullptr, &m.Image19, &m.Image20, &m.Image21};
             const Control& right = *cards[std::clamp(s().CardsInHand, 1, 3)];
             if (!click(right)) return false;
-            if (s().OptionCount[s().CardsInHand] > 1) click(right);
+            if (window->game().Choice.OptionCount[s().CardsInHand] > 1) click(right);
             if (!m.BitBtn1.clickable() || !click(m.BitBtn1)) return false;
             ++mouseMoves;
         } else if (m.BitBtn2.clickable()) {

@@ -1,4 +1,4 @@
-#include "game/game_state.h"
+#include "game/language.h"
 #include "ui/house_rules_dialog.h"
 
 #include <QCheckBox>
