@@ -50,7 +50,7 @@ struct ComputerReasoning {
         bool Excluded = false;
         double Risk = 0.0;
     };
-    std::array<DiscardCandidate, 3> DiscardCandidates{};
+    std::array<DiscardCandidate, MaxHandCards> DiscardCandidates{};
     int DiscardCandidateCount = 0;
     DiscardRule Rule = DiscardRule::None;
 
@@ -69,9 +69,9 @@ struct ComputerReasoning {
 struct ComputerChoice {
     enum class Kind { Capture, Discard };
     Kind kind = Kind::Discard;
-    int OptionIdx = 0;            // for a capture: the option in CaptureOptions
-    int HandPos = 0;              // the hand position played: the option's HandIdx, or the card laid down
-    OneBased<bool, 3> HandKeep{}; // the cards that might not be laid down, as the fallback marked them
+    int OptionIdx = 0;    // for a capture: the option in CaptureOptions
+    int HandPos = 0;      // the hand position played: the option's HandIdx, or the card laid down
+    HandFlags HandKeep{}; // the cards that might not be laid down, as the fallback marked them
 };
 
 } // namespace ventora

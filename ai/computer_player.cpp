@@ -3,6 +3,8 @@
 #include "rules/capture_options.h"
 #include "rules/plays.h"
 
+#include <algorithm>
+
 namespace ventora {
 
 namespace {
@@ -74,7 +76,7 @@ ComputerChoice CaptureChoice(const PlayerView& v, int k) {
 
 namespace {
 
-ComputerChoice discard(const PlayerView& v, const OneBased<bool, 3>& keep, ComputerReasoning* why) {
+ComputerChoice discard(const PlayerView& v, const HandFlags& keep, ComputerReasoning* why) {
     ComputerChoice c;
     c.kind = ComputerChoice::Kind::Discard;
     c.HandKeep = keep;
@@ -92,7 +94,7 @@ ComputerChoice fallback(const PlayerView& v, const OneBased<TMoveCandidate, 5>& 
         if (mc[j].Score > bestScore) bestScore = mc[j].Score, best = mc[j].OptionIdx;
     if (why) why->FallbackOption = best;
 
-    OneBased<bool, 3> keep{};
+    HandFlags keep{};
     bool allKept = true;
     if (v.CardsInHand > 1)
         for (int h = 1; h <= v.CardsInHand; ++h) {
@@ -122,7 +124,7 @@ double OptionScore(const PlayerView& v, int k) {
 
 ComputerChoice ChooseComputerMove(const PlayerView& v, ComputerReasoning* why) {
     if (why) *why = ComputerReasoning{};
-    if (v.CaptureOptionCount() == 0) return discard(v, OneBased<bool, 3>{}, why);
+    if (v.CaptureOptionCount() == 0) return discard(v, HandFlags{}, why);
 
     OneBased<TMoveCandidate, 5> mc;
     rankOptions(v, mc);
@@ -132,15 +134,15 @@ ComputerChoice ChooseComputerMove(const PlayerView& v, ComputerReasoning* why) {
         for (int j = 1; j <= n; ++j) why->Candidates[j - 1] = {mc[j].OptionIdx, mc[j].Score};
     }
 
-    const int a = v.HandValues[1];
-    const int b = v.CardsInHand >= 2 ? v.HandValues[2] : 0;
-    const int c = v.CardsInHand >= 3 ? v.HandValues[3] : 0;
+    // The values of the cards held, and at least three as an ordinary hand has, the missing ones 0 (the
+    // capture list leaves 0 past the last card): the risk of an empty table counts them.
+    const std::span<const int> held = std::span(v.HandValues).subspan(1, std::max(v.CardsInHand, 3));
     for (int j = 1; j <= n; ++j) {
         const int remaining = remainingSum(v, v.CaptureOptions[mc[j].OptionIdx]);
         bool refused = false;
         double risk = 0.0;
         if (remaining <= 10) {
-            risk = SweepRisk(remaining, a, b, c, v.SeenByValue, v.SeenCount);
+            risk = SweepRisk(remaining, held, v.SeenByValue, v.SeenCount);
             refused = risk > mc[j].Score;
         }
         if (why) {

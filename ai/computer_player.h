@@ -4,14 +4,15 @@
 #include "rules/player_view.h"
 
 #include <array>
+#include <span>
 #include <vector>
 
 namespace ventora {
 
 // The computer player's estimate of how many cards of value v (0..10, 0 for an empty table) the next
-// player holds, from the counts of exposed cards and the values a, b, c (0 for none) of cards it holds.
+// player holds, from the counts of exposed cards and the values (0 for none) of cards it holds.
 // Pure and allocation-free, as is everything here.
-double SweepRisk(int v, int a, int b, int c, const OneBased<int, 10>& SeenByValue, int SeenCount);
+double SweepRisk(int v, std::span<const int> held, const OneBased<int, 10>& SeenByValue, int SeenCount);
 
 // One ranked capture option; Score is lowered by the option's risk when the option is refused.
 struct TMoveCandidate {
@@ -27,7 +28,7 @@ ComputerChoice ChooseComputerMove(const PlayerView& v, ComputerReasoning* why = 
 // The hand position 1..count a computer player lays down, among those whose keep is false, by the discard
 // rules; fills why's Rule and DiscardCandidates when it is given. Should every position be
 // kept, against the caller's promise, any of the count cards may go.
-int ChooseDiscardPosition(const PlayerView& v, int count, const OneBased<bool, 3>& keep,
+int ChooseDiscardPosition(const PlayerView& v, int count, const HandFlags& keep,
                           ComputerReasoning* why = nullptr);
 
 // The choice that makes capture option k (1-based) of the view.

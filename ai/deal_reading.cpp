@@ -52,19 +52,18 @@ void DealReading::reset(const PlayerView& v, unsigned readSeats) {
     std::reverse(plays_.begin(), plays_.end());
 }
 
-template <class F>
-bool DealReading::judge(const OneBased<OneBased<Card, 3>, 4>& handsNow, unsigned seats, F&& f) {
+template <class F> bool DealReading::judge(const AllHands& handsNow, unsigned seats, F&& f) {
     // Each read seat's hand is rebuilt backwards: before a play, the played card sat at its position.
-    OneBased<OneBased<Card, 3>, 4> hands = handsNow;
+    AllHands hands = handsNow;
     OneBased<int, 4> held{};
     for (int q = 1; q <= probe_.NumPlayers; ++q)
-        for (int i = 1; i <= 3; ++i) held[q] += hands[q][i] != 0;
+        for (int i = 1; i <= probe_.CardsPerDeal; ++i) held[q] += hands[q][i] != 0;
     for (const Before& b : plays_) {
         const DealPlay& d = dealPlays_[b.PlayIdx];
         const int q = d.Player;
         if (!(seats >> q & 1u)) continue;
-        OneBased<Card, 3>& h = hands[q];
-        if (held[q] >= 3 || d.HandPos < 1 || d.HandPos > held[q] + 1) return false;
+        HandCards& h = hands[q];
+        if (held[q] >= probe_.CardsPerDeal || d.HandPos < 1 || d.HandPos > held[q] + 1) return false;
         for (int i = held[q]; i >= d.HandPos; --i) h[i + 1] = h[i];
         h[d.HandPos] = d.CardNo;
         ++held[q];
@@ -72,7 +71,7 @@ bool DealReading::judge(const OneBased<OneBased<Card, 3>, 4>& handsNow, unsigned
         GameState& s = probe_;
         s.Hands[q] = h;
         s.CardsInHand = held[q];
-        s.DealStep = 4 - held[q];
+        s.DealStep = s.CardsPerDeal + 1 - held[q];
         s.TurnPos = turnPosOf_[q];
         s.TableCards = b.Table;
         s.TableCount = b.TableCount;
@@ -107,12 +106,11 @@ bool DealReading::judge(const OneBased<OneBased<Card, 3>, 4>& handsNow, unsigned
     return true;
 }
 
-double DealReading::likelihood(const OneBased<OneBased<Card, 3>, 4>& handsNow, double trust) {
+double DealReading::likelihood(const AllHands& handsNow, double trust) {
     return likelihood(handsNow, OneBased<double, 4>{trust, trust, trust, trust, trust});
 }
 
-double DealReading::likelihood(const OneBased<OneBased<Card, 3>, 4>& handsNow,
-                               const OneBased<double, 4>& trust) {
+double DealReading::likelihood(const AllHands& handsNow, const OneBased<double, 4>& trust) {
     double weight = 1.0;
     const bool possible = judge(handsNow, ~0u, [&](const Judged& j) {
         const double t = trust[j.Player];
@@ -128,7 +126,7 @@ int DealReading::judgeFinished(std::array<Judged, MaxDealPlays>& out) {
         if (heldNow_[q] == 0) finished |= 1u << q;
     int n = 0;
     // The seats that hold nothing now are rebuilt from their plays alone.
-    const OneBased<OneBased<Card, 3>, 4> none{};
+    const AllHands none{};
     if (!judge(none, finished, [&](const Judged& j) {
             out[static_cast<std::size_t>(n++)] = j;
             return true;

@@ -23,16 +23,16 @@ class DealReading {
 
     // True when every read seat, holding what hands gives it, would have made each of its plays as the
     // classic player.
-    bool fits(const OneBased<OneBased<Card, 3>, 4>& hands) { return likelihood(hands, 1.0) > 0.0; }
+    bool fits(const AllHands& hands) { return likelihood(hands, 1.0) > 0.0; }
     bool fits(const GameState& world) { return fits(world.Hands); }
 
     // How likely the read seats' plays are when each seat, holding what hands gives it, makes the classic
     // player's choice with probability trust and otherwise any of its legal moves alike (the classic one
     // among them): the product over the plays. 0 only when a play was impossible from that hand, or with
     // trust 1 when a play was not the classic one.
-    double likelihood(const OneBased<OneBased<Card, 3>, 4>& hands, double trust);
+    double likelihood(const AllHands& hands, double trust);
     // The same with a trust of each seat's own (indexed by player).
-    double likelihood(const OneBased<OneBased<Card, 3>, 4>& hands, const OneBased<double, 4>& trust);
+    double likelihood(const AllHands& hands, const OneBased<double, 4>& trust);
 
     // A read play judged: whose it was, whether it was the classic player's choice, among how many legal
     // moves.
@@ -48,7 +48,7 @@ class DealReading {
   private:
     // Judges the read plays latest first, the hands rebuilt backwards from handsNow; calls f(judged) for
     // each, stopping when it returns false. Returns false when a play was impossible from that hand.
-    template <class F> bool judge(const OneBased<OneBased<Card, 3>, 4>& handsNow, unsigned seats, F&& f);
+    template <class F> bool judge(const AllHands& handsNow, unsigned seats, F&& f);
 
     struct Before {
         int PlayIdx = 0; // into the deal's plays

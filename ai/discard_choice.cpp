@@ -1,5 +1,7 @@
 #include "ai/computer_player.h"
 
+#include <algorithm>
+
 namespace ventora {
 
 namespace {
@@ -8,15 +10,17 @@ namespace {
 // ascending order. Entries 1..n are in use; the value of an entry beyond n is 0.
 struct DiscardList {
     int n = 0;
-    OneBased<int, 3> position{};
-    OneBased<Card, 3> card{};
-    OneBased<int, 3> value{};
-    OneBased<bool, 3> excluded{};
-    OneBased<double, 3> risk{};
+    OneBased<int, MaxHandCards> position{};
+    OneBased<Card, MaxHandCards> card{};
+    OneBased<int, MaxHandCards> value{};
+    HandFlags excluded{};
+    OneBased<double, MaxHandCards> risk{};
 };
 
 double candidatesRisk(const PlayerView& v, const DiscardList& d, int value) {
-    return SweepRisk(value, d.value[1], d.value[2], d.value[3], v.SeenByValue, v.SeenCount);
+    // The candidates' values, and at least three as an ordinary hand has, the missing ones 0: the risk of
+    // an empty table counts them.
+    return SweepRisk(value, std::span(d.value).subspan(1, std::max(d.n, 3)), v.SeenByValue, v.SeenCount);
 }
 
 // ResolveDiscard: 0 while two or more candidates are left, otherwise the chosen candidate 1..n.
@@ -122,8 +126,7 @@ void record(ComputerReasoning* why, const DiscardList& d, DiscardRule rule) {
 
 } // namespace
 
-int ChooseDiscardPosition(const PlayerView& v, int count, const OneBased<bool, 3>& keep,
-                          ComputerReasoning* why) {
+int ChooseDiscardPosition(const PlayerView& v, int count, const HandFlags& keep, ComputerReasoning* why) {
     DiscardList d;
     const auto add = [&](int h) {
         ++d.n;

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <stdexcept>
 
 namespace ventora {
 
@@ -30,6 +31,8 @@ double ExactEndgame::valueAfter(const GameState& s, int p, Move m, int side, con
 }
 
 double ExactEndgame::afterMove(int depth, int p, Move m, double alpha, double beta) {
+    if (depth + 1 >= static_cast<int>(stack_.size()))
+        throw std::logic_error("the exact search was asked about a deal longer than it can hold");
     GameState& child = stack_[depth + 1];
     child = stack_[depth];
     ++nodes_;

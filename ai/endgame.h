@@ -49,7 +49,10 @@ class ExactEndgame {
     double search(int depth, double alpha, double beta);
     double afterMove(int depth, int p, Move m, double alpha, double beta);
 
-    std::array<GameState, MaxDealPlays + 2> stack_;
+    // Deep enough for a deal of three cards to each of four players; the search is only ever asked about
+    // a deal of three cards, the last one of two players.
+    static constexpr int MaxPlays = 12;
+    std::array<GameState, MaxPlays + 2> stack_;
     int side_ = 1;
     const HandValue* value_ = nullptr;
     Policy* model_ = nullptr;

@@ -48,7 +48,7 @@ class GreedyReplyPolicy final : public Policy {
   public:
     Move Choose(const GameState& s, int p) override {
         const PlayerView v = PlayerView::of(s, p);
-        std::array<Move, 24> moves;
+        std::array<Move, 21 + MaxHandCards> moves; // the first 21 captures and every card laid down
         int n = 0;
         ForEachLegalMove(v.CaptureOptions, v.CardsInHand, [&](Move m) {
             if (n < 21 || !m.captures()) moves[n++] = m;
@@ -212,7 +212,7 @@ class StrongSearch {
     double weight() const { return weight_; }
 
   private:
-    using Hands = OneBased<OneBased<Card, 3>, 4>;
+    using Hands = AllHands;
     struct Candidate {
         Hands hands;
         double weight;
@@ -584,7 +584,8 @@ ComputerChoice StrongStrategy::DecideWithin(const PlayerView& v, ComputerReasoni
     } else {
         // The budget counts playouts of half a hand; shorter ones near the end of the hand buy more
         // worlds, and choosing the next move again costs a playout for each of them.
-        const int playsLeft = std::max(1, CardsInDeck - 4 - v.DealNo * 3 * v.NumPlayers - v.DealPlayCount);
+        const int playsLeft =
+            std::max(1, CardsInDeck - 4 - v.DealNo * v.CardsPerDeal * v.NumPlayers - v.DealPlayCount);
         const int nextBranching = settings_.Depth == 2 ? v.CardsInHand : 1;
         const int rollouts =
             budget.Rollouts > 0 ? std::min(budget.Rollouts, StrongSettings::MaxRollouts) : settings_.Rollouts;

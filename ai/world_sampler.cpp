@@ -76,12 +76,11 @@ void WorldSampler::drawHands(SearchRandom& r) {
     }
 }
 
-void WorldSampler::layWith(std::uint64_t deck, GameState& w,
-                           const OneBased<OneBased<Card, 3>, 4>& hands) const {
+void WorldSampler::layWith(std::uint64_t deck, GameState& w, const AllHands& hands) const {
     w = known_;
     w.Hands = hands;
     for (int q = 1; q <= known_.NumPlayers; ++q)
-        for (int i = 1; i <= 3; ++i)
+        for (int i = 1; i <= handSize_[q]; ++i)
             if (hands[q][i]) w.Drawn[hands[q][i]] = true;
     w.Random.reseed(deck);
 }

@@ -66,17 +66,17 @@ class WorldSampler {
     // The same in two steps, so that a world can be judged by its hands before it is laid out: deals the
     // other hands (kept in hands(), the player's own as it is), then lays the world of those hands.
     void drawHands(SearchRandom& r);
-    const OneBased<OneBased<Card, 3>, 4>& hands() const { return hands_; }
+    const AllHands& hands() const { return hands_; }
     void lay(SearchRandom& r, GameState& w) const { layWith(r.next(), w, hands_); }
     // Lays the world of hands kept from an earlier drawHands, the deck's generator seeded with deck: the
     // same hands and seed lay the same world again.
-    void layWith(std::uint64_t deck, GameState& w, const OneBased<OneBased<Card, 3>, 4>& hands) const;
+    void layWith(std::uint64_t deck, GameState& w, const AllHands& hands) const;
 
   private:
     GameState blank_, known_;
     std::array<Card, CardsInDeck> unseen_{};
     std::array<Card, CardsInDeck> shuffled_{};
-    OneBased<OneBased<Card, 3>, 4> hands_{};
+    AllHands hands_{};
     int unseenCount_ = 0;
     OneBased<int, 4> handSize_{};
     int player_ = 0;

@@ -28,8 +28,16 @@ struct DealPlay {
     std::array<std::uint8_t, MaxTakenCards> TookSlots{};
 };
 
-// The most plays a deal can hold: three cards for each of four players.
-constexpr int MaxDealPlays = 12;
+// The most cards a player can hold: a whole hand dealt at once to four players (ten cards each, none on
+// the table) under the house rules; the ordinary deal gives three.
+constexpr int MaxHandCards = 10;
+using HandCards = OneBased<Card, MaxHandCards>;
+using AllHands = OneBased<HandCards, 4>;
+// Per hand position: whether that card may not be laid down, and the like.
+using HandFlags = OneBased<bool, MaxHandCards>;
+
+// The most plays a deal can hold: every card of the fullest hand for each of four players.
+constexpr int MaxDealPlays = MaxHandCards * 4;
 
 // The two languages of the texts.
 enum LanguageId : int { Italian = 1, English = 2 };
@@ -47,6 +55,7 @@ struct GameState {
     // Settings, chosen from the menus.
     int NumPlayers = 2;
     int DealsPerHand = 6;
+    int CardsPerDeal = 3; // the cards each player receives in a deal
     int PointsToWin = 11;
     int Language = Italian;
     Rules HouseRules; // chosen between matches, like the number of players
@@ -71,7 +80,7 @@ struct GameState {
     int LastTakerSide = 0; // kept across hands and matches; 0 until the first capture of the run
 
     // Deal and turn.
-    OneBased<OneBased<Card, 3>, 4> Hands{};
+    AllHands Hands{};
     int CardsInHand = 0;
     int DealStep = 0;
     int TurnPos = 0;
@@ -84,7 +93,7 @@ struct GameState {
 
     // Move.
     int TableCount = 0;
-    OneBased<int, 3> HandValues{};
+    OneBased<int, MaxHandCards> HandValues{};
     OneBased<int, MaxTableSlots> TableValues{};
     // What the turn's table lets a card take, one bit per value: some single card of that value lies there
     // (TableSingles), or some single or group the house rules allow adds up to it (TableReach). Written
@@ -92,9 +101,9 @@ struct GameState {
     std::uint64_t TableSingles = 0, TableReach = 0;
     std::vector<TCaptureOption> CaptureOptions{TCaptureOption{}}; // entries 1..CaptureOptionCount()
     bool SweepPending = false;
-    OneBased<bool, 3> HandKeep{};
-    OneBased<int, 3> OptionCount{};
-    OneBased<int, 3> OptionCursor{};
+    HandFlags HandKeep{};
+    OneBased<int, MaxHandCards> OptionCount{};
+    OneBased<int, MaxHandCards> OptionCursor{};
     int SelectedHandCard = 0;
     int SelectedOption = 0;
     bool CaptureChosen = false;

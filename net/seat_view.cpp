@@ -15,7 +15,7 @@ QJsonArray pair(const OneBased<int, 2>& v) {
 }
 
 bool DealRunning(const PlayerView& v) {
-    return v.DealStep >= 1 && v.DealStep <= 3 && v.TurnPos >= 1 && v.TurnPos <= v.NumPlayers;
+    return v.DealStep >= 1 && v.DealStep <= v.CardsPerDeal && v.TurnPos >= 1 && v.TurnPos <= v.NumPlayers;
 }
 
 } // namespace
@@ -23,7 +23,7 @@ bool DealRunning(const PlayerView& v) {
 GameState SeatState(const GameState& s, int p) {
     GameState copy = s;
     int own = 0;
-    while (own < 3 && copy.Hands[p][own + 1] != 0) ++own;
+    while (own < MaxHandCards && copy.Hands[p][own + 1] != 0) ++own;
     copy.CardsInHand = own; // the mover's count is the turn's; any other seat lists its own cards
     FindCaptureOptions(copy, p);
     return copy;
@@ -32,13 +32,13 @@ GameState SeatState(const GameState& s, int p) {
 int HandCount(const PlayerView& v, int q) {
     if (!DealRunning(v)) return 0;
     for (int pos = 1; pos <= v.NumPlayers; ++pos)
-        if (v.PlayerOrder[pos] == q) return pos < v.TurnPos ? 3 - v.DealStep : 4 - v.DealStep;
+        if (v.PlayerOrder[pos] == q) return v.CardsPerDeal + (pos < v.TurnPos ? 0 : 1) - v.DealStep;
     return 0;
 }
 
 QJsonObject SeatViewJson(const PlayerView& v) {
     QJsonArray hand, table, counts, captured;
-    for (int i = 1; i <= 3; ++i)
+    for (int i = 1; i <= MaxHandCards; ++i)
         if (v.Hand[i] != 0) hand.append(v.Hand[i]);
     for (int slot = 1; slot <= v.TableCount; ++slot)
         if (v.TableCards[slot] != 0) table.append(v.TableCards[slot]);

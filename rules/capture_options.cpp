@@ -94,6 +94,7 @@ __attribute__((optimize("no-tree-loop-distribute-patterns"))) void listCaptures(
     s.HandValues[1] = held >= 1 ? CardValue(hand[1]) : 0;
     s.HandValues[2] = held >= 2 ? CardValue(hand[2]) : 0;
     s.HandValues[3] = held >= 3 ? CardValue(hand[3]) : 0;
+    for (int i = 4; i <= s.CardsPerDeal; ++i) s.HandValues[i] = i <= held ? CardValue(hand[i]) : 0;
     // The table is kept without gaps: its cards are the slots up to the first empty one. Only this
     // function writes TableValues, and TableCount only grows between two of its calls, so values past
     // the new count lie within the old one.

@@ -17,15 +17,15 @@ int positionInOrder(const GameState& s, int player) {
 }
 
 void checkHandSizes(const GameState& s, std::ostringstream& out) {
-    const bool dealRunning = s.DealStep >= 1 && s.DealStep <= 3;
+    const bool dealRunning = s.DealStep >= 1 && s.DealStep <= s.CardsPerDeal;
     for (int p = 1; p <= 4; ++p) {
         int held = 0;
-        for (int i = 1; i <= 3; ++i) held += s.Hands[p][i] != 0;
+        for (int i = 1; i <= MaxHandCards; ++i) held += s.Hands[p][i] != 0;
         if (p > s.NumPlayers || !dealRunning) {
             if (held != 0) out << "player " << p << " holds " << held << " cards outside a deal; ";
             continue;
         }
-        const int base = 4 - s.DealStep;
+        const int base = s.CardsPerDeal + 1 - s.DealStep;
         const int pos = positionInOrder(s, p);
         const bool ok = pos < s.TurnPos   ? held == base - 1
                         : pos > s.TurnPos ? held == base
@@ -42,7 +42,9 @@ void checkHandSizes(const GameState& s, std::ostringstream& out) {
 // and the table must be what the plays made of it. Only an illegal move, or a state changed behind the
 // rules' back, can make either fail.
 void checkDealPlays(const GameState& s, std::ostringstream& out) {
-    if (s.DealStep < 1 || s.DealStep > 3 || s.DealPlayCount < 0 || s.DealPlayCount > MaxDealPlays) return;
+    if (s.DealStep < 1 || s.DealStep > s.CardsPerDeal || s.DealPlayCount < 0 ||
+        s.DealPlayCount > MaxDealPlays)
+        return;
     OneBased<Card, MaxTableSlots> table{};
     int count = std::clamp(s.DealTableCount, 0, MaxTableSlots);
     for (int t = 1; t <= count; ++t) table[t] = s.DealTable[t];
@@ -80,7 +82,7 @@ std::string CheckConsistency(const GameState& s) {
     std::ostringstream out;
     OneBased<int, CardsInDeck> inHand{}, onTable{}, inPile{};
     for (int p = 1; p <= 4; ++p)
-        for (int i = 1; i <= 3; ++i)
+        for (int i = 1; i <= MaxHandCards; ++i)
             if (Card c = s.Hands[p][i]) {
                 if (c > CardsInDeck)
                     out << "player " << p << " holds the invalid card " << int(c) << "; ";
@@ -101,7 +103,7 @@ std::string CheckConsistency(const GameState& s) {
         for (int c = 1; c <= CardsInDeck; ++c) inPile[c] += s.Captured[side][c];
 
     // The rest of the table is given to the last taker but stays in TableCards until the next hand.
-    const bool handOver = s.DealStep == 4;
+    const bool handOver = s.DealStep == s.CardsPerDeal + 1;
     OneBased<int, 10> exposed{};
     for (int c = 1; c <= CardsInDeck; ++c) {
         const int places = inHand[c] + onTable[c] + inPile[c];

@@ -5,6 +5,7 @@ namespace ventora {
 void LayKnownPosition(GameState& w, const PlayerView& v) {
     SetNumPlayers(w, v.NumPlayers);
     w.DealsPerHand = v.DealsPerHand;
+    w.CardsPerDeal = v.CardsPerDeal;
     w.PointsToWin = v.PointsToWin;
     w.HouseRules = v.HouseRules;
     w.MatchPoints = v.MatchPoints;

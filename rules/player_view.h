@@ -10,16 +10,16 @@ namespace ventora {
 // decides from this alone, so it can never look at another hand or at the deck. It refers into the
 // state; it is valid while the state is unchanged.
 struct PlayerView {
-    const OneBased<Card, 3>& Hand;
+    const HandCards& Hand;
     int CardsInHand;
     const OneBased<Card, MaxTableSlots>& TableCards;
     int TableCount;
-    const OneBased<int, 3>& HandValues;
+    const OneBased<int, MaxHandCards>& HandValues;
     const OneBased<int, MaxTableSlots>& TableValues;
     const std::vector<TCaptureOption>& CaptureOptions; // entries 1..CaptureOptionCount(), of this turn
     const OneBased<int, 10>& SeenByValue;
     int SeenCount;
-    int TurnPos, DealNo, DealsPerHand, NumPlayers;
+    int TurnPos, DealNo, DealsPerHand, CardsPerDeal, NumPlayers;
 
     int Player; // whose view this is
     const OneBased<OneBased<bool, CardsInDeck>, 2>& Captured;
@@ -39,19 +39,12 @@ struct PlayerView {
 
     // The view of player p, right after FindCaptureOptions(s, p).
     static PlayerView of(const GameState& s, int p) {
-        return PlayerView{s.Hands[p],       s.CardsInHand,
-                          s.TableCards,     s.TableCount,
-                          s.HandValues,     s.TableValues,
-                          s.CaptureOptions, s.SeenByValue,
-                          s.SeenCount,      s.TurnPos,
-                          s.DealNo,         s.DealsPerHand,
-                          s.NumPlayers,     p,
-                          s.Captured,       s.SweepCount,
-                          s.MatchPoints,    s.PointsToWin,
-                          s.DealStep,       s.PlayerOrder,
-                          s.LastTakerSide,  s.DealTable,
-                          s.DealTableCount, s.DealPlays,
-                          s.DealPlayCount,  s.HouseRules};
+        return PlayerView{s.Hands[p],      s.CardsInHand,    s.TableCards,   s.TableCount,     s.HandValues,
+                          s.TableValues,   s.CaptureOptions, s.SeenByValue,  s.SeenCount,      s.TurnPos,
+                          s.DealNo,        s.DealsPerHand,   s.CardsPerDeal, s.NumPlayers,     p,
+                          s.Captured,      s.SweepCount,     s.MatchPoints,  s.PointsToWin,    s.DealStep,
+                          s.PlayerOrder,   s.LastTakerSide,  s.DealTable,    s.DealTableCount, s.DealPlays,
+                          s.DealPlayCount, s.HouseRules};
     }
 };
 

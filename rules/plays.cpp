@@ -103,18 +103,18 @@ void DealHands(GameState& s) {
     s.DealPlayCount = 0;
     s.TurnPos = 1;
     s.DealStep = 1;
-    s.CardsInHand = 3;
+    s.CardsInHand = s.CardsPerDeal;
     SplitMix40* seeded = s.Random.seeded();
     if (!seeded) {
         for (int p = 1; p <= s.NumPlayers; ++p)
-            for (int pos = 1; pos <= 3; ++pos) s.Hands[p][pos] = DrawCard(s);
+            for (int pos = 1; pos <= s.CardsPerDeal; ++pos) s.Hands[p][pos] = DrawCard(s);
         return;
     }
     // The same draws as DrawCard, with the generator held in a local for the whole deal: a deal takes
     // a hundred values and more, and this is every playout's deal.
     SplitMix40 gen = *seeded;
     for (int p = 1; p <= s.NumPlayers; ++p)
-        for (int pos = 1; pos <= 3; ++pos) {
+        for (int pos = 1; pos <= s.CardsPerDeal; ++pos) {
             Card c = 0;
             for (int attempt = 0; attempt < 64 && c == 0; ++attempt) {
                 const Card candidate = static_cast<Card>(gen.next() + 1);
@@ -202,8 +202,8 @@ NextStep AdvanceTurnState(GameState& s) {
         s.TurnPos = 1;
         ++s.DealStep;
     }
-    if (s.DealStep <= 3) {
-        s.CardsInHand = 4 - s.DealStep;
+    if (s.DealStep <= s.CardsPerDeal) {
+        s.CardsInHand = s.CardsPerDeal + 1 - s.DealStep;
         return NextStep::Turn;
     }
     ++s.DealNo;

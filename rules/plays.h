@@ -30,13 +30,13 @@ void BeginMatch(GameState& s);
 // them again (the whole deck restored) while three or four of them are kings.
 void BeginHand(GameState& s);
 
-// Deals three cards to every player and gives the first turn of the deal.
+// Deals CardsPerDeal cards to every player and gives the first turn of the deal.
 void DealHands(GameState& s);
 
 // The player whose turn it is while a deal is being played, or 0 between deals and hands.
 inline int PlayerToMove(const GameState& s) {
     const bool dealRunning =
-        s.DealStep >= 1 && s.DealStep <= 3 && s.TurnPos >= 1 && s.TurnPos <= s.NumPlayers;
+        s.DealStep >= 1 && s.DealStep <= s.CardsPerDeal && s.TurnPos >= 1 && s.TurnPos <= s.NumPlayers;
     return dealRunning ? s.PlayerOrder[s.TurnPos] : 0;
 }
 

@@ -25,7 +25,7 @@ std::vector<int> ranking(const ComputerReasoning& why) {
     return r;
 }
 
-OneBased<bool, 3> keep(bool a, bool b, bool c) {
+HandFlags keep(bool a, bool b, bool c) {
     return {false, a, b, c};
 }
 
@@ -265,7 +265,7 @@ TEST(ComputerMove, FallbackWhenEveryCandidateIsRefused) {
         std::vector<int> table, hand, playedBefore;
         Kind kind;
         int option, handPos;
-        OneBased<bool, 3> keep;
+        HandFlags keep;
         DiscardRule rule;
     } cases[] = {
         {"one card: the greatest score minus risk, 1 + 2 + 2 before 2 + 3",

@@ -5,17 +5,17 @@ namespace {
 
 using testing::AiPosition;
 
-OneBased<bool, 3> keep(bool a, bool b, bool c) {
+HandFlags keep(bool a, bool b, bool c) {
     return {false, a, b, c};
 }
-const OneBased<bool, 3> AllFree{};
+const HandFlags AllFree{};
 
 struct Case {
     const char* what;
     std::vector<int> table, hand, playedBefore;
     int handPos;
     DiscardRule rule;
-    OneBased<bool, 3> keep = AllFree;
+    HandFlags keep = AllFree;
 };
 
 // Lays out each case, checks that no card of the hand could capture (the discard choice is only asked

@@ -114,7 +114,7 @@ TEST_F(Hint, FramesTheCardAndTheCaptureTheComputerPlayerWouldPlay) {
 
 // What the human's clicks lead to: the move state and every frame, after each click and after OK.
 struct ClickTrace {
-    std::vector<OneBased<int, 3>> cursors;
+    std::vector<OneBased<int, MaxHandCards>> cursors;
     std::vector<int> options;
     std::vector<std::vector<bool>> frames;
     std::vector<std::string> plays;

@@ -10,9 +10,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <memory>
 #include <random>
 #include <set>
+#include <thread>
 
 namespace ventora {
 namespace {
@@ -481,6 +484,40 @@ TEST(StrongPlayer, TheBudgetBoundsTheSearch) {
         EXPECT_EQ(why.CandidateCount, classicWhy.CandidateCount);
     }
     EXPECT_GT(searched, 5);
+}
+
+// A stop raised while the search runs (a signal, Stop Game) drops it: the classic move, nothing searched.
+// The search is the largest allowed, so only a stop that goes unheard lets it finish; should the machine
+// hold the stopping thread back that long, the attempt is made again, a bounded number of times.
+TEST(StrongPlayer, AStopRaisedDuringTheSearchEndsIt) {
+    const GameState s = positionAfter(4, 11, 0, 0);
+    const PlayerView v = PlayerView::of(s, PlayerToMove(s));
+    ASSERT_GE(LegalMoves(v).size(), 2u);
+    ComputerReasoning classicWhy;
+    const Move classicMove = MoveOf(ChooseComputerMove(v, &classicWhy));
+    StrongSettings huge;
+    huge.Rollouts = StrongSettings::MaxRollouts;
+    bool stoppedMidway = false;
+    for (int attempt = 0; attempt < 3 && !stoppedMidway; ++attempt) {
+        StrongStrategy strong(3, huge);
+        std::atomic<bool> started{false}, stop{false};
+        DecisionBudget budget;
+        budget.Stop = &stop;
+        ComputerReasoning why;
+        ComputerChoice chosen{};
+        std::thread search([&] {
+            started = true;
+            chosen = strong.DecideWithin(v, &why, budget);
+        });
+        while (!started) std::this_thread::yield();
+        std::this_thread::sleep_for(std::chrono::milliseconds(20)); // into the search, far from its end
+        stop = true;
+        search.join();
+        if (!why.Searched.empty()) continue; // the whole search ran before the stop: try again
+        stoppedMidway = true;
+        EXPECT_EQ(MoveOf(chosen), classicMove);
+    }
+    EXPECT_TRUE(stoppedMidway) << "three searches of the largest budget ran to their end despite the stop";
 }
 
 TEST(StrongSettings, ParsesWhatItKnowsAndRefusesTheRest) {

@@ -1,6 +1,7 @@
 #include "ai_position.h"
 
 #include <algorithm>
+#include <array>
 #include <random>
 
 namespace ventora {
@@ -25,13 +26,7 @@ TEST(SweepRisk, Cases) {
         std::vector<int> exposed;
         double expected;
     } cases[] = {
-        {"one five of four exposed, two cards held",
-         5,
-         3,
-         8,
-         0,
-         {15, 21, 32, 34},
-         2 * (3.0 / 34.0)},
+        {"one five of four exposed, two cards held", 5, 3, 8, 0, {15, 21, 32, 34}, 2 * (3.0 / 34.0)},
         {"all four fives exposed", 5, 3, 8, 0, {5, 15, 25, 35, 21, 32, 34, 36}, 0.0},
         {"two fives exposed and two held", 5, 5, 5, 0, {15, 25, 21, 32}, 0.0},
         {"one five exposed and three held", 5, 5, 5, 5, {15, 21, 32, 34}, 0.0},
@@ -47,13 +42,14 @@ TEST(SweepRisk, Cases) {
     };
     for (const Case& t : cases) {
         const Exposed e(t.exposed);
-        EXPECT_DOUBLE_EQ(SweepRisk(t.v, t.a, t.b, t.c, e.SeenByValue, e.SeenCount), t.expected) << t.what;
+        EXPECT_DOUBLE_EQ(SweepRisk(t.v, std::array{t.a, t.b, t.c}, e.SeenByValue, e.SeenCount), t.expected)
+            << t.what;
     }
 }
 
 TEST(SweepRisk, TheRulesExampleIsAboutPoint17647) {
     const Exposed e({15, 21, 32, 34});
-    EXPECT_NEAR(SweepRisk(5, 3, 8, 0, e.SeenByValue, e.SeenCount), 0.17647, 1e-5);
+    EXPECT_NEAR(SweepRisk(5, std::array{3, 8, 0}, e.SeenByValue, e.SeenCount), 0.17647, 1e-5);
 }
 
 // With a, b, c taken from the player's own cards, every value's estimate is at least 0, and for v = 0 at
@@ -69,10 +65,9 @@ TEST(SweepRisk, SignsOverDealtPositions) {
         const Exposed e(std::vector<int>(deck.begin() + held, deck.begin() + held + exposed));
         int hand[3] = {0, 0, 0};
         for (int i = 0; i < held; ++i) hand[i] = CardValue(static_cast<Card>(deck[i]));
-        for (int v = 1; v <= 10; ++v)
-            EXPECT_GE(SweepRisk(v, hand[0], hand[1], hand[2], e.SeenByValue, e.SeenCount), 0.0) << v;
+        for (int v = 1; v <= 10; ++v) EXPECT_GE(SweepRisk(v, hand, e.SeenByValue, e.SeenCount), 0.0) << v;
         if (e.SeenCount + held < CardsInDeck) {
-            EXPECT_LE(SweepRisk(0, hand[0], hand[1], hand[2], e.SeenByValue, e.SeenCount), 0.0);
+            EXPECT_LE(SweepRisk(0, hand, e.SeenByValue, e.SeenCount), 0.0);
         }
     }
 }

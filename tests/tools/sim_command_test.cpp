@@ -581,11 +581,11 @@ double cpuSeconds(pid_t pid) {
     return static_cast<double>(user + system) / static_cast<double>(::sysconf(_SC_CLK_TCK));
 }
 
-// A stop signal ends a decision of the strong player at once, not when its search is done. With the
-// largest budget, reading an opponent who never plays as the classic player, single decisions of this
-// run take seconds of processor time (in its first hand's last deal two take about 8 and 12 in the
-// default build, from 3.4 seconds on); the signal comes in the middle of one, and the program may spend
-// only a little more before it ends.
+// A stop signal in the middle of a long decision of the strong player ends the run with the signal's
+// status and whole log lines. With the largest budget, reading an opponent who never plays as the classic
+// player, single decisions of this run take seconds of processor time (in its first hand's last deal two
+// take about 8 and 12 in the default build, from 3.4 seconds on). That the stop drops the search itself
+// is tested in-process, with the strong player.
 TEST_F(SimCommand, StopSignalEndsADecisionInProgress) {
     const pid_t pid =
         start({"play", "--players", "4", "--human", "first", "--partner", "classic", "--computer", "strong",
@@ -598,22 +598,15 @@ TEST_F(SimCommand, StopSignalEndsADecisionInProgress) {
         ASSERT_LT(std::chrono::steady_clock::now(), giveUp) << "too slow to reach the long decisions";
         ::usleep(5000);
     }
-    const double atSignal = cpuSeconds(pid);
     ::kill(pid, SIGTERM);
     const auto signalled = std::chrono::steady_clock::now();
-    struct rusage usage {};
     pid_t ended = 0;
-    while ((ended = ::wait4(pid, &waitStatus, WNOHANG, &usage)) == 0 &&
+    while ((ended = ::waitpid(pid, &waitStatus, WNOHANG)) == 0 &&
            std::chrono::steady_clock::now() < signalled + std::chrono::seconds(60))
         ::usleep(2000);
     ASSERT_EQ(ended, pid) << "still deciding a minute after SIGTERM";
     std::erase(running_, pid);
     EXPECT_EQ(shellStatus(waitStatus), 128 + SIGTERM);
-    const double total = static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
-                         static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
-    // A search that ignored the signal would spend many seconds more; the sanitizer build is slow enough
-    // to spend a second or two finishing the world in hand.
-    EXPECT_LT(total - atSignal, 3.0) << "processor seconds spent after the signal";
     expectWholeLines(readFile(path("long.log")));
 }
 
