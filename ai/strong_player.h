@@ -54,7 +54,8 @@ class StrongSearch;
 // of the deal is chosen again: the worlds in which the others answered a move alike are what it will see
 // then, and it takes the best move for them together, never one per world. It chooses the move with the best
 // mean value for its side: the chance of winning the match once the hand is scored. Sees only its seat's
-// view; deterministic for a seed, the seed of each decision made from the position it knows.
+// view; deterministic for a seed and the plays it has seen, the seed of each decision made from the
+// position it knows.
 class StrongStrategy final : public Strategy {
   public:
     explicit StrongStrategy(std::uint64_t seed = 1, StrongSettings settings = {});
