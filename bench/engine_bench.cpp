@@ -142,7 +142,7 @@ BENCHMARK(BM_StrongDecision)->Arg(2)->Arg(4)->Unit(benchmark::kMillisecond);
 // of the next hands are counted.
 void BM_StrongDecisionAllocations(benchmark::State& state) {
     const int players = static_cast<int>(state.range(0));
-    // The strong player, or with a second argument of 1 the expert (its last deals solved exactly).
+    // The strong player, or with a second argument of 1 the expert (four times its playouts).
     StrongStrategy strong(1, state.range(1) == 1 ? ExpertSettings() : StrongSettings{});
     ClassicPolicy classic;
     long counted = 0, decisions = 0;

@@ -2,9 +2,9 @@
 #include "ai/careless_player.h"
 #include "ai/easy_player.h"
 #include "ai/expert_player.h"
-#include "position.h"
 #include "rules/capture_options.h"
 #include "rules/consistency.h"
+#include "position.h"
 
 #include <gtest/gtest.h>
 
