@@ -38,28 +38,26 @@ void addCardBonus(double& score, Card card) {
     for (int k = 0; k < b.count; ++k) score += b.amount[k];
 }
 
-// The ranking: the five best options, best first; between equal scores the later option
-// ranks ahead, except at the fifth place.
-void rankOptions(const PlayerView& v, OneBased<TMoveCandidate, 5>& mc) {
-    mc = {};
-    // Entries past `filled` are empty and every score is positive, so only filled entries need moving
-    // down: the ranking is the same as shifting the whole list.
+// The ranking: the five best options of the count listed, best first; between equal scores the later
+// option ranks ahead, except at the fifth place. Returns how many entries it filled. Every score is
+// positive, so an entry past the filled ones would rank below any option: only filled entries are
+// compared and moved down, and the ranking is the same as shifting a list of five zeroed entries.
+int rankOptions(const PlayerView& v, int count, OneBased<TMoveCandidate, 5>& mc) {
     int filled = 0;
-    for (int o = 1; o <= v.CaptureOptionCount(); ++o) {
+    for (int o = 1; o <= count; ++o) {
         const double s = OptionScore(v, o);
-        if (!(s > mc[5].Score)) continue;
+        if (filled == 5 && !(s > mc[5].Score)) continue;
         int i = 1;
-        while (!(s >= mc[i].Score)) ++i;
+        while (i <= filled && !(s >= mc[i].Score)) ++i;
         filled = filled < 5 ? filled + 1 : 5;
         for (int j = filled; j > i; --j) mc[j] = mc[j - 1];
         mc[i] = {o, s};
     }
+    return filled;
 }
 
-// The sum of the table values that option o leaves on the table.
-int remainingSum(const PlayerView& v, const TCaptureOption& o) {
-    int sum = 0;
-    for (int t = 1; t <= v.TableCount; ++t) sum += v.TableValues[t];
+// The sum of the table values that option o leaves on a table whose values add up to sum.
+int remainingSum(const PlayerView& v, const TCaptureOption& o, int sum) {
     for (int i = 1; i <= o.Count; ++i) sum -= v.TableValues[o.TableIdx[i]];
     return sum;
 }
@@ -112,6 +110,13 @@ ComputerChoice fallback(const PlayerView& v, const OneBased<TMoveCandidate, 5>& 
 
 } // namespace
 
+// A table holds a few cards: the loop is left plain, as the setup of a vectorised one would cost more.
+[[gnu::optimize("no-tree-vectorize")]] int TableSum(const PlayerView& v) {
+    int sum = 0;
+    for (int t = 1; t <= v.TableCount; ++t) sum += v.TableValues[t];
+    return sum;
+}
+
 double OptionScore(const PlayerView& v, int k) {
     const TCaptureOption& o = v.CaptureOptions[k];
     double score = 0.0;
@@ -124,11 +129,11 @@ double OptionScore(const PlayerView& v, int k) {
 
 ComputerChoice ChooseComputerMove(const PlayerView& v, ComputerReasoning* why) {
     if (why) *why = ComputerReasoning{};
-    if (v.CaptureOptionCount() == 0) return discard(v, HandFlags{}, why);
+    const int count = v.CaptureOptionCount();
+    if (count == 0) return discard(v, HandFlags{}, why);
 
     OneBased<TMoveCandidate, 5> mc;
-    rankOptions(v, mc);
-    const int n = v.CaptureOptionCount() < 5 ? v.CaptureOptionCount() : 5;
+    const int n = rankOptions(v, count, mc);
     if (why) {
         why->CandidateCount = n;
         for (int j = 1; j <= n; ++j) why->Candidates[j - 1] = {mc[j].OptionIdx, mc[j].Score};
@@ -137,8 +142,9 @@ ComputerChoice ChooseComputerMove(const PlayerView& v, ComputerReasoning* why) {
     // The values of the cards held, and at least three as an ordinary hand has, the missing ones 0 (the
     // capture list leaves 0 past the last card): the risk of an empty table counts them.
     const std::span<const int> held = std::span(v.HandValues).subspan(1, std::max(v.CardsInHand, 3));
+    const int sum = TableSum(v);
     for (int j = 1; j <= n; ++j) {
-        const int remaining = remainingSum(v, v.CaptureOptions[mc[j].OptionIdx]);
+        const int remaining = remainingSum(v, v.CaptureOptions[mc[j].OptionIdx], sum);
         bool refused = false;
         double risk = 0.0;
         if (remaining <= 10) {

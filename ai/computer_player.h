@@ -14,10 +14,11 @@ namespace ventora {
 // Pure and allocation-free, as is everything here.
 double SweepRisk(int v, std::span<const int> held, const OneBased<int, 10>& SeenByValue, int SeenCount);
 
-// One ranked capture option; Score is lowered by the option's risk when the option is refused.
+// One ranked capture option; Score is lowered by the option's risk when the option is refused. Left
+// unset by default: a ranking writes only the entries it fills, and reads no other.
 struct TMoveCandidate {
-    int OptionIdx = 0; // into CaptureOptions; 0 in an empty entry
-    double Score = 0.0;
+    int OptionIdx; // into CaptureOptions
+    double Score;
 };
 
 // Decides the move of the player whose view this is: scores every capture option, weighs the best five
@@ -33,6 +34,9 @@ int ChooseDiscardPosition(const PlayerView& v, int count, const HandFlags& keep,
 
 // The choice that makes capture option k (1-based) of the view.
 ComputerChoice CaptureChoice(const PlayerView& v, int k);
+
+// The sum of the values of the table's cards.
+int TableSum(const PlayerView& v);
 
 // The score of capture option k (1-based) for the player of the view.
 double OptionScore(const PlayerView& v, int k);

@@ -1,20 +1,26 @@
 #include "ai/computer_player.h"
 
 #include <algorithm>
+#include <bit>
 
 namespace ventora {
 
 namespace {
 
-// The candidate list of one discard choice: the positions that may be laid down, in
-// ascending order. Entries 1..n are in use; the value of an entry beyond n is 0.
+// The candidate list of one discard choice: the positions that may be laid down, in ascending order.
+// Entries 1..n are in use (written as they are added); the value of an entry beyond n is 0. Sets of
+// candidates are bit masks, bit i for entry i: the cascade below rules candidates out set by set.
 struct DiscardList {
     int n = 0;
-    OneBased<int, MaxHandCards> position{};
-    OneBased<Card, MaxHandCards> card{};
+    OneBased<int, MaxHandCards> position;
+    OneBased<Card, MaxHandCards> card;
     OneBased<int, MaxHandCards> value{};
-    HandFlags excluded{};
-    OneBased<double, MaxHandCards> risk{};
+    OneBased<double, MaxHandCards> risk;
+    unsigned excluded = 0;
+    unsigned sevens = 0, coins = 0, sixes = 0; // the entries of each kind
+
+    unsigned all() const { return ((1u << n) - 1) << 1; }
+    bool isExcluded(int i) const { return (excluded >> i & 1u) != 0; }
 };
 
 double candidatesRisk(const PlayerView& v, const DiscardList& d, int value) {
@@ -25,11 +31,8 @@ double candidatesRisk(const PlayerView& v, const DiscardList& d, int value) {
 
 // ResolveDiscard: 0 while two or more candidates are left, otherwise the chosen candidate 1..n.
 int resolveDiscard(const DiscardList& d) {
-    int left = 0, only = 0;
-    for (int i = 1; i <= d.n; ++i)
-        if (!d.excluded[i]) ++left, only = i;
-    if (left == 1) return only;
-    if (left > 1) return 0;
+    const unsigned left = d.all() & ~d.excluded;
+    if (left != 0) return (left & (left - 1)) == 0 ? std::countr_zero(left) : 0;
     for (int i = d.n; i >= 1; --i)
         if (!IsCoin(d.card[i])) return i;
     int best = 1;
@@ -44,11 +47,18 @@ bool allOfOneValue(const DiscardList& d) {
     return true;
 }
 
+// Excludes every candidate of the set, then resolves.
+int excludeAndResolve(DiscardList& d, unsigned set) {
+    d.excluded |= set;
+    return resolveDiscard(d);
+}
+
 // Excludes every candidate left for which pred holds, then resolves.
 template <typename Pred> int excludeAndResolve(DiscardList& d, Pred pred) {
+    unsigned set = 0;
     for (int i = 1; i <= d.n; ++i)
-        if (!d.excluded[i] && pred(i)) d.excluded[i] = true;
-    return resolveDiscard(d);
+        if (!d.isExcluded(i) && pred(i)) set |= 1u << i;
+    return excludeAndResolve(d, set);
 }
 
 // ChooseDiscard(n) for n = 2 or 3: the candidate index, and the rule that settled it.
@@ -60,14 +70,13 @@ int chooseDiscard(const PlayerView& v, DiscardList& d, DiscardRule& rule) {
         return 1; // unreachable: of one value, at most one card is a coin
     }
 
-    int S = 0;
-    for (int t = 1; t <= v.TableCount; ++t) S += v.TableValues[t];
+    const int S = TableSum(v);
     if (S < 10) {
         int risky = 0;
         for (int i = 1; i <= d.n; ++i) {
             if (S + d.value[i] > 10) continue;
             const double r = candidatesRisk(v, d, S + d.value[i]);
-            if (r > 0) d.excluded[i] = true, d.risk[i] = r, ++risky;
+            if (r > 0) d.excluded |= 1u << i, d.risk[i] = r, ++risky;
         }
         if (risky == d.n) {
             rule = DiscardRule::AllRisky;
@@ -82,11 +91,11 @@ int chooseDiscard(const PlayerView& v, DiscardList& d, DiscardRule& rule) {
     if (int i = resolveDiscard(d)) return i;
 
     rule = DiscardRule::Sevens;
-    if (int i = excludeAndResolve(d, [&](int c) { return d.value[c] == 7; })) return i;
+    if (int i = excludeAndResolve(d, d.sevens)) return i;
     rule = DiscardRule::Coins;
-    if (int i = excludeAndResolve(d, [&](int c) { return IsCoin(d.card[c]); })) return i;
+    if (int i = excludeAndResolve(d, d.coins)) return i;
     rule = DiscardRule::Sixes;
-    if (int i = excludeAndResolve(d, [&](int c) { return d.value[c] == 6; })) return i;
+    if (int i = excludeAndResolve(d, d.sixes)) return i;
 
     if (candidatesRisk(v, d, 7) > 0) {
         const auto& t = v.TableValues;
@@ -111,7 +120,7 @@ int chooseDiscard(const PlayerView& v, DiscardList& d, DiscardRule& rule) {
     rule = DiscardRule::Lowest;
     int choice = 0, lowest = 99;
     for (int i = 1; i <= d.n; ++i)
-        if (!d.excluded[i] && d.value[i] < lowest) lowest = d.value[i], choice = i;
+        if (!d.isExcluded(i) && d.value[i] < lowest) lowest = d.value[i], choice = i;
     return choice;
 }
 
@@ -121,18 +130,27 @@ void record(ComputerReasoning* why, const DiscardList& d, DiscardRule rule) {
     why->DiscardCandidateCount = d.n;
     why->DiscardCandidates = {};
     for (int i = 1; i <= d.n; ++i)
-        why->DiscardCandidates[i - 1] = {d.position[i], d.card[i], d.value[i], d.excluded[i], d.risk[i]};
+        why->DiscardCandidates[i - 1] = {d.position[i], d.card[i], d.value[i], d.isExcluded(i), d.risk[i]};
 }
 
 } // namespace
 
 int ChooseDiscardPosition(const PlayerView& v, int count, const HandFlags& keep, ComputerReasoning* why) {
+    // A single card is laid down whatever is kept; only the reasons need the list.
+    if (count == 1 && !why) return 1;
     DiscardList d;
     const auto add = [&](int h) {
         ++d.n;
+        const Card c = v.Hand[h];
+        const int value = CardValue(c);
         d.position[d.n] = h;
-        d.card[d.n] = v.Hand[h];
-        d.value[d.n] = CardValue(v.Hand[h]);
+        d.card[d.n] = c;
+        d.value[d.n] = value;
+        d.risk[d.n] = 0.0;
+        const unsigned bit = 1u << d.n;
+        if (value == 7) d.sevens |= bit;
+        if (IsCoin(c)) d.coins |= bit;
+        if (value == 6) d.sixes |= bit;
     };
     for (int h = 1; h <= count; ++h)
         if (!keep[h]) add(h);

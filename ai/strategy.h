@@ -29,6 +29,10 @@ class ClassicStrategy final : public Strategy {
     ComputerChoice Decide(const PlayerView& v, ComputerReasoning* why) override {
         return ChooseComputerMove(v, why);
     }
+    // Every seat of every simulated hand asks this: straight to the choice, with no second virtual call.
+    ComputerChoice DecideWithin(const PlayerView& v, ComputerReasoning* why, const DecisionBudget&) override {
+        return ChooseComputerMove(v, why);
+    }
 };
 
 // The move a choice makes.

@@ -71,12 +71,16 @@ void RemoteTable::pump() {
 
 void RemoteTable::apply(const SeatView& v) {
     const bool newHand = !joined_ || v.HandsPlayed != view_.HandsPlayed || v.Seat != view_.Seat ||
-                         v.MatchNumber != view_.MatchNumber;
+                         v.MatchNumber != view_.MatchNumber ||
+                         (view_.Phase == TablePhase::HandOver && v.Phase == TablePhase::Playing);
     const bool newDeal = newHand || v.DealNo != view_.DealNo;
     // Once a match is over, a view of it still running (names changed, say) is out of date.
     const bool sameMatch = joined_ && v.MatchNumber == view_.MatchNumber;
     if (matchOver_ && sameMatch && v.Phase == TablePhase::Playing) return;
-    if (!joined_) g_.Reasoning = {};
+    if (!joined_) {
+        g_.Reasoning = {};
+        ownRules_ = g_.S.HouseRules;
+    }
     joined_ = true;
     if (v.Phase == TablePhase::MatchOver)
         matchOver_ = true;
@@ -91,6 +95,9 @@ void RemoteTable::apply(const SeatView& v) {
     const std::vector<DealPlay> playsSoFar = newDeal ? std::vector<DealPlay>{} : view_.DealPlays;
     const std::vector<Card> dealTable = newDeal ? v.Table : view_.DealTable;
     view_ = v;
+    view_.TurnSecondsLeft = -1;
+    updateClock();
+    if (v.Phase != TablePhase::HandOver) waitingFor_.clear();
     piles_ = v.Captured;
     tableNow_ = v.Table;
     lastTaker_ = v.LastTakerSide;
@@ -110,9 +117,9 @@ void RemoteTable::fillState() {
     const int n = v.Settings.NumPlayers;
     SetNumPlayers(s, n);
     s.PointsToWin = v.Settings.PointsToWin;
-    // A shared table plays the rules as they stand: the person's captures are listed as its server
-    // lists them, whatever house rules the window was set to.
-    s.HouseRules = Rules{};
+    // The table's house rules, whatever the window was set to: the person's captures are listed as its
+    // server lists them.
+    s.HouseRules = v.Settings.HouseRules;
     s.MatchResult = MatchUndecided;
     s.HandsPlayed = v.HandsPlayed;
     s.Drawn = {};
@@ -184,7 +191,8 @@ void RemoteTable::draw() {
         }
     }
     for (int side = 1; side <= 2; ++side) {
-        const int count = s.SweepCount[side];
+        // Between hands the sweeps are in the score just shown: the cloth is clear for the next hand.
+        const int count = v.Phase == TablePhase::HandOver ? 0 : s.SweepCount[side];
         const bool any = count > 0;
         (side == 1 ? w.Image23 : w.Image24).visible = any;
         (side == 1 ? w.Label5 : w.Label6).visible = any;
@@ -218,8 +226,8 @@ void RemoteTable::drawHumanTurn() {
     const long key = view_.Turn * 1000L + view_.HandsPlayed;
     if (key != turnKey_) {
         turnKey_ = key;
-        s.SelectedHandCard = 0;
-        s.CaptureChosen = false;
+        g_.Choice.SelectedHandCard = 0;
+        g_.Choice.CaptureChosen = false;
         StartHumanTurn(g_);
     } else {
         // The same turn drawn again (a seat came or went): the person's choice stays as it was.
@@ -227,11 +235,12 @@ void RemoteTable::drawHumanTurn() {
         w.Image19.enabled = s.CardsInHand >= 1;
         w.Image20.enabled = s.CardsInHand >= 2;
         w.Image21.enabled = s.CardsInHand == 3;
-        const int b = s.SelectedHandCard;
+        const HumanChoice& c = g_.Choice;
+        const int b = c.SelectedHandCard;
         if (b >= 1 && b <= s.CardsInHand) {
             w.BitBtn1.show();
             w.HandFrames[b]->show();
-            if (s.CaptureChosen) ShowOption(g_, s.OptionCursor[b], b);
+            if (c.CaptureChosen) ShowOption(g_, c.OptionCursor[b], b);
         } else {
             w.Label4.show();
         }
@@ -249,9 +258,9 @@ void RemoteTable::writeLabels() {
         SeatLabel& label = labels_[p];
         label.Visible = true;
         label.ToMove = view_.Phase == TablePhase::Playing && view_.ToMove == seat;
-        label.Caption = info.Person ? info.Name : tableText(TableText::ComputerSeat, g_.S.Language);
+        label.Caption = info.Person ? info.Name : tableText(TableText::ComputerSeat, g_.Language);
         if (label.ToMove && info.Person && view_.TurnSecondsLeft >= 0) {
-            std::string clock = tableText(TableText::TurnClock, g_.S.Language);
+            std::string clock = tableText(TableText::TurnClock, g_.Language);
             clock.replace(clock.find("%1"), 2, std::to_string(view_.TurnSecondsLeft));
             label.Caption += "  " + clock;
         }
@@ -262,7 +271,7 @@ void RemoteTable::apply(const PlayShown& p) {
     GameState& s = g_.S;
     MainWindowModel& w = g_.Form1;
     PlayRecord record{p.Seat, p.CardNo, {}, 0, p.Sweep};
-    record.tookCount = static_cast<int>(std::min<std::size_t>(p.Took.size(), 4));
+    record.tookCount = static_cast<int>(std::min<std::size_t>(p.Took.size(), MaxTakenCards));
     for (int i = 0; i < record.tookCount; ++i) record.took[i] = p.Took[i];
     if (listener) listener->onPlay(record);
 
@@ -344,6 +353,7 @@ void RemoteTable::apply(const PlayShown& p) {
 void RemoteTable::apply(const HandScored& h) {
     MainWindowModel& w = g_.Form1;
     if (listener) listener->onHandScored(h.Score);
+    scoredHand_ = h.Score.Hand;
     HandScore local = h.Score;
     if (!h.Detailed) {
         // What lay on the table went to the last taker; every seat saw every card of both piles.
@@ -366,6 +376,8 @@ void RemoteTable::apply(const HandScored& h) {
         swapSides(local.SevenPoint);
         swapSides(local.PrimieraPoint);
         swapSides(local.Sweeps);
+        swapSides(local.KingOfCoinsPoint);
+        swapSides(local.NapolaPoints);
         swapSides(local.PrimieraOf);
         swapSides(local.Points);
         swapSides(local.Totals);
@@ -373,7 +385,7 @@ void RemoteTable::apply(const HandScored& h) {
             if (holder != 0) holder = 3 - holder;
         if (local.SevenOfCoinsSide != 0) local.SevenOfCoinsSide = 3 - local.SevenOfCoinsSide;
     }
-    ShowHandScore(g_.BtnBottomDlg, local, g_.S.Language, g_.S.HouseRules);
+    ShowHandScore(g_.BtnBottomDlg, local, g_.Language, g_.S.HouseRules);
     for (int p = 1; p <= g_.S.NumPlayers; ++p)
         for (int i = 1; i <= 3; ++i) w.HandImages[p][i]->hide();
     for (int slot = 1; slot <= MaxTableSlots; ++slot) w.TableFrames[slot]->hide();
@@ -388,8 +400,13 @@ void RemoteTable::apply(const HandScored& h) {
 void RemoteTable::apply(const Notice& n) {
     moveSent_ = false;
     turnKey_ = -1;
-    std::string text = tableText(TableText::ErrRefusedMove, g_.S.Language);
-    text.replace(text.find("%1"), 2, n.Detail);
+    std::string text;
+    if (n.Code == "too-late") {
+        text = tableText(TableText::ErrTooLate, g_.Language);
+    } else {
+        text = tableText(TableText::ErrRefusedMove, g_.Language);
+        text.replace(text.find("%1"), 2, n.Detail);
+    }
     g_.person.message(text);
     if (joined_) draw();
 }
@@ -407,11 +424,12 @@ void RemoteTable::confirmMove() {
     GameState& s = g_.S;
     MainWindowModel& w = g_.Form1;
     const int human = s.HumanPlayer();
-    const int b = s.SelectedHandCard;
+    const HumanChoice& c = g_.Choice;
+    const int b = c.SelectedHandCard;
     if (!w.BitBtn1.clickable() || moveSent_ || PlayerToMove(s) != human || b < 1 || b > s.CardsInHand) return;
     std::vector<Card> take;
-    if (s.CaptureChosen && s.SelectedOption >= 1 && s.SelectedOption <= s.CaptureOptionCount()) {
-        const TCaptureOption& o = s.CaptureOptions[s.SelectedOption];
+    if (c.CaptureChosen && c.SelectedOption >= 1 && c.SelectedOption <= s.CaptureOptionCount()) {
+        const TCaptureOption& o = s.CaptureOptions[c.SelectedOption];
         for (int i = 1; i <= o.Count; ++i) take.push_back(s.TableCards[o.TableIdx[i]]);
     }
     moveSent_ = true;
@@ -436,7 +454,7 @@ void RemoteTable::scoreButton() {
     captureShown_ = false;
     sweepCards_ = {};
     scoreShown_ = false;
-    sender_.sendReady();
+    sender_.sendReady(scoredHand_);
     pump();
 }
 
@@ -445,7 +463,7 @@ void RemoteTable::apply(const MatchEnded& m) {
     if (m.Result != MatchWonBySide1 && m.Result != MatchWonBySide2) return;
     matchOver_ = true;
     lockMenus(false);
-    const int l = g_.S.Language;
+    const int l = g_.Language;
     std::string again = tableText(TableText::ReplayAlone, l);
     again.replace(again.find("%1"), 2, std::to_string(view_.MatchNumber));
     g_.person.message(tableText(localSide(m.Result) == 2 ? TableText::YouWon : TableText::YouLost, l) + "\n" +
@@ -457,19 +475,44 @@ void RemoteTable::hint() {
     Hint1Click(g_);
 }
 
-void RemoteTable::tick(int seconds) {
-    if (view_.TurnSecondsLeft <= 0 || seconds <= 0) return;
-    view_.TurnSecondsLeft = std::max(0, view_.TurnSecondsLeft - seconds);
-    if (!waitingOk_) writeLabels();
+void RemoteTable::apply(const ClockShown& c) {
+    if (joined_ && c.Turn < view_.Turn) return; // of a turn already over
+    clockTurn_ = c.Turn;
+    clockDeadline_ = c.ReceivedMs + c.Ms;
+    if (joined_ && c.Turn == view_.Turn) tick();
+}
+
+void RemoteTable::apply(const WaitingFor& w) {
+    waitingFor_.clear();
+    if (!joined_ || view_.Phase != TablePhase::HandOver || w.Hand != view_.HandsPlayed) return;
+    for (int seat : w.Seats)
+        if (seat != view_.Seat && seat >= 1 && seat <= view_.Settings.NumPlayers)
+            waitingFor_.push_back(view_.Seats[seat].Name);
+}
+
+void RemoteTable::updateClock() {
+    if (clockTurn_ != view_.Turn || view_.ToMove == 0) return;
+    const long long left = clockDeadline_ - nowMs();
+    view_.TurnSecondsLeft = static_cast<int>(std::max(0LL, (left + 999) / 1000));
+}
+
+void RemoteTable::tick() {
+    const int before = view_.TurnSecondsLeft;
+    updateClock();
+    if (!waitingOk_ && before != view_.TurnSecondsLeft) writeLabels();
 }
 
 void RemoteTable::leave() {
     MainWindowModel& w = g_.Form1;
+    // Back to the window's own house rules, which the table's stood in for.
+    if (joined_) g_.S.HouseRules = ownRules_;
     joined_ = false;
     matchOver_ = false;
     pending_.clear();
     waitingOk_ = scoreShown_ = moveSent_ = captureShown_ = false;
     turnKey_ = -1;
+    clockTurn_ = -1;
+    waitingFor_.clear();
     sweepCards_ = {};
     BindTableControls(w, g_.S.NumPlayers);
     for (int p = 1; p <= g_.S.NumPlayers; ++p)

@@ -4,6 +4,7 @@
 #include "play/game.h"
 
 #include <deque>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -15,8 +16,8 @@ class TableSender {
     virtual ~TableSender() = default;
     // The card and the table cards it takes (none to lay it down), answering turn `turn` of the table.
     virtual void sendPlay(Card card, const std::vector<Card>& take, int turn) = 0;
-    // The person has seen the hand's score.
-    virtual void sendReady() = 0;
+    // The person has seen the score of hand `hand` (numbered from 1 in its match).
+    virtual void sendReady(int hand) = 0;
 };
 
 // One seat's name as the window shows it beside that seat's cards.
@@ -49,8 +50,8 @@ class RemoteTable {
     void scoreButton();
     // Option > Hint, when the table allows hints: the seat's own strategy, on the seat's own view.
     void hint();
-    // The turn clock, counted down by the window between the server's views.
-    void tick(int seconds);
+    // The turn clock: the time the server gave the person to move, less what has passed since.
+    void tick();
     // Leave Table: the window goes back to what it shows between matches.
     void leave();
     // Seated again after the connection dropped: a move sent just before may never have arrived, so the
@@ -68,11 +69,15 @@ class RemoteTable {
     int seatOf(int localPlayer) const;
     const OneBased<SeatLabel, 4>& seatLabels() const { return labels_; }
     bool waitingForOk() const { return waitingOk_; }
+    // Between hands, after this person's OK: the names of the persons the next hand still waits for.
+    const std::vector<std::string>& waitingFor() const { return waitingFor_; }
     // How the table stands for this window, in a line: for a failing test to say where it stopped.
     std::string describe() const;
 
     // Told of every play and scored hand in the server's seat numbers, for a log.
     PlayListener* listener = nullptr;
+    // The steady clock the turn clock is counted by; tests set their own.
+    std::function<long long()> nowMs = SteadyMs;
 
   private:
     void pump();
@@ -81,10 +86,13 @@ class RemoteTable {
     void apply(const HandScored& h);
     void apply(const MatchEnded& m);
     void apply(const Notice& n);
+    void apply(const ClockShown& c);
+    void apply(const WaitingFor& w);
     void fillState();
     void draw();
     void drawHumanTurn();
     void writeLabels();
+    void updateClock();
     void lockMenus(bool locked);
     int localSide(int serverSide) const;
 
@@ -106,6 +114,11 @@ class RemoteTable {
     OneBased<std::vector<Card>, 2> sweepCards_{}; // per window side, this hand
     bool captureShown_ = false;
     OneBased<SeatLabel, 4> labels_{};
+    int clockTurn_ = -1;          // the turn the server's clock was told for
+    long long clockDeadline_ = 0; // by nowMs
+    std::vector<std::string> waitingFor_;
+    int scoredHand_ = 0; // the hand whose score the person is being shown
+    Rules ownRules_;     // the window's house rules, given back when it leaves the table
 };
 
 } // namespace ventora::client

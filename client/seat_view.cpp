@@ -1,6 +1,14 @@
 #include "client/seat_view.h"
 
+#include <chrono>
+
 namespace ventora::client {
+
+long long SteadyMs() {
+    return std::chrono::duration_cast<std::chrono::milliseconds>(
+               std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
 
 void CompleteView(SeatView& v) {
     const int n = v.Settings.NumPlayers;

@@ -2,6 +2,7 @@
 
 #include "game/card.h"
 #include "game/game_state.h"
+#include "game/house_rules.h"
 #include "rules/events.h"
 
 #include <array>
@@ -27,6 +28,7 @@ struct TableSettings {
     bool Strong = false; // the computer player of the seats nobody takes
     bool HintsAllowed = true;
     int TurnTimeout = 30; // seconds
+    Rules HouseRules;     // the table's, which the window lists the person's captures by
 };
 
 enum class TablePhase { Waiting, Playing, HandOver, MatchOver };
@@ -55,7 +57,7 @@ struct SeatView {
     int LastTakerSide = 0;
     int ToMove = 0;                  // the seat to move, 0 for none
     int Turn = 0;                    // the table's count of turns, which a play answers
-    int TurnSecondsLeft = -1;        // of a person's turn, -1 when no clock runs
+    int TurnSecondsLeft = -1;        // of a person's turn as the server counts it, -1 when not told
     std::vector<DealPlay> DealPlays; // the running deal's plays, seats in Player
     std::vector<Card> DealTable;     // the table as the running deal found it
 };
@@ -63,7 +65,7 @@ struct SeatView {
 // One play as the table saw it.
 struct PlayShown {
     int Seat = 0;
-    int HandPos = 0; // 0 when not told: shown at the seat's last card
+    int HandPos = 0; // the card's place in the seat's hand; 0 when not told: shown at its last card
     Card CardNo = 0;
     std::vector<int> TookSlots; // table slots 1..TableCount, ascending; none for a card laid down
     std::vector<Card> Took;
@@ -83,12 +85,32 @@ struct MatchEnded {
     int Result = MatchUndecided;
 };
 
-// The server refused the person's move, saying why.
+// The server refused the person's move: its code (which the window words in its own language when it
+// knows it) and its sentence.
 struct Notice {
     std::string Detail;
+    std::string Code;
 };
 
-using TableEvent = std::variant<SeatView, PlayShown, HandScored, MatchEnded, Notice>;
+// The time left to the person to move, as the server counts it, and when the window heard it (a
+// steady clock's milliseconds), so that the time spent waiting behind other events is counted too.
+struct ClockShown {
+    int Turn = 0;
+    int Seat = 0;
+    int Ms = 0;
+    long long ReceivedMs = 0;
+};
+
+// Between hands: the seats whose OK the next hand still waits for.
+struct WaitingFor {
+    int Hand = 0;
+    std::vector<int> Seats;
+};
+
+using TableEvent = std::variant<SeatView, PlayShown, HandScored, MatchEnded, Notice, ClockShown, WaitingFor>;
+
+// A steady clock's milliseconds, for ClockShown.
+long long SteadyMs();
 
 // Fills in what a view leaves to be counted: the step of the deal and the order of play from the hand
 // counts and the seat to move (the seats before it in this step hold one card fewer), and the exposed

@@ -114,6 +114,19 @@ Pair both(TableText text) {
         return {"Il server ha risposto: %1", "The server answered: %1"};
     case TableText::TurnClock:
         return {"%1 s", "%1 s"};
+    case TableText::ErrTooLate:
+        return {"Il tempo per giocare era scaduto: ha giocato il computer.",
+                "Your time to play had run out: the computer played for you."};
+    case TableText::WaitingForNames:
+        return {"In attesa dell'OK di: %1", "Waiting for the OK of: %1"};
+    case TableText::HouseRules:
+        return {"&Regole della casa:", "House &rules:"};
+    case TableText::MoveTo:
+        return {"Sposta al &posto:", "Move to s&eat:"};
+    case TableText::NoRules:
+        return {"Nessuna", "None"};
+    case TableText::Move:
+        return {"&Sposta", "&Move"};
     }
     return {"", ""};
 }

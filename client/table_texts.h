@@ -56,6 +56,12 @@ enum class TableText {
     ErrTableClosed,
     ErrOther,
     TurnClock,
+    ErrTooLate,
+    WaitingForNames,
+    HouseRules,
+    MoveTo,
+    Move,
+    NoRules,
 };
 
 // The text in the language; a few carry "%1", which the caller fills.

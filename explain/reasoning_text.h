@@ -2,6 +2,7 @@
 
 #include "explain/decision_record.h"
 #include "explain/public_play.h"
+#include "game/language.h"
 
 #include <string>
 #include <vector>

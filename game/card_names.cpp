@@ -1,7 +1,5 @@
 #include "game/card_names.h"
 
-#include "game/game_state.h"
-
 namespace ventora {
 
 namespace {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/card.h"
+#include "game/language.h"
 
 #include <string>
 

@@ -39,15 +39,14 @@ using HandFlags = OneBased<bool, MaxHandCards>;
 // The most plays a deal can hold: every card of the fullest hand for each of four players.
 constexpr int MaxDealPlays = MaxHandCards * 4;
 
-// The two languages of the texts.
-enum LanguageId : int { Italian = 1, English = 2 };
-
 // How a match stands once a hand is scored.
 enum MatchResultId : int { MatchUndecided = 0, MatchWonBySide1 = 1, MatchWonBySide2 = 2, MatchTied = 3 };
 
-// Every setting and every piece of match, hand, deal, turn and move state of one run of the program,
-// named as the rules name it. Arrays are 1-based. The state starts zeroed but for the four settings;
-// it holds the generator from which the deck is drawn. It is a plain value: a copy plays on by itself.
+// The game and nothing else: its settings and every piece of match, hand, deal, turn and move state,
+// named as the rules name it. Arrays are 1-based. The state starts zeroed but for the settings; it holds
+// the generator from which the deck is drawn. It is a plain value: a copy plays on by itself, and a
+// player that searches copies it thousands of times a move, so what only the window's flow needs (the
+// language, the human's clicks, the person's answers) is kept by that flow, in play/Game.
 struct GameState {
     GameState(); // seeded from the clock
     explicit GameState(std::unique_ptr<RandomSource> random);
@@ -57,7 +56,6 @@ struct GameState {
     int DealsPerHand = 6;
     int CardsPerDeal = 3; // the cards each player receives in a deal
     int PointsToWin = 11;
-    int Language = Italian;
     Rules HouseRules; // chosen between matches, like the number of players
 
     // Match.
@@ -66,7 +64,6 @@ struct GameState {
     // HandHistory[side][hand] for hand 1..HandsPlayed; each vector keeps a spare element 0.
     OneBased<std::vector<int>, 2> HandHistory{std::vector<int>(1), std::vector<int>(1), std::vector<int>(1)};
     int MatchResult = MatchUndecided;
-    bool QuitRequested = false;
     OneBased<int, 4> PlayerOrder{};
 
     // Hand.
@@ -101,12 +98,6 @@ struct GameState {
     std::uint64_t TableSingles = 0, TableReach = 0;
     std::vector<TCaptureOption> CaptureOptions{TCaptureOption{}}; // entries 1..CaptureOptionCount()
     bool SweepPending = false;
-    HandFlags HandKeep{};
-    OneBased<int, MaxHandCards> OptionCount{};
-    OneBased<int, MaxHandCards> OptionCursor{};
-    int SelectedHandCard = 0;
-    int SelectedOption = 0;
-    bool CaptureChosen = false;
 
     DeckRandom Random;
 

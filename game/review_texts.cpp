@@ -1,7 +1,6 @@
 #include "game/review_texts.h"
 
 #include "game/card_names.h"
-#include "game/game_state.h"
 
 #include <array>
 #include <cstdio>

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "game/language.h"
+
 #include <string>
 
 namespace ventora {

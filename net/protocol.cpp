@@ -1,6 +1,8 @@
 #include "net/protocol.h"
 
+#include "game/capture_option.h"
 #include "net/table_code.h"
+#include "rules/house_rules.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -20,7 +22,7 @@ QJsonObject TableSettings::toJson() const {
                        {"computer", ComputerKindName(computer)},
                        {"hints", hints},
                        {"turnTimeout", turnTimeoutSeconds},
-                       {"rules", rules ? QJsonValue(*rules) : QJsonValue(QJsonValue::Null)}};
+                       {"rules", QString::fromStdString(RulesText(rules))}};
 }
 
 std::optional<TableSettings> TableSettings::fromJson(const QJsonObject& o) {
@@ -30,10 +32,16 @@ std::optional<TableSettings> TableSettings::fromJson(const QJsonObject& o) {
     t.computer = o.value("computer").toString() == "strong" ? ComputerKind::Strong : ComputerKind::Classic;
     t.hints = o.value("hints").toBool();
     t.turnTimeoutSeconds = o.value("turnTimeout").toInt();
-    if (o.value("rules").isString()) t.rules = o.value("rules").toString();
     if ((t.players != 2 && t.players != 4) || (t.target != 11 && t.target != 16 && t.target != 21) ||
         t.turnTimeoutSeconds < MinTurnTimeoutSeconds || t.turnTimeoutSeconds > MaxTurnTimeoutSeconds)
         return std::nullopt;
+    // A table journalled before it had house rules has null here: none.
+    if (const QJsonValue rules = o.value("rules"); rules.isString() && !rules.toString().isEmpty()) {
+        std::string error;
+        const auto parsed = ParseRules(rules.toString().toStdString(), t.players, error);
+        if (!parsed) return std::nullopt;
+        t.rules = *parsed;
+    }
     return t;
 }
 
@@ -155,7 +163,7 @@ const std::vector<TypeInfo>& Types() {
     static const std::vector<TypeInfo> types{
         {"create",
          ClientType::Create,
-         {"name", "players", "target", "computer", "hints", "turnTimeout", "seat"}},
+         {"name", "players", "target", "computer", "hints", "turnTimeout", "seat", "rules"}},
         {"join", ClientType::Join, {"code", "name", "seat"}},
         {"rejoin", ClientType::Rejoin, {"code", "seat", "token"}},
         {"start", ClientType::Start, {"match"}},
@@ -164,6 +172,8 @@ const std::vector<TypeInfo>& Types() {
         {"sync", ClientType::Sync, {}},
         {"leave", ClientType::Leave, {}},
         {"ping", ClientType::Ping, {}},
+        {"ready", ClientType::Ready, {"hand"}},
+        {"moveSeat", ClientType::MoveSeat, {"from", "to"}},
     };
     return types;
 }
@@ -189,6 +199,18 @@ void ReadFields(Reader& r, ClientMessage& m) {
         t.turnTimeoutSeconds = r.integer("turnTimeout", MinTurnTimeoutSeconds, MaxTurnTimeoutSeconds, 30);
         m.seat = r.integer("seat", 0, 4, 0);
         if (!r.failed() && m.seat > t.players) r.fail("bad-field", "seat", "no such seat at this table");
+        if (!r.failed() && r.has("rules")) {
+            // The rules layer's own names and checks, so that a table never plays rules it cannot.
+            const QString text = r.string("rules", 128);
+            std::string error;
+            const auto rules = r.failed() || text.isEmpty()
+                                   ? std::optional<Rules>(Rules{})
+                                   : ParseRules(text.toStdString(), t.players, error);
+            if (!r.failed() && !rules)
+                r.fail("bad-field", "rules",
+                       QStringLiteral("house rules: %1").arg(QString::fromStdString(error)));
+            if (rules) t.rules = *rules;
+        }
         break;
     }
     case ClientType::Join:
@@ -214,8 +236,9 @@ void ReadFields(Reader& r, ClientMessage& m) {
         if (r.failed()) break;
         const QJsonValue take = r.o.value("take");
         if (take.isUndefined()) break;
-        if (!take.isArray() || take.toArray().size() > 4) {
-            r.fail("bad-field", "take", "\"take\" must be a list of at most 4 table cards");
+        if (!take.isArray() || take.toArray().size() > MaxTakenCards) {
+            r.fail("bad-field", "take",
+                   QStringLiteral("\"take\" must be a list of at most %1 table cards").arg(MaxTakenCards));
             break;
         }
         for (const QJsonValue& v : take.toArray()) {
@@ -231,6 +254,14 @@ void ReadFields(Reader& r, ClientMessage& m) {
         }
         break;
     }
+    case ClientType::Ready:
+        m.hand = r.integer("hand", 1, 1000);
+        break;
+    case ClientType::MoveSeat:
+        m.seat = r.integer("from", 1, 4);
+        m.toSeat = r.integer("to", 1, 4);
+        if (!r.failed() && m.seat == m.toSeat) r.fail("bad-field", "to", "a person moves to another seat");
+        break;
     case ClientType::Hint:
     case ClientType::Sync:
     case ClientType::Leave:

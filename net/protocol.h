@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/card.h"
+#include "game/house_rules.h"
 
 #include <QByteArray>
 #include <QJsonObject>
@@ -15,7 +16,7 @@
 // is used; docs/PROTOCOL.md shows every message.
 namespace ventora::net {
 
-constexpr int ProtocolVersion = 1;
+constexpr int ProtocolVersion = 2;
 constexpr int MaxFrameBytes = 4096; // a client's largest message is a few hundred bytes
 constexpr int MaxNameChars = 24;
 constexpr int MinTurnTimeoutSeconds = 1;
@@ -31,15 +32,13 @@ struct TableSettings {
     ComputerKind computer = ComputerKind::Classic;
     bool hints = true;
     int turnTimeoutSeconds = 30;
-    // House rules: none until the game state carries its rules value. Carried in the journal and in
-    // every `joined`, so that wiring it in is one change here and one in Table::startMatch.
-    std::optional<QString> rules;
+    Rules rules; // the house rules, by their names (rules/house_rules.h) in the journal and on the wire
 
     QJsonObject toJson() const;
     static std::optional<TableSettings> fromJson(const QJsonObject& o);
 };
 
-enum class ClientType { Create, Join, Rejoin, Start, Play, Hint, Sync, Leave, Ping };
+enum class ClientType { Create, Join, Rejoin, Start, Play, Hint, Sync, Leave, Ping, Ready, MoveSeat };
 
 // A client message that passed every check that needs no table: the fields its type has, each of the
 // right type and in range.
@@ -49,12 +48,14 @@ struct ClientMessage {
     TableSettings settings;    // create
     bool timeoutGiven = false; // create: turnTimeout was sent (else the server's default)
     QString code;              // join, rejoin: normalised table code
-    int seat = 0;              // create, join: wished seat, 0 for any; rejoin: the seat
+    int seat = 0;              // create, join: wished seat, 0 for any; rejoin: the seat; moveSeat: from
+    int toSeat = 0;            // moveSeat: the seat the person goes to
     QString token;             // rejoin: 32 lowercase hex digits
     int match = 0;             // start: match number, 0 for one of the server's choice
     Card card = 0;             // play
     std::vector<Card> take;    // play: the table cards taken, none to lay the card down
     int turn = -1;             // play: the turn it answers, -1 when not sent
+    int hand = 0;              // ready: the hand whose score the person has seen
 };
 
 // Why a message was refused: a stable code for programs, a sentence for people, the field at fault.

@@ -49,6 +49,18 @@ QJsonObject SeatViewJson(const PlayerView& v) {
             if (v.Captured[side][c]) pile.append(c);
         captured.append(pile);
     }
+    // The running deal as everyone saw it: the table it began with and each play, from which place in
+    // its player's hand: what the computer players read the deal from.
+    QJsonArray dealTable, dealPlays;
+    for (int t = 1; t <= v.DealTableCount; ++t)
+        if (v.DealTable[t] != 0) dealTable.append(v.DealTable[t]);
+    for (int i = 0; i < v.DealPlayCount; ++i) {
+        const DealPlay& d = v.DealPlays[i];
+        QJsonArray taken;
+        for (int k = 0; k < d.TookCount; ++k) taken.append(int{d.TookSlots[k]});
+        dealPlays.append(QJsonObject{
+            {"seat", int{d.Player}}, {"pos", int{d.HandPos}}, {"card", int{d.CardNo}}, {"slots", taken}});
+    }
     const int toMove = DealRunning(v) ? v.PlayerOrder[v.TurnPos] : 0;
     QJsonObject o{{"type", "view"},
                   {"seat", v.Player},
@@ -62,7 +74,9 @@ QJsonObject SeatViewJson(const PlayerView& v) {
                   {"sweeps", pair(v.SweepCount)},
                   {"points", pair(v.MatchPoints)},
                   {"target", v.PointsToWin},
-                  {"lastTaker", v.LastTakerSide}};
+                  {"lastTaker", v.LastTakerSide},
+                  {"dealTable", dealTable},
+                  {"dealPlays", dealPlays}};
     if (toMove == v.Player && toMove != 0) {
         QJsonArray legal;
         for (const Move& m : LegalMoves(v)) {

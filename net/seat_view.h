@@ -1,7 +1,7 @@
 #pragma once
 
-#include "rules/player_view.h"
 #include "game/game_state.h"
+#include "rules/player_view.h"
 
 #include <QJsonObject>
 

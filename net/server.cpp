@@ -42,6 +42,11 @@ std::uint64_t SeedOf(const QString& code) {
 
 constexpr int FrameOverhead = 4; // a server frame's header, counted with its payload
 
+// A turn of a table, told apart from the same turn of another match at that table.
+long TurnKey(const Table& t) {
+    return t.matchesStarted() * 1000000L + t.turn();
+}
+
 } // namespace
 
 QByteArray TokenDigest(const QString& token) {
@@ -72,13 +77,17 @@ struct TableServer::Connection {
 
 struct TableServer::Slot {
     std::unique_ptr<Table> table;
-    int host = 1;
     OneBased<QWebSocket*, 4> conn{};
     QTimer turnTimer;
-    int timedTurn = -1;   // the turn the timer is running for
-    int pendingTurn = -1; // the turn a computer decision is being made for
+    int timedTurn = -1; // the turn the timer is running for
+    long lateTurn = -1; // the turn whose time ran out (TurnKey): the computer's now, whatever arrives
+    // Between hands: the persons whose OK the next hand waits for, and until when.
+    QTimer readyTimer;
+    int readyHand = -1; // the scored hand (match index * 1000 + hand) the wait is for
+    OneBased<bool, 4> awaited{};
+    int pendingTurn = -1;             // the turn a computer decision is being made for
     std::shared_ptr<Strategy> strong; // one decision at a time per table, so one for all its seats
-    qint64 awaySince = 0; // when its last person went away, 0 while one is connected
+    qint64 awaySince = 0;             // when its last person went away, 0 while one is connected
 };
 
 class TableServer::SlotOutput final : public TableOutput {
@@ -125,17 +134,26 @@ TableServer::Slot* TableServer::slotOf(const QString& code) {
 
 TableServer::Slot& TableServer::addTable(const QString& code, const TableSettings& settings, int host) {
     auto slot = std::make_unique<Slot>();
-    slot->table = std::make_unique<Table>(code, settings, false);
-    slot->host = host;
+    slot->table = std::make_unique<Table>(code, settings, false, host);
     slot->awaySince = nowMs();
     slot->turnTimer.setSingleShot(true);
+    slot->readyTimer.setSingleShot(true);
     if (settings.computer == ComputerKind::Strong)
         slot->strong = std::make_shared<StrongStrategy>(SeedOf(code), limits_.strong);
     Slot& s = *slot;
     connect(&s.turnTimer, &QTimer::timeout, this, [this, code] {
         Slot* t = slotOf(code);
-        if (t && t->timedTurn == t->table->turn() && t->table->matchRunning())
+        if (t && t->timedTurn == t->table->turn() && t->table->matchRunning() && !t->table->betweenHands()) {
+            t->lateTurn = TurnKey(*t->table);
+            sendClock(*t);
             decide(*t, t->table->seatToMove());
+        }
+    });
+    connect(&s.readyTimer, &QTimer::timeout, this, [this, code] {
+        if (Slot* t = slotOf(code); t && t->table->betweenHands()) {
+            t->awaited = {};
+            advance(*t);
+        }
     });
     tables_[code] = std::move(slot);
     stats_.tables = static_cast<int>(tables_.size());
@@ -211,6 +229,7 @@ void TableServer::shutdown() {
     if (server_) server_->close();
     pingTimer_.stop();
     sweepTimer_.stop();
+    stopping_ = true; // a search in flight ends at once; its move is dropped
     pool_.waitForDone();
     try {
         journal_->commit(); // waits for the commit in flight, then writes the rest
@@ -375,7 +394,7 @@ QByteArray TableServer::joinedFrame(const Slot& s, int seat, const QString& toke
     QJsonObject o{{"type", "joined"},
                   {"code", s.table->code()},
                   {"seat", seat},
-                  {"host", s.host == seat},
+                  {"host", s.table->host() == seat},
                   {"settings", settings}};
     if (!token.isEmpty()) o.insert("token", token);
     return Frame(o);
@@ -386,7 +405,7 @@ void TableServer::sendSeats(Slot& s) {
     QJsonArray seats;
     for (int q = 1; q <= t.seatCount(); ++q) {
         const Seat& seat = t.seat(q);
-        QJsonObject o{{"seat", q}, {"person", seat.person}, {"host", s.host == q}};
+        QJsonObject o{{"seat", q}, {"person", seat.person}, {"host", t.host() == q}};
         if (seat.person) {
             o.insert("name", seat.name);
             o.insert("connected", s.conn[q] != nullptr);
@@ -512,12 +531,13 @@ void TableServer::handle(Connection& c, const ClientMessage& m) {
         queue(c.socket, joinedFrame(*t, m.seat, {}));
         sendSeats(*t);
         queue(c.socket, t->table->viewFrame(m.seat));
+        sendClock(*t, c.socket);
         return;
     }
     case ClientType::Start: {
         if (!needSeat()) return;
-        const bool hostAway = !s->table->seat(s->host).person;
-        if (c.seat != s->host && !hostAway) {
+        const bool hostAway = !s->table->seat(s->table->host()).person;
+        if (c.seat != s->table->host() && !hostAway) {
             refuse(c, ProtocolError{"not-host", "only the host starts a match", {}});
             return;
         }
@@ -533,6 +553,10 @@ void TableServer::handle(Connection& c, const ClientMessage& m) {
     }
     case ClientType::Play: {
         if (!needSeat()) return;
+        if (s->lateTurn == TurnKey(*s->table) && s->table->seatToMove() == c.seat) {
+            refuse(c, ProtocolError{"too-late", "the time for this turn ran out: the computer plays it", {}});
+            return;
+        }
         Move move;
         if (const auto e = s->table->checkPlay(c.seat, m.card, m.take, m.turn, move)) {
             refuse(c, *e);
@@ -576,7 +600,48 @@ void TableServer::handle(Connection& c, const ClientMessage& m) {
         if (!needSeat()) return;
         sendSeats(*s);
         queue(c.socket, s->table->viewFrame(c.seat));
+        sendClock(*s, c.socket);
         return;
+    case ClientType::Ready:
+        if (!needSeat()) return;
+        // An OK that comes late, twice or for another hand changes nothing: the hand it was for is dealt.
+        if (s->table->betweenHands() && m.hand == s->table->state().HandsPlayed && s->awaited[c.seat]) {
+            s->awaited[c.seat] = false;
+            advance(*s);
+        }
+        return;
+    case ClientType::MoveSeat: {
+        if (!needSeat()) return;
+        const Table& t = *s->table;
+        if (c.seat != t.host()) {
+            refuse(c, ProtocolError{"not-host", "only the host moves people to other seats", {}});
+            return;
+        }
+        if (t.matchRunning()) {
+            refuse(c, ProtocolError{"match-running", "people change seats only before a match", {}});
+            return;
+        }
+        if (m.seat > t.seatCount() || m.toSeat > t.seatCount()) {
+            refuse(c, ProtocolError{"bad-field", "this table has no such seat",
+                                    m.seat > t.seatCount() ? "from" : "to"});
+            return;
+        }
+        if (!t.seat(m.seat).person) {
+            refuse(c, ProtocolError{"no-person", "nobody sits in that seat", "from"});
+            return;
+        }
+        record(*s, QJsonObject{{"e", "move"}, {"from", m.seat}, {"to", m.toSeat}});
+        std::swap(s->conn[m.seat], s->conn[m.toSeat]);
+        for (const int q : {m.seat, m.toSeat}) {
+            if (!s->conn[q]) continue;
+            if (auto it = connections_.find(s->conn[q]); it != connections_.end()) it->second->seat = q;
+            queue(s->conn[q], joinedFrame(*s, q, {}));
+        }
+        sendSeats(*s);
+        for (int q = 1; q <= t.seatCount(); ++q)
+            if (s->conn[q]) queue(s->conn[q], t.viewFrame(q));
+        return;
+    }
     case ClientType::Leave: {
         if (!needSeat()) return;
         const int seat = c.seat;
@@ -619,8 +684,32 @@ void TableServer::advance(Slot& s) {
     const Table& t = *s.table;
     if (!t.matchRunning()) {
         s.turnTimer.stop();
+        s.readyTimer.stop();
         return;
     }
+    if (t.betweenHands()) {
+        s.turnTimer.stop();
+        // The next hand waits for the OK of every person connected when the hand was scored, or for the
+        // table's timeout: one who drops is waited for no longer.
+        const int hand = t.matchesStarted() * 1000 + t.state().HandsPlayed;
+        if (s.readyHand != hand) {
+            s.readyHand = hand;
+            for (int q = 1; q <= t.seatCount(); ++q) s.awaited[q] = t.seat(q).person && s.conn[q];
+            s.readyTimer.start(t.settings().turnTimeoutSeconds * 1000);
+        }
+        bool waiting = false;
+        for (int q = 1; q <= t.seatCount(); ++q) {
+            s.awaited[q] = s.awaited[q] && t.seat(q).person && s.conn[q];
+            waiting = waiting || s.awaited[q];
+        }
+        if (waiting) {
+            sendWaiting(s);
+            return;
+        }
+        s.readyTimer.stop();
+        record(s, QJsonObject{{"e", "next"}});
+    }
+    s.readyTimer.stop();
     const int seat = t.seatToMove();
     if (!t.seat(seat).person) {
         s.turnTimer.stop();
@@ -629,10 +718,41 @@ void TableServer::advance(Slot& s) {
     }
     // A person's turn, whether he is connected or not: the table's computer plays it when he lets the
     // turn time out, so that nobody can hold a table up.
-    if (s.timedTurn != t.turn() || !s.turnTimer.isActive()) {
+    if (s.lateTurn != TurnKey(t) && (s.timedTurn != t.turn() || !s.turnTimer.isActive())) {
         s.timedTurn = t.turn();
         s.turnTimer.start(t.settings().turnTimeoutSeconds * 1000);
+        sendClock(s);
     }
+}
+
+void TableServer::sendClock(Slot& s, QWebSocket* only) {
+    // The time left rather than a moment: the clocks of two machines need not agree.
+    const Table& t = *s.table;
+    if (!t.matchRunning() || t.betweenHands() || s.timedTurn != t.turn()) return;
+    // Once the time has run out (0) the turn is the computer's.
+    const bool late = s.lateTurn == TurnKey(t);
+    if (!late && !s.turnTimer.isActive()) return;
+    const QByteArray frame = Frame(
+        QJsonObject{{"type", "clock"},
+                    {"turn", t.turn()},
+                    {"seat", t.seatToMove()},
+                    {"ms", late ? 0 : std::clamp(s.turnTimer.remainingTime(), 0, s.turnTimer.interval())}});
+    for (int q = 1; q <= t.seatCount(); ++q)
+        if (s.conn[q] && (!only || s.conn[q] == only)) queue(s.conn[q], frame);
+}
+
+void TableServer::sendWaiting(Slot& s) {
+    const Table& t = *s.table;
+    QJsonArray seats;
+    for (int q = 1; q <= t.seatCount(); ++q)
+        if (s.awaited[q]) seats.append(q);
+    const QByteArray frame =
+        Frame(QJsonObject{{"type", "nextHand"},
+                          {"hand", t.state().HandsPlayed},
+                          {"waiting", seats},
+                          {"ms", std::clamp(s.readyTimer.remainingTime(), 0, s.readyTimer.interval())}});
+    for (int q = 1; q <= t.seatCount(); ++q)
+        if (s.conn[q]) queue(s.conn[q], frame);
 }
 
 void TableServer::decide(Slot& s, int seat) {
@@ -642,13 +762,17 @@ void TableServer::decide(Slot& s, int seat) {
     const QString code = t.code();
     const int match = t.matchesStarted(), turn = t.turn();
     std::shared_ptr<Strategy> strategy = s.strong;
+    const std::atomic<bool>* stop = &stopping_;
     // The worker gets its own copy of the state and the seat's strategy; it sees only the seat's view.
-    pool_.start([this, code, match, turn, seat, strategy, state = t.state()] {
+    pool_.start([this, code, match, turn, seat, strategy, stop, state = t.state()] {
         // Niced once per worker thread: Qt's thread priorities do nothing under Linux's normal policy.
         thread_local const bool niced = setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), 10) == 0;
         (void)niced;
         const PlayerView v = PlayerView::of(state, seat);
-        const Move m = strategy ? MoveOf(strategy->Decide(v, nullptr)) : MoveOf(ChooseComputerMove(v));
+        DecisionBudget budget;
+        budget.Stop = stop;
+        const Move m =
+            strategy ? MoveOf(strategy->DecideWithin(v, nullptr, budget)) : MoveOf(ChooseComputerMove(v));
         QMetaObject::invokeMethod(
             this, [this, code, match, turn, seat, m] { onDecision(code, match, turn, seat, m); },
             Qt::QueuedConnection);
@@ -688,6 +812,7 @@ void TableServer::onClosed(QWebSocket* socket) {
         for (int q = 1; q <= 4; ++q) anyone = anyone || s->conn[q];
         if (!anyone) s->awaySince = nowMs();
         sendSeats(*s);
+        if (s->table->betweenHands()) advance(*s);
     }
     socket->deleteLater();
 }

@@ -12,6 +12,7 @@
 #include <QTimer>
 #include <QUrl>
 
+#include <atomic>
 #include <map>
 #include <memory>
 #include <unordered_map>
@@ -101,6 +102,8 @@ class TableServer final : public QObject {
     void decide(Slot& s, int seat);
     void onDecision(const QString& code, int match, int turn, int seat, Move m);
     void sendSeats(Slot& s);
+    void sendClock(Slot& s, QWebSocket* only = nullptr); // the person to move's time left
+    void sendWaiting(Slot& s);                           // whose OK the next hand waits for
     QByteArray joinedFrame(const Slot& s, int seat, const QString& token) const;
     void attach(Connection& c, Slot& s, int seat);
 
@@ -123,8 +126,9 @@ class TableServer final : public QObject {
     QThreadPool pool_;
     Stats stats_;
     bool down_ = false;
-    bool committing_ = false;   // a commit is in flight
-    bool journalDirty_ = false; // appended since the last commit began
+    std::atomic<bool> stopping_ = false; // read by the workers' searches
+    bool committing_ = false;            // a commit is in flight
+    bool journalDirty_ = false;          // appended since the last commit began
 };
 
 // The digest kept for a seat token.

@@ -1,11 +1,11 @@
 #include "net/table.h"
 
-#include "rules/player_view.h"
 #include "ai/strong_player.h"
-#include "rules/capture_options.h"
-#include "rules/plays.h"
 #include "net/seat_view.h"
+#include "rules/capture_options.h"
+#include "rules/player_view.h"
 #include "rules/playout.h"
+#include "rules/plays.h"
 
 #include <QJsonArray>
 
@@ -30,11 +30,12 @@ bool isLegal(const GameState& s, int seat, Move m) {
 
 } // namespace
 
-Table::Table(QString code, TableSettings settings, bool keepLog)
+Table::Table(QString code, TableSettings settings, bool keepLog, int host)
     : code_(std::move(code)), settings_(std::move(settings)), s_(std::make_unique<SeededRandom>(0)),
-      keepLog_(keepLog) {
+      host_(host), keepLog_(keepLog) {
     SetNumPlayers(s_, settings_.players);
     s_.PointsToWin = settings_.target;
+    s_.HouseRules = settings_.rules;
 }
 
 int Table::personCount() const {
@@ -61,7 +62,24 @@ bool Table::apply(const QJsonObject& event, TableOutput* out) {
         const int number = event.value("match").toInt();
         ok = !running_ && number >= 1 && number <= 99999;
         if (ok) startMatch(number);
+    } else if (kind == "next") {
+        ok = betweenHands();
+        if (ok) nextHand();
+    } else if (kind == "move") {
+        const int from = event.value("from").toInt(), to = event.value("to").toInt();
+        ok = !running_ && from >= 1 && from <= seatCount() && to >= 1 && to <= seatCount() && from != to &&
+             seats_[from].person;
+        if (ok) {
+            std::swap(seats_[from], seats_[to]);
+            if (host_ == from)
+                host_ = to;
+            else if (host_ == to)
+                host_ = from;
+        }
     } else if (kind == "play") {
+        // A journal of a server that dealt the next hand at once has no "next" before the hand's first
+        // play.
+        if (betweenHands()) nextHand();
         const Move m{event.value("pos").toInt(), event.value("option").toInt()};
         ok = running_ && seat == seatToMove() && m.HandPos >= 1 && m.HandPos <= s_.CardsInHand &&
              s_.Hands[seat][m.HandPos] == event.value("card").toInt() && isLegal(s_, seat, m);
@@ -74,6 +92,7 @@ bool Table::apply(const QJsonObject& event, TableOutput* out) {
 std::optional<ProtocolError> Table::checkPlay(int seat, Card card, const std::vector<Card>& take, int turn,
                                               Move& move) const {
     if (!running_) return ProtocolError{"no-match", "no match is being played at this table", {}};
+    if (betweenHands_) return ProtocolError{"not-your-turn", "the next hand has not been dealt yet", {}};
     if (seat != seatToMove()) return ProtocolError{"not-your-turn", "it is not this seat's turn", {}};
     if (turn >= 0 && turn != turn_)
         return ProtocolError{"stale-turn", "that play answers an earlier turn", "turn"};
@@ -109,8 +128,8 @@ void Table::startMatch(int number) {
     // As the window deals a numbered match: the generator seeded with the number just before the
     // match's first draw, then one stream hand after hand.
     s_.Random.reseed(static_cast<std::uint64_t>(number));
-    // House rules: settings_.rules goes into the state here once the state carries them.
     running_ = true;
+    betweenHands_ = false;
     ++matchIndex_;
     matchNumber_ = number;
     turn_ = 0;
@@ -124,16 +143,24 @@ void Table::startMatch(int number) {
 
 void Table::play(int seat, Move m) {
     ++turn_;
+    playPos_ = m.HandPos;
     if (!PlayMove(s_, seat, m, this)) {
         EndHand(s_, this);
-        if (s_.MatchResult == MatchWonBySide1 || s_.MatchResult == MatchWonBySide2) {
+        if (s_.MatchResult != MatchWonBySide1 && s_.MatchResult != MatchWonBySide2)
+            betweenHands_ = true;
+        else
             running_ = false;
-            sendViews();
-            return;
-        }
-        BeginHand(s_);
-        DealHands(s_);
+        sendViews();
+        return;
     }
+    FindCaptureOptions(s_, PlayerToMove(s_));
+    sendViews();
+}
+
+void Table::nextHand() {
+    betweenHands_ = false;
+    BeginHand(s_);
+    DealHands(s_);
     FindCaptureOptions(s_, PlayerToMove(s_));
     sendViews();
 }
@@ -142,9 +169,17 @@ QByteArray Table::viewFrame(int seat) const {
     const GameState seen = SeatState(s_, seat);
     QJsonObject o = SeatViewJson(PlayerView::of(seen, seat));
     o.insert("match", matchNumber_);
-    o.insert("handNumber", s_.HandsPlayed + (running_ ? 1 : 0));
+    // The hand being played, or between hands and matches the number of hands played.
+    o.insert("handNumber", s_.HandsPlayed + (running_ && !betweenHands_ ? 1 : 0));
     o.insert("turn", turn_);
     o.insert("running", running_);
+    o.insert("betweenHands", betweenHands());
+    if (betweenHands()) {
+        // What lay on the table went to the last taker's pile with the hand's end; no deal runs.
+        o.insert("table", QJsonArray{});
+        o.insert("dealTable", QJsonArray{});
+        o.insert("dealPlays", QJsonArray{});
+    }
     o.insert("index", matchIndex_);
     return Frame(o);
 }
@@ -177,6 +212,7 @@ void Table::onPlay(const PlayRecord& play) {
                 "],\"sweep\":" + (play.sweep ? "true" : "false") + "}\n";
     toPersons(Frame(QJsonObject{{"type", "played"},
                                 {"seat", play.player},
+                                {"pos", playPos_},
                                 {"card", play.card},
                                 {"took", took},
                                 {"sweep", play.sweep},
@@ -185,21 +221,30 @@ void Table::onPlay(const PlayRecord& play) {
 
 void Table::onHandScored(const HandScore& h) {
     if (keepLog_)
-        log_ += "{\"type\":\"hand\",\"match\":" + std::to_string(matchIndex_) +
-                ",\"hand\":" + std::to_string(h.Hand) + ",\"points\":" + pairText(h.Points[1], h.Points[2]) +
-                ",\"totals\":" + pairText(h.Totals[1], h.Totals[2]) +
-                ",\"cards\":" + pairText(h.Cards[1], h.Cards[2]) +
-                ",\"coins\":" + pairText(h.Coins[1], h.Coins[2]) +
-                ",\"primiera\":" + pairText(h.PrimieraOf[1].Total, h.PrimieraOf[2].Total) +
-                ",\"sweeps\":" + pairText(h.Sweeps[1], h.Sweeps[2]) + "}\n";
-    toPersons(Frame(QJsonObject{{"type", "handOver"},
-                                {"hand", h.Hand},
-                                {"points", pair(h.Points)},
-                                {"totals", pair(h.Totals)},
-                                {"cards", pair(h.Cards)},
-                                {"coins", pair(h.Coins)},
-                                {"primiera", QJsonArray{h.PrimieraOf[1].Total, h.PrimieraOf[2].Total}},
-                                {"sweeps", pair(h.Sweeps)}}));
+        log_ +=
+            "{\"type\":\"hand\",\"match\":" + std::to_string(matchIndex_) +
+            ",\"hand\":" + std::to_string(h.Hand) + ",\"points\":" + pairText(h.Points[1], h.Points[2]) +
+            ",\"totals\":" + pairText(h.Totals[1], h.Totals[2]) +
+            ",\"cards\":" + pairText(h.Cards[1], h.Cards[2]) +
+            ",\"coins\":" + pairText(h.Coins[1], h.Coins[2]) +
+            ",\"primiera\":" + pairText(h.PrimieraOf[1].Total, h.PrimieraOf[2].Total) +
+            ",\"sweeps\":" + pairText(h.Sweeps[1], h.Sweeps[2]) +
+            (settings_.rules.KingOfCoins
+                 ? ",\"king_of_coins\":" + pairText(h.KingOfCoinsPoint[1], h.KingOfCoinsPoint[2])
+                 : "") +
+            (settings_.rules.Napola ? ",\"napola\":" + pairText(h.NapolaPoints[1], h.NapolaPoints[2]) : "") +
+            "}\n";
+    QJsonObject o{{"type", "handOver"},
+                  {"hand", h.Hand},
+                  {"points", pair(h.Points)},
+                  {"totals", pair(h.Totals)},
+                  {"cards", pair(h.Cards)},
+                  {"coins", pair(h.Coins)},
+                  {"primiera", QJsonArray{h.PrimieraOf[1].Total, h.PrimieraOf[2].Total}},
+                  {"sweeps", pair(h.Sweeps)}};
+    if (settings_.rules.KingOfCoins) o.insert("kingOfCoins", pair(h.KingOfCoinsPoint));
+    if (settings_.rules.Napola) o.insert("napola", pair(h.NapolaPoints));
+    toPersons(Frame(o));
 }
 
 void Table::onMatchResult(const MatchRecord& r) {

@@ -36,11 +36,14 @@ class TableOutput {
 //   {"e":"leave","seat":N}                           he hands the seat to the computer for good
 //   {"e":"start","match":N}                          a match begins with the deck of match number N
 //   {"e":"play","seat":N,"pos":H,"option":K,"card":C} an accepted move (K 0: the card laid down)
+//   {"e":"next"}                                     the next hand is dealt (all said OK, or time ran out)
+//   {"e":"move","from":A,"to":B}                     before a match, the host moves a person (a swap
+//                                                    when B holds one too)
 // Every card goes through the rules; what a seat is sent is built by SeatViewJson from its PlayerView.
 class Table final : private PlayListener {
   public:
     // keepLog: write log(), which only a replay that prints it needs.
-    Table(QString code, TableSettings settings, bool keepLog = true);
+    Table(QString code, TableSettings settings, bool keepLog = true, int host = 1);
 
     // Applies an event that was checked (live) or journalled (replay). out may be null (replay). Returns
     // false, leaving the table as it was, for an event that does not fit the table: a damaged journal.
@@ -55,7 +58,11 @@ class Table final : private PlayListener {
     const Seat& seat(int n) const { return seats_[n]; }
     int seatCount() const { return settings_.players; }
     int personCount() const;
+    // The host's seat: it follows the host when he is moved.
+    int host() const { return host_; }
     bool matchRunning() const { return running_; }
+    // A hand of the running match is scored and the next one waits for its "next" event.
+    bool betweenHands() const { return running_ && betweenHands_; }
     int matchesStarted() const { return matchIndex_; }
     int matchNumber() const { return matchNumber_; }
     int turn() const { return turn_; } // plays accepted in the running match
@@ -75,12 +82,16 @@ class Table final : private PlayListener {
     void sendViews();
     void startMatch(int number);
     void play(int seat, Move m);
+    void nextHand();
 
     QString code_;
     TableSettings settings_;
     OneBased<Seat, 4> seats_{};
     GameState s_;
     bool running_ = false;
+    bool betweenHands_ = false;
+    int host_ = 1;
+    int playPos_ = 0; // the hand position of the play being applied, for its `played` frame
     int matchIndex_ = 0;
     int matchNumber_ = 0;
     int turn_ = 0;

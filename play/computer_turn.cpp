@@ -15,25 +15,27 @@ PlayRecord layDownShown(Game& g, int p, int h) {
     return LayDown(g, p, h);
 }
 
-void carryOut(Game& g, int p, const ComputerChoice& choice, const ComputerReasoning& why) {
-    GameState& s = g.S;
+// Carries out choice on the view of seat p; why is what the decision weighed, given only while the
+// reasoning is kept.
+void carryOut(Game& g, int p, const PlayerView& view, const ComputerChoice& choice,
+              const ComputerReasoning* why) {
     g.Thinking = 0;
     g.Form1.BitBtn2.enabled = true;
     g.Form1.TurnIndicators[p]->enabled = true;
-    const PlayerView view = PlayerView::of(s, p);
+    const auto play = [&] {
+        return choice.kind == ComputerChoice::Kind::Discard
+                   ? layDownShown(g, p, choice.HandPos)
+                   : ExecuteCapture(g, p, choice.OptionIdx, choice.HandPos);
+    };
+    if (!why) {
+        play();
+        return;
+    }
     // Recorded before the play, while the table still holds what the choice was about: the decision in
     // full for the end of the hand, and the table as everyone sees it for the play told meanwhile.
-    DecisionRecord full;
-    PublicTable before;
-    if (g.KeepReasoning) {
-        full = RecordDecision(p, false, view, choice, why);
-        before = PublicTableOf(view);
-    }
-    s.HandKeep = choice.HandKeep;
-    const PlayRecord play = choice.kind == ComputerChoice::Kind::Discard
-                                ? layDownShown(g, p, choice.HandPos)
-                                : ExecuteCapture(g, p, choice.OptionIdx, choice.HandPos);
-    if (g.KeepReasoning) g.Reasoning.ComputerPlayed(TellPlay(before, play), std::move(full));
+    DecisionRecord full = RecordDecision(p, false, view, choice, *why);
+    const PublicTable before = PublicTableOf(view);
+    g.Reasoning.ComputerPlayed(TellPlay(before, play()), std::move(full));
 }
 
 } // namespace
@@ -46,15 +48,19 @@ void ComputerMove(Game& g, int p) {
         g.Thinker->think(g, p);
         return;
     }
+    const PlayerView view = PlayerView::of(g.S, p);
+    if (!g.KeepReasoning) {
+        carryOut(g, p, view, g.Seats[p]->DecideWithin(view, nullptr, g.Budget), nullptr);
+        return;
+    }
     ComputerReasoning why;
-    const ComputerChoice choice =
-        g.Seats[p]->DecideWithin(PlayerView::of(g.S, p), g.KeepReasoning ? &why : nullptr, g.Budget);
-    carryOut(g, p, choice, why);
+    const ComputerChoice choice = g.Seats[p]->DecideWithin(view, &why, g.Budget);
+    carryOut(g, p, view, choice, &why);
 }
 
 bool CompleteComputerMove(Game& g, int p, const ComputerChoice& choice, const ComputerReasoning& why) {
     if (p == 0 || g.Thinking != p || PlayerToMove(g.S) != p) return false;
-    carryOut(g, p, choice, why);
+    carryOut(g, p, PlayerView::of(g.S, p), choice, g.KeepReasoning ? &why : nullptr);
     return true;
 }
 

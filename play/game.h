@@ -4,11 +4,13 @@
 #include "ai/strategy.h"
 #include "explain/hand_explanations.h"
 #include "game/game_state.h"
+#include "game/language.h"
 #include "game/main_window_model.h"
 #include "game/person.h"
 #include "game/score_dialog_model.h"
 #include "game/score_history_model.h"
 #include "play/hand_review.h"
+#include "play/human_choice.h"
 #include "rules/events.h"
 
 #include <memory>
@@ -27,9 +29,10 @@ class ComputerThinker {
     virtual void think(Game& g, int p) = 0;
 };
 
-// One run of the program without its windows: the state, the screen models of the three windows the
-// game writes, the person the game waits for, the strategy that plays each computer seat, and what the
-// reasoning panel may tell. Every handler takes it.
+// One run of the program without its windows: the state, the flow around it (the language, the human's
+// choice, the person's answers), the screen models of the three windows the game writes, the person the
+// game waits for, the strategy that plays each computer seat, and what the reasoning panel may tell.
+// Every handler takes it.
 struct Game {
     explicit Game(Person& person, std::unique_ptr<RandomSource> random = makeClockRandom())
         : S(std::move(random)), person(person) {
@@ -43,6 +46,11 @@ struct Game {
     Game& operator=(const Game&) = delete;
 
     GameState S;
+    // The language of every text the program shows, chosen from the menu; the game plays the same in both.
+    int Language = Italian;
+    HumanChoice Choice;
+    // Set when the person declines to go on after a match result; the window then closes.
+    bool QuitRequested = false;
     MainWindowModel Form1;
     ScoreDialogModel BtnBottomDlg;
     ScoreHistoryModel PunteggioF;

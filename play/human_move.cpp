@@ -26,10 +26,11 @@ void StartHumanTurn(Game& g) {
     MainWindowModel& w = g.Form1;
     w.BitBtn2.hide();
     w.Label4.show();
-    s.OptionCount = {};
-    s.OptionCursor = {};
+    HumanChoice& c = g.Choice;
+    c.OptionCount = {};
+    c.OptionCursor = {};
     FindCaptureOptions(s, s.HumanPlayer());
-    for (int b = 1; b <= s.CardsInHand; ++b) s.OptionCount[b] = CapturesOf(s.CaptureOptions, b);
+    for (int b = 1; b <= s.CardsInHand; ++b) c.OptionCount[b] = CapturesOf(s.CaptureOptions, b);
     w.Image19.enabled = s.CardsInHand >= 1;
     w.Image20.enabled = s.CardsInHand >= 2;
     w.Image21.enabled = s.CardsInHand == 3;
@@ -37,20 +38,21 @@ void StartHumanTurn(Game& g) {
 }
 
 void HandCardClick(Game& g, int b) {
-    GameState& s = g.S;
+    const GameState& s = g.S;
+    HumanChoice& c = g.Choice;
     MainWindowModel& w = g.Form1;
     if (b < 1 || b > 3 || !handPicture(w, b).clickable() || !humanToMove(s) || b > s.CardsInHand) return;
     w.BitBtn1.show();
-    s.SelectedHandCard = b;
+    c.SelectedHandCard = b;
     for (int k = 1; k <= s.TableCount; ++k) w.TableFrames[k]->hide();
     for (int i = 1; i <= 3; ++i) w.HandFrames[i]->hide();
     w.HandFrames[b]->show();
     w.Label4.hide();
     // Each click moves on to the card's next capture; a card with none is laid down.
-    if (s.OptionCount[b] > 0 && ++s.OptionCursor[b] > s.OptionCount[b]) s.OptionCursor[b] = 1;
-    const Move m = NthMoveOf(s.CaptureOptions, b, std::max(s.OptionCursor[b], 1));
-    s.CaptureChosen = m.captures();
-    if (s.CaptureChosen) s.SelectedOption = ShowOption(g, s.OptionCursor[b], b);
+    if (c.OptionCount[b] > 0 && ++c.OptionCursor[b] > c.OptionCount[b]) c.OptionCursor[b] = 1;
+    const Move m = NthMoveOf(s.CaptureOptions, b, std::max(c.OptionCursor[b], 1));
+    c.CaptureChosen = m.captures();
+    if (c.CaptureChosen) c.SelectedOption = ShowOption(g, c.OptionCursor[b], b);
 }
 
 void Image19Click(Game& g) {
@@ -74,9 +76,10 @@ int ShowOption(Game& g, int n, int b) {
 
 void BitBtn1Click(Game& g) {
     GameState& s = g.S;
+    const HumanChoice& c = g.Choice;
     MainWindowModel& w = g.Form1;
-    if (!w.BitBtn1.clickable() || !humanToMove(s) || s.SelectedHandCard < 1 ||
-        s.SelectedHandCard > s.CardsInHand)
+    if (!w.BitBtn1.clickable() || !humanToMove(s) || c.SelectedHandCard < 1 ||
+        c.SelectedHandCard > s.CardsInHand)
         return;
     w.BitBtn1.hide();
     w.BitBtn2.show();
@@ -84,11 +87,11 @@ void BitBtn1Click(Game& g) {
     HideHint(w);
     const int human = s.HumanPlayer();
     if (g.KeepReview)
-        g.Review.record(s, human, Move{s.SelectedHandCard, s.CaptureChosen ? s.SelectedOption : 0});
-    if (s.CaptureChosen) {
-        ExecuteCapture(g, human, s.SelectedOption, s.SelectedHandCard);
+        g.Review.record(s, human, Move{c.SelectedHandCard, c.CaptureChosen ? c.SelectedOption : 0});
+    if (c.CaptureChosen) {
+        ExecuteCapture(g, human, c.SelectedOption, c.SelectedHandCard);
     } else {
-        LayDown(g, human, s.SelectedHandCard);
+        LayDown(g, human, c.SelectedHandCard);
     }
     FinishPlay(g, human);
 }

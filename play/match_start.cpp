@@ -11,6 +11,7 @@ void StartMatch(Game& g) {
     w.NumeroGiocatori1.enabled = false;
     for (Control* c : {&w.BitBtn2, &w.Inizio_Gioco, &w.BConta_Punti, &w.Ultima}) c->hide();
 
+    g.QuitRequested = false;
     BeginMatch(s);
     StartHand(g);
     StartDeal(g);

@@ -21,7 +21,7 @@ void NuovaPartita1Click(Game& g) {
 void InterrompiPartita1Click(Game& g) {
     MainWindowModel& w = g.Form1;
     if (!w.InterrompiPartita1.enabled) return;
-    if (g.person.ask(Text(TextSeiSicuro, g.S.Language)) != Answer::Yes) return;
+    if (g.person.ask(Text(TextSeiSicuro, g.Language)) != Answer::Yes) return;
     g.Thinking = 0; // a decision still being made is not wanted any more
     w.NumeroGiocatori1.enabled = true;
     w.InterrompiPartita1.enabled = false;
@@ -47,7 +47,7 @@ void InterrompiPartita1Click(Game& g) {
 }
 
 void Esci1Click(Game& g) {
-    g.person.message(Text(TextGrazie, g.S.Language));
+    g.person.message(Text(TextGrazie, g.Language));
     g.person.closeMainWindow();
 }
 
@@ -76,7 +76,7 @@ void setPointsToWin(Game& g, int points) {
 }
 
 void setLanguage(Game& g, int language) {
-    g.S.Language = language;
+    g.Language = language;
     g.Form1.Italiano1.checked = language == Italian;
     g.Form1.English1.checked = language == English;
 }

@@ -11,7 +11,7 @@
 namespace ventora {
 
 void SetDealCaptions(Game& g) {
-    const int l = g.S.Language;
+    const int l = g.Language;
     MainWindowModel& w = g.Form1;
     // Only these lines write these captions, and only in the language of the deal: once they are in it,
     // there is nothing to write.

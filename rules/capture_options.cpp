@@ -6,183 +6,216 @@ namespace ventora {
 
 namespace {
 
-// Filled in place: an option assembled byte by byte elsewhere and then copied as one word stalls the
-// processor on every capture listed.
-void append(GameState& s, int value, int count, int h, int i, int j = 0, int k = 0, int l = 0) {
-    TCaptureOption& o = s.CaptureOptions.emplace_back();
-    o.Value = static_cast<std::uint8_t>(value);
-    o.Count = static_cast<std::uint8_t>(count);
-    o.TableIdx[1] = static_cast<std::uint8_t>(i);
-    o.TableIdx[2] = static_cast<std::uint8_t>(j);
-    o.TableIdx[3] = static_cast<std::uint8_t>(k);
-    o.TableIdx[4] = static_cast<std::uint8_t>(l);
-    o.HandIdx = static_cast<std::uint8_t>(h);
-}
-
-// The values of the single table cards, and the sums 2..10 that some two, three and four table cards
-// reach, one bit per sum: a hand card whose value no group reaches need not search that group. Built
-// card by card, as the sets of sums reachable with exactly k cards, in a few shifts per card; any is the
-// sums of groups of any size. Sums reach 40 at most, so 64 bits hold them all and no mask is needed until
-// they are read.
+// The sums 1..10 that some single table card, and some two, three and four table cards, reach, one bit
+// per sum: a hand card whose value no group reaches need not search that group. Built card by card as
+// the sets of sums reachable with exactly k cards. The singles, pairs and triples share one word, each in
+// a field of 21 bits of which only the bits 0..10 are kept: a sum past 10 can never grow back to a card's
+// value, and a field's sums of at most 20 never spill into the next one. One shift then moves every set a
+// card further at once.
 struct GroupSums {
-    std::uint64_t singles = 0, pairs = 0, triples = 0, quads = 0, any = 0;
+    static constexpr int Field = 21;
+    static constexpr std::uint64_t Kept = 0x7ff;
+    static constexpr std::uint64_t KeptFields = Kept | Kept << Field | Kept << 2 * Field;
+    std::uint64_t low = 0;   // singles, pairs, triples
+    std::uint64_t quads = 0; // its bits past 10 are never read
+    std::uint64_t any = 0;   // sums of groups of any size (only with sums of any size), up to 40
 
     void add(int v) {
-        quads |= triples << v;
-        triples |= pairs << v;
-        pairs |= singles << v;
-        singles |= std::uint64_t{1} << v;
-        any |= any << v | std::uint64_t{1} << v;
+        quads |= (low >> 2 * Field) << v;
+        low |= (low << (v + Field) & KeptFields) | std::uint64_t{1} << v;
     }
-    void addPlain(int v) {
-        quads |= triples << v;
-        triples |= pairs << v;
-        pairs |= singles << v;
-        singles |= std::uint64_t{1} << v;
+    void addAny(int v) { any |= any << v | std::uint64_t{1} << v; }
+    std::uint64_t singles() const { return low & Kept; }
+    std::uint64_t pairs() const { return low >> Field & Kept; }
+    std::uint64_t triples() const { return low >> 2 * Field; }
+    std::uint64_t plainGroups() const { return (pairs() | triples() | quads) & Kept; }
+    // Which of pairs, triples and quadruples reach v, as bits 0, 1 and 2.
+    unsigned sizesReaching(int v) const {
+        return static_cast<unsigned>((pairs() >> v & 1u) | (triples() >> v & 1u) << 1 |
+                                     (quads >> v & 1u) << 2);
     }
-    std::uint64_t groups(const Rules& r) const { return r.AnySum ? any & ~singles : pairs | triples | quads; }
+    std::uint64_t groups(const Rules& r) const { return r.AnySum ? any & ~singles() : plainGroups(); }
     // The values a card may take something with on a table of n cards: a single or an allowed group, and,
     // with ace takes all, an ace on any table that is not empty.
     std::uint64_t reach(const Rules& r, int n) const {
-        return singles | groups(r) | (r.AceTakesAll && n > 0 ? std::uint64_t{1} << 1 : 0);
+        return singles() | groups(r) | (r.AceTakesAll && n > 0 ? std::uint64_t{1} << 1 : 0);
     }
 };
 
-// Groups of size..n cards in ascending slot order, from slot `from` on, that add up to `left`, appended in
+TCaptureOption& appendOption(std::vector<TCaptureOption>& options, int value, int count, int h) {
+    TCaptureOption& o = options.emplace_back();
+    o.Value = static_cast<std::uint8_t>(value);
+    o.Count = static_cast<std::uint8_t>(count);
+    o.HandIdx = static_cast<std::uint8_t>(h);
+    return o;
+}
+
+// Groups of size cards in ascending slot order, from slot `from` on, that add up to `left`, appended in
 // lexicographic order; `picked` holds the slots chosen so far. Only sums of any size ask for groups of
 // five cards and more.
-void appendGroups(GameState& s, int v, int h, int size, int from, int left, std::uint8_t* picked, int depth) {
-    const auto& t = s.TableValues;
+void appendGroups(std::vector<TCaptureOption>& options, const int* t, int n, int v, int h, int size, int from,
+                  int left, std::uint8_t* picked, int depth) {
     if (depth == size) {
         if (left != 0) return;
-        TCaptureOption& o = s.CaptureOptions.emplace_back();
-        o.Value = static_cast<std::uint8_t>(v);
-        o.Count = static_cast<std::uint8_t>(size);
+        TCaptureOption& o = appendOption(options, v, size, h);
         for (int i = 0; i < size; ++i) o.TableIdx[i + 1] = picked[i];
-        o.HandIdx = static_cast<std::uint8_t>(h);
         return;
     }
     // Every card left to pick is worth at least 1.
     const int toPick = size - depth;
-    for (int i = from; i <= s.TableCount - toPick + 1; ++i) {
+    for (int i = from; i <= n - toPick + 1; ++i) {
         if (t[i] + (toPick - 1) > left) continue;
         picked[depth] = static_cast<std::uint8_t>(i);
-        appendGroups(s, v, h, size, i + 1, left - t[i], picked, depth + 1);
+        appendGroups(options, t, n, v, h, size, i + 1, left - t[i], picked, depth + 1);
     }
 }
 
-GroupSums sumsOf(const Card* table, int count) {
-    GroupSums reach;
-    for (int i = 1; i <= count; ++i) reach.add(CardValue(table[i]));
-    return reach;
+// The pairs, triples and quadruples of the n table values t[1..n] that add up to v, appended for hand card
+// h in that order, each in lexicographic slot order; only the sizes the sums reach are searched (bit 0 of
+// sizes for pairs, 1 for triples, 2 for quadruples). Values are at least 1, so a partial sum that already
+// reaches v is cut short.
+void appendSmallGroups(std::vector<TCaptureOption>& options, const int* t, int n, int v, int h,
+                       unsigned sizes) {
+    if (sizes & 1u)
+        for (int i = 1; i < n; ++i) {
+            if (t[i] >= v) continue;
+            for (int j = i + 1; j <= n; ++j)
+                if (t[i] + t[j] == v) {
+                    TCaptureOption& o = appendOption(options, v, 2, h);
+                    o.TableIdx[1] = static_cast<std::uint8_t>(i);
+                    o.TableIdx[2] = static_cast<std::uint8_t>(j);
+                }
+        }
+    if (sizes & 2u)
+        for (int i = 1; i < n; ++i) {
+            if (t[i] + 2 > v) continue;
+            for (int j = i + 1; j < n; ++j) {
+                const int ij = t[i] + t[j];
+                if (ij + 1 > v) continue;
+                for (int k = j + 1; k <= n; ++k)
+                    if (ij + t[k] == v) {
+                        TCaptureOption& o = appendOption(options, v, 3, h);
+                        o.TableIdx[1] = static_cast<std::uint8_t>(i);
+                        o.TableIdx[2] = static_cast<std::uint8_t>(j);
+                        o.TableIdx[3] = static_cast<std::uint8_t>(k);
+                    }
+            }
+        }
+    if (sizes & 4u)
+        for (int i = 1; i < n; ++i) {
+            if (t[i] + 3 > v) continue;
+            for (int j = i + 1; j < n; ++j) {
+                const int ij = t[i] + t[j];
+                if (ij + 2 > v) continue;
+                for (int k = j + 1; k < n; ++k) {
+                    const int ijk = ij + t[k];
+                    if (ijk + 1 > v) continue;
+                    for (int l = k + 1; l <= n; ++l)
+                        if (ijk + t[l] == v) {
+                            TCaptureOption& o = appendOption(options, v, 4, h);
+                            o.TableIdx[1] = static_cast<std::uint8_t>(i);
+                            o.TableIdx[2] = static_cast<std::uint8_t>(j);
+                            o.TableIdx[3] = static_cast<std::uint8_t>(k);
+                            o.TableIdx[4] = static_cast<std::uint8_t>(l);
+                        }
+                }
+            }
+        }
 }
 
-} // namespace
+template <bool Plain> GroupSums sumsOf(const Card* table, int count) {
+    GroupSums sums;
+    for (int i = 1; i <= count; ++i) {
+        sums.add(CardValue(table[i]));
+        if constexpr (!Plain) sums.addAny(CardValue(table[i]));
+    }
+    return sums;
+}
 
-// The capture list, once for the plain game and once for house rules, so that the plain game, which every
-// playout plays, pays nothing for the rules it does not use. Called on every turn of every playout: the
-// few stale values to clear are cleared in place rather than through a call to memset.
-template <bool Plain>
-__attribute__((optimize("no-tree-loop-distribute-patterns"))) void listCaptures(GameState& s, int p) {
+// Clears the values of slots from..to, a former table's: a few at most, so a loop rather than a call to
+// memset.
+[[gnu::noinline, gnu::optimize("no-tree-loop-distribute-patterns")]] void clearValues(int* t, int from,
+                                                                                      int to) {
+    for (int i = from; i <= to; ++i) t[i] = 0;
+}
+
+// The capture list, once for the plain game and once for the house rules that change what a card takes,
+// so that the plain game, which every playout plays, pays nothing for the rules it does not use. Called
+// on every turn of every playout.
+template <bool Plain> void listCaptures(GameState& s, int p) {
     s.SweepPending = false;
-    s.HandKeep.fill(false);
-    s.CaptureOptions.resize(1); // keeps the capacity, so a turn allocates nothing
+    std::vector<TCaptureOption>& options = s.CaptureOptions;
+    options.resize(1); // keeps the capacity, so a turn allocates nothing
 
     const Rules rules = Plain ? Rules{} : s.HouseRules;
     const auto& hand = s.Hands[p];
     const int held = s.CardsInHand;
-    s.HandValues[1] = held >= 1 ? CardValue(hand[1]) : 0;
-    s.HandValues[2] = held >= 2 ? CardValue(hand[2]) : 0;
-    s.HandValues[3] = held >= 3 ? CardValue(hand[3]) : 0;
-    for (int i = 4; i <= s.CardsPerDeal; ++i) s.HandValues[i] = i <= held ? CardValue(hand[i]) : 0;
+    // The hand's values are written as its cards are gone through below; past the hand they are 0, and
+    // as only this function writes them, the first 0 ends the run.
+    auto& values = s.HandValues;
+    for (int h = std::max(held, 0) + 1; h < static_cast<int>(values.size()) && values[h] != 0; ++h)
+        values[h] = 0;
     // The table is kept without gaps: its cards are the slots up to the first empty one. Only this
     // function writes TableValues, and TableCount only grows between two of its calls, so values past
     // the new count lie within the old one.
-    const int old = std::min(std::max(s.TableCount, 0), MaxTableSlots);
-    auto& t = s.TableValues;
-    GroupSums reach;
+    int* const t = s.TableValues.data();
+    GroupSums sums;
     int n = 0;
     while (n < MaxTableSlots && s.TableCards[n + 1] != 0) {
         ++n;
-        t[n] = CardValue(s.TableCards[n]);
-        if constexpr (Plain)
-            reach.addPlain(t[n]);
-        else
-            reach.add(t[n]);
+        const int v = CardValue(s.TableCards[n]);
+        t[n] = v;
+        sums.add(v);
+        if constexpr (!Plain) sums.addAny(v);
     }
+    if (s.TableCount > n) clearValues(t, n + 1, std::min(s.TableCount, MaxTableSlots));
     s.TableCount = n;
-    s.TableSingles = reach.singles;
-    s.TableReach = reach.reach(rules, n);
-    for (int i = n + 1; i <= old; ++i) t[i] = 0;
+    s.TableSingles = sums.singles();
+    s.TableReach = sums.reach(rules, n);
 
-    // Values are at least 1, so a partial sum that already reaches v can be cut short; the order in
-    // which the options are appended stays that of the full nested loops.
-    for (int h = 1; h <= s.CardsInHand; ++h) {
-        const int v = s.HandValues[h];
+    for (int h = 1; h <= held; ++h) {
+        const int v = values[h] = CardValue(hand[h]);
         const std::uint64_t bit = std::uint64_t{1} << v;
         if (!Plain && rules.AceTakesAll && v == 1 && n > 0) {
-            TCaptureOption& o = s.CaptureOptions.emplace_back();
-            o.Value = 1;
-            o.Count = static_cast<std::uint8_t>(n);
+            TCaptureOption& o = appendOption(options, 1, n, h);
             for (int i = 1; i <= n; ++i) o.TableIdx[i] = static_cast<std::uint8_t>(i);
-            o.HandIdx = static_cast<std::uint8_t>(h);
             continue;
         }
-        if (reach.singles & bit) {
+        if (sums.singles() & bit) {
             for (int i = 1; i <= n; ++i)
-                if (t[i] == v) append(s, v, 1, h, i);
+                if (t[i] == v) appendOption(options, v, 1, h).TableIdx[1] = static_cast<std::uint8_t>(i);
             continue;
         }
-        if (!Plain && !(reach.groups(rules) & bit)) continue;
-        if (reach.pairs & bit)
-            for (int i = 1; i <= n; ++i) {
-                if (t[i] >= v) continue;
-                for (int j = i + 1; j <= n; ++j)
-                    if (t[i] + t[j] == v) append(s, v, 2, h, i, j);
-            }
-        if (reach.triples & bit)
-            for (int i = 1; i <= n; ++i) {
-                if (t[i] + 2 > v) continue;
-                for (int j = i + 1; j <= n; ++j) {
-                    const int ij = t[i] + t[j];
-                    if (ij + 1 > v) continue;
-                    for (int k = j + 1; k <= n; ++k)
-                        if (ij + t[k] == v) append(s, v, 3, h, i, j, k);
-                }
-            }
-        if (reach.quads & bit)
-            for (int i = 1; i <= n; ++i) {
-                if (t[i] + 3 > v) continue;
-                for (int j = i + 1; j <= n; ++j) {
-                    const int ij = t[i] + t[j];
-                    if (ij + 2 > v) continue;
-                    for (int k = j + 1; k <= n; ++k) {
-                        const int ijk = ij + t[k];
-                        if (ijk + 1 > v) continue;
-                        for (int l = k + 1; l <= n; ++l)
-                            if (ijk + t[l] == v) append(s, v, 4, h, i, j, k, l);
-                    }
-                }
-            }
+        if (!(sums.groups(rules) & bit)) continue;
+        appendSmallGroups(options, t, n, v, h, sums.sizesReaching(v));
         if (!Plain && rules.AnySum) {
             std::uint8_t picked[MaxTakenCards];
             // Five cards are worth at least 5, and a sum is at most 10.
-            for (int size = 5; size <= std::min(n, v); ++size) appendGroups(s, v, h, size, 1, v, picked, 0);
+            for (int size = 5; size <= std::min(n, v); ++size)
+                appendGroups(options, t, n, v, h, size, 1, v, picked, 0);
         }
     }
 }
 
+// Kept apart, so that the plain list, inlined below, is not laid out around the house rules' registers.
+[[gnu::noinline]] void listCapturesByHouseRules(GameState& s, int p) {
+    listCaptures<false>(s, p);
+}
+
+} // namespace
+
 void FindCaptureOptions(GameState& s, int p) {
-    if (s.HouseRules.any())
-        listCaptures<false>(s, p);
+    // Only these two rules change what a card may take.
+    if (s.HouseRules.AnySum | s.HouseRules.AceTakesAll)
+        listCapturesByHouseRules(s, p);
     else
         listCaptures<true>(s, p);
 }
 
 bool CanCapture(const Rules& r, const Card* table, int count, Card c) {
-    return (sumsOf(table, count).reach(r, count) >> CardValue(c) & 1u) != 0;
+    const GroupSums sums = r.AnySum ? sumsOf<false>(table, count) : sumsOf<true>(table, count);
+    return (sums.reach(r, count) >> CardValue(c) & 1u) != 0;
 }
-
 bool IsLegalTake(const Rules& r, const Card* table, int count, Card c, const std::uint8_t* slots, int taken) {
     if (c == 0) return false;
     if (taken == 0) return !CanCapture(r, table, count, c);

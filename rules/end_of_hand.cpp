@@ -1,5 +1,9 @@
 #include "rules/end_of_hand.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
+
 namespace ventora {
 
 void GiveRestToLastTaker(GameState& s) {
@@ -9,8 +13,17 @@ void GiveRestToLastTaker(GameState& s) {
 }
 
 int CapturedCount(const GameState& s, int side, int firstCard, int lastCard) {
-    int n = 0;
-    for (int c = firstCard; c <= lastCard; ++c) n += s.Captured[side][c];
+    // A bool is a byte of 0 or 1, so eight of them read as one word add up in one multiplication: the
+    // top byte of the product is the sum of the eight bytes, which is at most 8.
+    const bool* pile = s.Captured[side].data();
+    int n = 0, c = std::max(firstCard, 1);
+    const int last = std::min(lastCard, CardsInDeck);
+    for (; c + 7 <= last; c += 8) {
+        std::uint64_t word;
+        std::memcpy(&word, pile + c, sizeof word);
+        n += static_cast<int>((word * 0x0101010101010101ull) >> 56);
+    }
+    for (; c <= last; ++c) n += pile[c];
     return n;
 }
 

@@ -52,7 +52,6 @@ const char* IllegalMoveReason(const GameState& s, int p, Move m) {
 
 void BeginMatch(GameState& s) {
     s.MatchResult = MatchUndecided;
-    s.QuitRequested = false;
     s.MatchPoints = {};
     s.HandsPlayed = 0;
     for (auto& history : s.HandHistory) history.assign(1, 0);
@@ -92,7 +91,7 @@ void BeginHand(GameState& s) {
 void DealHands(GameState& s) {
     // The table as the deal finds it, without gaps between plays: the slots up to the first empty one.
     // Slots past it are cleared only as far as the last deal's snapshot reached.
-    const int before = s.DealTableCount;
+    const int before = std::min(s.DealTableCount, MaxTableSlots);
     int n = 0;
     while (n < MaxTableSlots && s.TableCards[n + 1] != 0) {
         ++n;
@@ -115,12 +114,10 @@ void DealHands(GameState& s) {
     SplitMix40 gen = *seeded;
     for (int p = 1; p <= s.NumPlayers; ++p)
         for (int pos = 1; pos <= s.CardsPerDeal; ++pos) {
-            Card c = 0;
-            for (int attempt = 0; attempt < 64 && c == 0; ++attempt) {
-                const Card candidate = static_cast<Card>(gen.next() + 1);
-                if (!s.Drawn[candidate]) c = candidate;
-            }
-            if (c != 0) {
+            Card c = static_cast<Card>(gen.next() + 1);
+            for (int rejected = 1; s.Drawn[c] && rejected < 64; ++rejected)
+                c = static_cast<Card>(gen.next() + 1);
+            if (!s.Drawn[c]) {
                 s.Drawn[c] = true;
             } else {
                 *seeded = gen;
@@ -132,11 +129,19 @@ void DealHands(GameState& s) {
     *seeded = gen;
 }
 
+namespace {
+
+// Kept out of ApplyPlay, so that the legal move, which is every move a player makes, pays nothing for
+// the words of a refusal.
+[[noreturn, gnu::cold, gnu::noinline]] void refuse(int p, Move m, const char* why) {
+    throw IllegalMove("illegal move of player " + std::to_string(p) + " (hand position " +
+                      std::to_string(m.HandPos) + ", option " + std::to_string(m.OptionIdx) + "): " + why);
+}
+
+} // namespace
+
 PlayRecord ApplyPlay(GameState& s, int p, Move m) {
-    if (const char* why = IllegalMoveReason(s, p, m))
-        throw IllegalMove("illegal move of player " + std::to_string(p) + " (hand position " +
-                          std::to_string(m.HandPos) + ", option " + std::to_string(m.OptionIdx) +
-                          "): " + why);
+    if (const char* why = IllegalMoveReason(s, p, m)) refuse(p, m, why);
     const Card c = s.Hands[p][m.HandPos];
     PlayRecord play{p, c, {}, 0, false};
     DealPlay* seen = s.DealPlayCount < MaxDealPlays ? &s.DealPlays[s.DealPlayCount++] : nullptr;
@@ -160,21 +165,22 @@ PlayRecord ApplyPlay(GameState& s, int p, Move m) {
 
     const TCaptureOption& o = s.CaptureOptions[m.OptionIdx];
     const int side = SideOf(p);
+    const int count = o.Count;
     if (IsSweep(s, o, c)) s.SweepPending = true;
     s.LastTakerSide = side;
     if (s.SweepPending) ++s.SweepCount[side];
-    s.Captured[side][c] = true;
-    for (int i = 1; i <= o.Count; ++i) {
-        const int slot = o.TableIdx[i];
-        play.took[i - 1] = s.TableCards[slot];
-        s.Captured[side][s.TableCards[slot]] = true;
+    auto& pile = s.Captured[side];
+    pile[c] = true;
+    for (int i = 0; i < count; ++i) {
+        const int slot = o.TableIdx[i + 1];
+        const Card taken = s.TableCards[slot];
+        play.took[i] = taken;
+        pile[taken] = true;
         s.TableCards[slot] = 0;
+        if (seen) seen->TookSlots[i] = static_cast<std::uint8_t>(slot);
     }
-    play.tookCount = o.Count;
-    if (seen) {
-        seen->TookCount = o.Count;
-        for (int i = 1; i <= o.Count; ++i) seen->TookSlots[i - 1] = o.TableIdx[i];
-    }
+    play.tookCount = count;
+    if (seen) seen->TookCount = static_cast<std::uint8_t>(count);
     play.sweep = s.SweepPending;
     return play;
 }
@@ -190,10 +196,14 @@ void ClosePlay(GameState& s, int p, int firstGap) {
 }
 
 int CloseTableGaps(OneBased<Card, MaxTableSlots>& table, int count, int firstGap) {
+    // Each card from the first gap on leaves its slot and lands in the first free one, which may be the
+    // same: the slots past the last card are left empty without a second walk.
     int filled = firstGap - 1;
     for (int slot = firstGap; slot <= count; ++slot)
-        if (table[slot] != 0) table[++filled] = table[slot];
-    for (int slot = filled + 1; slot <= count; ++slot) table[slot] = 0;
+        if (const Card c = table[slot]) {
+            table[slot] = 0;
+            table[++filled] = c;
+        }
     return filled;
 }
 

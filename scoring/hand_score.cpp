@@ -3,6 +3,7 @@
 #include "game/text_table.h"
 
 #include <charconv>
+#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -16,13 +17,18 @@ void GiveRestToLastTaker(Game& g) {
 
 namespace {
 
-// caption = prefix followed by n, written into the caption's own storage: after the first hand no
-// caption allocates again.
+// caption = prefix followed by n, written into the caption's own storage in one step: after the first
+// hand no caption allocates again.
 void setCaption(std::string& caption, std::string_view prefix, int n) {
-    char digits[12];
-    const auto end = std::to_chars(digits, digits + sizeof digits, n).ptr;
-    caption.assign(prefix);
-    caption.append(digits, end);
+    char text[64];
+    if (prefix.size() > sizeof text - 12) {
+        caption.assign(prefix);
+        caption += std::to_string(n);
+        return;
+    }
+    std::memcpy(text, prefix.data(), prefix.size());
+    const char* const end = std::to_chars(text + prefix.size(), text + sizeof text, n).ptr;
+    caption.assign(text, static_cast<std::size_t>(end - text));
 }
 
 // Each coin appears once, in its rank's column of the row of the side that holds it.
@@ -87,7 +93,7 @@ void ShowHandScore(ScoreDialogModel& d, const HandScore& h, int language, const 
 HandScore ScoreHand(Game& g) {
     const HandScore h = ScoreHand(g.S);
     if (g.listener) g.listener->onHandScored(h);
-    ShowHandScore(g.BtnBottomDlg, h, g.S.Language, g.S.HouseRules);
+    ShowHandScore(g.BtnBottomDlg, h, g.Language, g.S.HouseRules);
     return h;
 }
 

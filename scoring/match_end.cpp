@@ -35,7 +35,7 @@ void askToGoOn(Game& g) {
     const int question = questionFor(g.S.MatchResult);
     if (question == 0) return;
     // Esc answers No; the close box lets the match go on like Yes.
-    if (g.person.ask(Text(question, g.S.Language)) == Answer::No) g.S.QuitRequested = true;
+    if (g.person.ask(Text(question, g.Language)) == Answer::No) g.QuitRequested = true;
 }
 
 void readyForWhatFollows(Game& g) {
@@ -56,7 +56,7 @@ void offerReview(Game& g) {
     const bool any = g.Review.count() > 0;
     g.Form1.ReviewHand1.enabled = any;
     Control& button = g.BtnBottomDlg.ReviewBtn;
-    button.caption = ReviewText(ReviewButton, g.S.Language);
+    button.caption = ReviewText(ReviewButton, g.Language);
     button.visible = g.KeepReview;
     button.enabled = any;
 }
@@ -75,8 +75,8 @@ void BConta_PuntiClick(Game& g) {
     DecideMatch(g.S);
     TellMatchResult(g.S, g.listener);
     askToGoOn(g);
-    if (g.S.QuitRequested) {
-        g.person.message(Text(TextGrazie, g.S.Language));
+    if (g.QuitRequested) {
+        g.person.message(Text(TextGrazie, g.Language));
         // The window closes once this handler returns, so the rest of it still runs.
         g.person.closeMainWindow();
     }

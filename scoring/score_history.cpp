@@ -59,7 +59,7 @@ void FormCreate(ScoreHistoryModel& w) {
 
 void FormActivate(Game& g) {
     ScoreHistoryModel& w = g.PunteggioF;
-    w.StatusPanel1 = Text(TextPunteggioDaRaggiungere, g.S.Language);
+    w.StatusPanel1 = Text(TextPunteggioDaRaggiungere, g.Language);
     w.StatusPanel2 = std::to_string(g.S.PointsToWin);
     w.Carta.showPicture(std::uniform_int_distribution<int>(1, CardsInDeck)(w.CardRandom));
     // Built afresh at every opening, so an opening without a closing in between cannot list a row twice.

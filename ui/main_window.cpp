@@ -573,7 +573,7 @@ void MainWindow::buildMenus() {
     QAction* houseRules = addItem(options, QStringLiteral("Hou&se Rules..."), w.HouseRules1, nullptr);
     connect(houseRules, &QAction::triggered, this, [this] {
         if (!game_.Form1.HouseRules1.enabled) return;
-        if (const auto rules = HouseRulesDialog::ask(game_.S.HouseRules, game_.S.Language, this))
+        if (const auto rules = HouseRulesDialog::ask(game_.S.HouseRules, game_.Language, this))
             run([&rules](Game& g) { SetHouseRules(g, *rules); });
     });
     buildReasoningMenus(options);
@@ -646,7 +646,7 @@ void MainWindow::startMatch(int number) {
 
 void MainWindow::replayMatch() {
     if (!game_.Form1.NuovaPartita1.enabled) return;
-    const int language = game_.S.Language;
+    const int language = game_.Language;
     QInputDialog dialog(this);
     dialog.setWindowTitle(shellText(ShellText::ReplayTitle, language));
     dialog.setLabelText(shellText(ShellText::ReplayPrompt, language));
@@ -723,7 +723,7 @@ void MainWindow::scheduleContinue() {
 }
 
 void MainWindow::Announcer::onPlay(const PlayRecord& play) {
-    window_.toldThisTurn_ << playAnnouncement(play, window_.game_.S.NumPlayers, window_.game_.S.Language);
+    window_.toldThisTurn_ << playAnnouncement(play, window_.game_.S.NumPlayers, window_.game_.Language);
 }
 
 void MainWindow::announce(const QString& text) {
@@ -753,7 +753,7 @@ void MainWindow::showHandReview() {
         reviewedOf_ = of;
         QApplication::restoreOverrideCursor();
     }
-    HandReviewWindow window(reviewed_, game_.S.Language,
+    HandReviewWindow window(reviewed_, game_.Language,
                             QApplication::activeModalWidget() ? QApplication::activeModalWidget() : this);
     window.exec();
 }
@@ -771,7 +771,7 @@ void MainWindow::drawChances() {
                 // An answer to an older question is let go: a newer one is on its way.
                 if (request != chanceAsked_) return;
                 chanceShown_ = request;
-                chanceBar_->setChance(chance, game_.S.Language);
+                chanceBar_->setChance(chance, game_.Language);
             });
         });
     }
@@ -782,12 +782,12 @@ void MainWindow::drawChances() {
         chanceKnown_ = known;
         chanceAsked_ = chances_->ask(s, s.HumanPlayer(), scoreDue);
     } else if (chancesSettled()) {
-        chanceBar_->setChance(chanceBar_->chance(), s.Language);
+        chanceBar_->setChance(chanceBar_->chance(), game_.Language);
     }
 }
 
 void MainWindow::showReasoning() {
-    reasoningPanel_->tell(game_.Reasoning, game_.S.Language);
+    reasoningPanel_->tell(game_.Reasoning, game_.Language);
     if (!reasoningPanel_->isVisible()) {
         // Beside the table, at its top, the first time, where the screen has room for it; where the
         // player put it after that, as long as that is still on the screen.
@@ -822,7 +822,7 @@ void MainWindow::applyColours() {
 void MainWindow::nameForScreenReader(const Binding& b) {
     const Control& c = *b.control;
     const MainWindowModel& w = game_.Form1;
-    const int language = game_.S.Language;
+    const int language = game_.Language;
     QString name;
     if (b.place >= 0) {
         name = cardPlaceName(c.picture, static_cast<CardPlace>(b.place), game_.S.NumPlayers, language);
@@ -845,7 +845,7 @@ void MainWindow::nameForScreenReader(const Binding& b) {
 void MainWindow::drawAdditions() {
     const GameState& s = game_.S;
     const bool running = game_.Form1.InterrompiPartita1.enabled || net_->matchRunning();
-    const QString score = matchScoreText(s.MatchPoints[2], s.MatchPoints[1], s.PointsToWin, s.Language);
+    const QString score = matchScoreText(s.MatchPoints[2], s.MatchPoints[1], s.PointsToWin, game_.Language);
     if (matchScore_->text() != score) {
         matchScore_->setText(score);
         matchScore_->setAccessibleName(QString(score).replace(QLatin1Char('\n'), QStringLiteral(", ")));
@@ -855,7 +855,7 @@ void MainWindow::drawAdditions() {
     matchScore_->setVisible(running || decided);
     // The partner sits at the top, whose cards show while a deal is played.
     const MainWindowModel& w = game_.Form1;
-    partnerMark_->setText(partnerText(s.Language));
+    partnerMark_->setText(partnerText(game_.Language));
     partnerMark_->setVisible(running && s.NumPlayers == 4 &&
                              (w.Image13.visible || w.Image14.visible || w.Image15.visible));
 }
@@ -899,7 +899,7 @@ void MainWindow::draw(Binding& b) {
 }
 
 void MainWindow::render() {
-    qtTexts_.follow(game_.S.Language);
+    qtTexts_.follow(game_.Language);
     for (Binding& b : bindings_) {
         draw(b);
         nameForScreenReader(b);
@@ -913,14 +913,14 @@ void MainWindow::render() {
     const std::optional<int> number = net_->atTable() ? net_->matchNumber() : matchNumber();
     // The house rules of the match, when there are any, follow the number in the title.
     QString title = number ? QStringLiteral("Ventora — %1").arg(*number) : QStringLiteral("Ventora");
-    if (const QString rules = houseRulesCaption(game_.S.HouseRules, game_.S.Language); !rules.isEmpty())
+    if (const QString rules = houseRulesCaption(game_.S.HouseRules, game_.Language); !rules.isEmpty())
         title += QStringLiteral(" — ") + rules;
     setWindowTitle(title);
     // Between matches the cloth is empty: say how to start one.
-    startHint_->setText(shellText(ShellText::StartHint, game_.S.Language));
+    startHint_->setText(shellText(ShellText::StartHint, game_.Language));
     startHint_->setVisible(game_.Form1.NuovaPartita1.enabled);
     drawAdditions();
-    reasoningPanel_->tell(game_.Reasoning, game_.S.Language);
+    reasoningPanel_->tell(game_.Reasoning, game_.Language);
     if (reasoningPanel_->isVisible()) keepOnScreen(reasoningPanel_);
     scheduleContinue();
     drawChances();
@@ -986,7 +986,7 @@ void MainWindow::showAbout() {
 
 Answer MainWindow::ask(const std::string& question) {
     render();
-    return askQuestion(this, QStringLiteral("Ventora"), qs(question), game_.S.Language);
+    return askQuestion(this, QStringLiteral("Ventora"), qs(question), game_.Language);
 }
 
 void MainWindow::message(const std::string& text) {
@@ -999,7 +999,7 @@ void MainWindow::closeMainWindow() {
 }
 
 void MainWindow::openHelp() {
-    showHelp(this, game_.S.Language);
+    showHelp(this, game_.Language);
 }
 
 std::optional<Rgb> MainWindow::pickColour(Rgb current) {

@@ -63,7 +63,7 @@ NetTable::NetTable(Game& game, QWidget* window, QWidget* table)
     notice_->hide();
     clock_.setInterval(1000);
     connect(&clock_, &QTimer::timeout, this, [this] {
-        remote_.tick(1);
+        remote_.tick();
         render();
     });
     connect(&link_, &TableLink::joined, this, &NetTable::onJoined);
@@ -144,8 +144,15 @@ void NetTable::render() {
         label->show();
         label->raise();
     }
-    notice_->setText(noticeText_);
-    notice_->setVisible(at && !noticeText_.isEmpty());
+    // The connection's notice first; else, between hands, whose OK the next hand still waits for.
+    QString notice = noticeText_;
+    if (notice.isEmpty() && !remote_.waitingFor().empty()) {
+        QStringList names;
+        for (const std::string& name : remote_.waitingFor()) names << QString::fromStdString(name);
+        notice = say(TableText::WaitingForNames, language()).arg(names.join(QStringLiteral(", ")));
+    }
+    notice_->setText(notice);
+    notice_->setVisible(at && !notice.isEmpty());
     notice_->raise();
     if (at && !clock_.isActive()) clock_.start();
     if (!at) clock_.stop();
@@ -198,6 +205,10 @@ void NetTable::start(int matchNumber) {
     if (link_.state() == TableLink::State::Seated && link_.isHost()) link_.start(matchNumber);
 }
 
+void NetTable::moveSeat(int fromSeat, int toSeat) {
+    if (link_.state() == TableLink::State::Seated && link_.isHost()) link_.moveSeat(fromSeat, toSeat);
+}
+
 void NetTable::leave() {
     emit leaving();
     leaving_ = true;
@@ -234,6 +245,7 @@ void NetTable::hostDialog() {
     client::TableSettings preset;
     preset.NumPlayers = game_.S.NumPlayers;
     preset.PointsToWin = game_.S.PointsToWin;
+    preset.HouseRules = game_.S.HouseRules;
     HostDialog dialog(language(), preset, window_);
     if (dialog.exec() != QDialog::Accepted) return;
     setListenAddress(dialog.thisComputerOnly() ? QHostAddress::LocalHost : QHostAddress::Any);
@@ -280,6 +292,8 @@ void NetTable::showWaitingRoom() {
         waitingRoom_ = new WaitingRoom(language(), link_.isHost(), window_);
         waitingRoom_->setAttribute(Qt::WA_DeleteOnClose);
         connect(waitingRoom_, &WaitingRoom::startRequested, this, [this] { start(); });
+        connect(waitingRoom_, &WaitingRoom::moveRequested, this,
+                [this](int from, int to) { moveSeat(from, to); });
         connect(waitingRoom_, &QDialog::rejected, this, [this] {
             if (!leaving_) leave();
         });

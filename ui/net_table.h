@@ -51,6 +51,8 @@ class NetTable : public QObject {
     bool host(const client::TableSettings& settings, const QString& name);
     void join(const QUrl& url, const QString& code, const QString& name);
     void start(int matchNumber = 0);
+    // The host moves the person of one seat to another, before the match.
+    void moveSeat(int fromSeat, int toSeat);
     void leave();
     // What the host gives the others to type in: an address of this machine and the server's port.
     QString addressToGive() const;
@@ -89,7 +91,7 @@ class NetTable : public QObject {
     // Leaves the table once its match is over and every play of it has been shown.
     void settle();
     void message(const QString& text);
-    int language() const { return game_.S.Language; }
+    int language() const { return game_.Language; }
 
     Game& game_;
     QWidget* window_;

@@ -1,6 +1,6 @@
 #include "ui/reasoning_panel.h"
 
-#include "game/game_state.h"
+#include "game/language.h"
 #include "ui/layout_scale.h"
 
 #include <QLabel>

@@ -1,6 +1,7 @@
 #include "ui/table_dialogs.h"
 
 #include "client/table_texts.h"
+#include "ui/house_rules_dialog.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -98,6 +99,17 @@ HostDialog::HostDialog(int language, const client::TableSettings& preset, QWidge
     timeout_->setRange(5, 600);
     timeout_->setValue(preset.TurnTimeout);
     timeout_->setSuffix(say(TableText::Seconds, language));
+    rules_ = preset.HouseRules;
+    // The House Rules dialog itself, so that a shared table offers exactly the rules a local match does.
+    rulesButton_ = new QPushButton;
+    rulesButton_->setAutoDefault(false);
+    showRules();
+    connect(rulesButton_, &QPushButton::clicked, this, [this] {
+        if (const auto chosen = HouseRulesDialog::ask(rules_, language_, this)) {
+            rules_ = *chosen;
+            showRules();
+        }
+    });
     from_ = new QComboBox;
     from_->addItem(say(TableText::OtherComputers, language));
     from_->addItem(say(TableText::ThisComputerOnly, language));
@@ -108,6 +120,7 @@ HostDialog::HostDialog(int language, const client::TableSettings& preset, QWidge
     addRow(form, say(TableText::ComputerPlayer, language), computer_);
     form->addRow(QString(), hints_);
     addRow(form, say(TableText::TurnTimeout, language), timeout_);
+    addRow(form, say(TableText::HouseRules, language), rulesButton_);
     addRow(form, say(TableText::JoinFrom, language), from_);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(form);
@@ -123,7 +136,13 @@ client::TableSettings HostDialog::settings() const {
     t.Strong = computer_->currentIndex() == 1;
     t.HintsAllowed = hints_->isChecked();
     t.TurnTimeout = timeout_->value();
+    t.HouseRules = rules_;
     return t;
+}
+
+void HostDialog::showRules() {
+    const QString caption = houseRulesCaption(rules_, language_);
+    rulesButton_->setText(caption.isEmpty() ? say(TableText::NoRules, language_) : caption);
 }
 
 bool HostDialog::thisComputerOnly() const {
@@ -195,9 +214,27 @@ WaitingRoom::WaitingRoom(int language, bool host, QWidget* parent) : QDialog(par
     });
     layout->addWidget(copy, 0, Qt::AlignLeft);
     seats_ = new QListWidget;
-    seats_->setSelectionMode(QAbstractItemView::NoSelection);
-    seats_->setFocusPolicy(Qt::NoFocus);
+    seats_->setSelectionMode(host ? QAbstractItemView::SingleSelection : QAbstractItemView::NoSelection);
+    seats_->setFocusPolicy(host ? Qt::StrongFocus : Qt::NoFocus);
     layout->addWidget(seats_);
+    if (host) {
+        // The host moves the person chosen in the list to another seat (a swap when one sits there).
+        auto* row = new QHBoxLayout;
+        moveTo_ = new QComboBox;
+        auto* label = new QLabel(say(TableText::MoveTo, language));
+        label->setBuddy(moveTo_);
+        move_ = new QPushButton(say(TableText::Move, language));
+        move_->setAutoDefault(false);
+        row->addWidget(label);
+        row->addWidget(moveTo_);
+        row->addWidget(move_);
+        row->addStretch();
+        layout->addLayout(row);
+        connect(move_, &QPushButton::clicked, this, [this] {
+            const int from = seats_->currentRow() + 1, to = moveTo_->currentData().toInt();
+            if (from >= 1 && to >= 1 && from != to) emit moveRequested(from, to);
+        });
+    }
     note_ = new QLabel(say(host ? TableText::WaitingForOthers : TableText::WaitingForHost, language));
     note_->setWordWrap(true);
     layout->addWidget(note_);
@@ -219,6 +256,7 @@ void WaitingRoom::showTable(const QString& code, const QString& address, int num
     // In the title too, where a script or a screen reader finds it.
     setWindowTitle(say(TableText::WaitingTitle, language_) + QStringLiteral(": ") + code +
                    QStringLiteral(", ") + address);
+    const int chosen = seats_->currentRow();
     seats_->clear();
     for (int q = 1; q <= numPlayers; ++q) {
         const client::SeatInfo& s = seats[q];
@@ -228,6 +266,11 @@ void WaitingRoom::showTable(const QString& code, const QString& address, int num
             line += QStringLiteral(", ") + say(TableText::Partner, language_).arg((q + 1) % 4 + 1);
         if (q == ownSeat) line += QStringLiteral("  \u2190");
         seats_->addItem(line); // list items are plain text: a name is never read as markup
+    }
+    if (chosen >= 0 && chosen < numPlayers) seats_->setCurrentRow(chosen);
+    if (moveTo_ && moveTo_->count() != numPlayers) {
+        moveTo_->clear();
+        for (int q = 1; q <= numPlayers; ++q) moveTo_->addItem(QString::number(q), q);
     }
 }
 

@@ -38,6 +38,7 @@ class HostDialog : public QDialog {
 
   private:
     void accept() override;
+    void showRules();
 
     int language_;
     QLabel* error_;
@@ -46,6 +47,8 @@ class HostDialog : public QDialog {
     QComboBox* computer_;
     QCheckBox* hints_;
     QSpinBox* timeout_;
+    QPushButton* rulesButton_;
+    Rules rules_;
     QComboBox* from_;
     QLineEdit* name_;
 };
@@ -76,7 +79,8 @@ class JoinDialog : public QDialog {
 
 // The waiting room, from joining until the match starts: the code and the address to give the others
 // (selectable, with a Copy button), who sits where and, with four players, who is whose partner. The
-// host's Start begins the match, the computer taking the empty seats; closing it leaves the table.
+// host's Start begins the match, the computer taking the empty seats; the host may move the person
+// chosen in the list to another seat. Closing it leaves the table.
 class WaitingRoom : public QDialog {
     Q_OBJECT
   public:
@@ -85,10 +89,14 @@ class WaitingRoom : public QDialog {
     void showTable(const QString& code, const QString& address, int numPlayers,
                    const std::array<client::SeatInfo, 5>& seats, int ownSeat);
     QPushButton* startButton() const { return start_; }
+    QListWidget* seatList() const { return seats_; }
+    QComboBox* moveToField() const { return moveTo_; }
+    QPushButton* moveButton() const { return move_; }
     QString shownCode() const;
 
   signals:
     void startRequested();
+    void moveRequested(int fromSeat, int toSeat);
 
   private:
     int language_;
@@ -97,6 +105,8 @@ class WaitingRoom : public QDialog {
     QListWidget* seats_;
     QLabel* note_;
     QPushButton* start_;
+    QComboBox* moveTo_ = nullptr; // the host's only
+    QPushButton* move_ = nullptr;
 };
 
 } // namespace ventora::ui

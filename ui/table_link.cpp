@@ -1,5 +1,8 @@
 #include "ui/table_link.h"
 
+#include "game/capture_option.h"
+#include "rules/house_rules.h"
+
 #include <QJsonArray>
 #include <QJsonDocument>
 
@@ -11,11 +14,13 @@ namespace ventora::ui {
 
 namespace {
 
-constexpr int ProtocolVersion = 1;
+constexpr int ProtocolVersion = 2; // the table server's (net/protocol.h), which this window speaks
 constexpr qsizetype MaxFrameChars = 64 * 1024; // a view is about a kilobyte
 constexpr int MaxNameChars = 64;
 constexpr int FirstRetryMs = 500;
 constexpr int LongestRetryMs = 8000;
+constexpr int RateRetryMs = 1000; // the server's rate limit has room for a message again by then
+constexpr int MaxReadyRetries = 5;
 
 // A whole number in lo..hi, or nothing.
 std::optional<int> whole(const QJsonValue& v, int lo, int hi) {
@@ -59,6 +64,16 @@ std::optional<client::TableSettings> settingsOf(const QJsonValue& v) {
     t.Strong = o.value("computer").toString() == QLatin1String("strong");
     t.HintsAllowed = o.value("hints").toBool(true);
     t.TurnTimeout = *timeout;
+    // Rules this window does not know could not be shown right: such a table is not joined.
+    const QJsonValue rules = o.value("rules");
+    if (rules.isString() && !rules.toString().isEmpty()) {
+        std::string error;
+        const auto parsed = ParseRules(rules.toString().left(128).toStdString(), t.NumPlayers, error);
+        if (!parsed) return std::nullopt;
+        t.HouseRules = *parsed;
+    } else if (!rules.isUndefined() && !rules.isNull() && !rules.isString()) {
+        return std::nullopt;
+    }
     return t;
 }
 
@@ -85,6 +100,8 @@ void TableLink::create(const QUrl& url, const QString& name, const client::Table
                          {"computer", settings.Strong ? "strong" : "classic"},
                          {"hints", settings.HintsAllowed},
                          {"turnTimeout", settings.TurnTimeout}};
+    if (settings.HouseRules.any())
+        hello_.insert("rules", QString::fromStdString(RulesText(settings.HouseRules)));
     open(url);
 }
 
@@ -128,12 +145,20 @@ void TableLink::sendPlay(Card card, const std::vector<Card>& take, int turn) {
     send(QJsonObject{{"type", "play"}, {"card", card}, {"take", cardsTaken}, {"turn", turn}});
 }
 
-void TableLink::sendReady() {
-    // The server starts the next hand by itself; the person's pace is kept by the remote table alone.
+void TableLink::sendReady(int hand) {
+    if (state_ != State::Seated || hand < 1) return;
+    readyRetries_ = 0;
+    send(QJsonObject{{"type", "ready"}, {"hand", hand}});
+}
+
+void TableLink::moveSeat(int fromSeat, int toSeat) {
+    if (state_ == State::Seated && host_)
+        send(QJsonObject{{"type", "moveSeat"}, {"from", fromSeat}, {"to", toSeat}});
 }
 
 void TableLink::send(QJsonObject o) {
     o.insert("v", ProtocolVersion);
+    lastSent_ = o;
     socket_.sendTextMessage(QString::fromUtf8(QJsonDocument(o).toJson(QJsonDocument::Compact)));
 }
 
@@ -203,6 +228,8 @@ std::vector<client::TableEvent> TableLink::read(const QJsonObject& o) {
         const QString token = o.value("token").toString();
         if (!token.isEmpty()) token_ = token.left(64);
         if (token_.isEmpty()) return out;
+        // Told again when the host moves this person to another seat: the token goes with him.
+        if (seat_ != *seat) lastView_.reset();
         seat_ = *seat;
         settings_ = *settings;
         code_ = code;
@@ -237,10 +264,12 @@ std::vector<client::TableEvent> TableLink::read(const QJsonObject& o) {
     } else if (type == QLatin1String("played")) {
         const auto seat = whole(o.value("seat"), 1, n);
         const auto card = whole(o.value("card"), 1, CardsInDeck);
-        const auto took = cards(o.value("took"), 4);
-        if (!seat || !card || !took) return out;
+        const auto took = cards(o.value("took"), MaxTakenCards);
+        const auto pos = whole(o.value("pos"), 1, 3);
+        if (!seat || !card || !took || !pos) return out;
         client::PlayShown p;
         p.Seat = *seat;
+        p.HandPos = *pos;
         p.CardNo = static_cast<Card>(*card);
         p.Took = *took;
         p.Sweep = o.value("sweep").toBool() && !took->empty();
@@ -259,7 +288,35 @@ std::vector<client::TableEvent> TableLink::read(const QJsonObject& o) {
         h.Score.Coins = *coins;
         h.Score.Sweeps = *sweeps;
         for (int side = 1; side <= 2; ++side) h.Score.PrimieraOf[side].Total = (*primiera)[side];
+        // The house rules' lines, when the table counts them.
+        if (settings_.HouseRules.KingOfCoins) {
+            const auto king = pair(o.value("kingOfCoins"), 0, 1);
+            if (!king) return out;
+            h.Score.KingOfCoinsPoint = *king;
+        }
+        if (settings_.HouseRules.Napola) {
+            const auto napola = pair(o.value("napola"), 0, 10);
+            if (!napola) return out;
+            h.Score.NapolaPoints = *napola;
+        }
         out.emplace_back(h);
+    } else if (type == QLatin1String("clock")) {
+        const auto turn = whole(o.value("turn"), 0, 1 << 24);
+        const auto seat = whole(o.value("seat"), 1, n);
+        const auto ms = whole(o.value("ms"), 0, 3600 * 1000);
+        if (!turn || !seat || !ms) return out;
+        out.emplace_back(client::ClockShown{*turn, *seat, *ms, client::SteadyMs()});
+    } else if (type == QLatin1String("nextHand")) {
+        const auto hand = whole(o.value("hand"), 1, 1000);
+        const QJsonValue waiting = o.value("waiting");
+        if (!hand || !waiting.isArray() || waiting.toArray().size() > n) return out;
+        client::WaitingFor w{*hand, {}};
+        for (const QJsonValue& v : waiting.toArray()) {
+            const auto seat = whole(v, 1, n);
+            if (!seat || std::find(w.Seats.begin(), w.Seats.end(), *seat) != w.Seats.end()) return out;
+            w.Seats.push_back(*seat);
+        }
+        out.emplace_back(w);
     } else if (type == QLatin1String("matchOver")) {
         if (const auto result = whole(o.value("result"), 1, 2)) {
             matchOver_ = true;
@@ -283,8 +340,16 @@ std::vector<client::TableEvent> TableLink::read(const QJsonObject& o) {
             socket_.close();
             setState(State::Closed);
             emit closedByServer();
+        } else if (code == QLatin1String("rate-limit") && lastSent_.value("type") == QLatin1String("ready") &&
+                   readyRetries_ < MaxReadyRetries) {
+            // The OK has no button to press again: it is sent again once the limit has room.
+            ++readyRetries_;
+            const QJsonObject ready = lastSent_;
+            QTimer::singleShot(RateRetryMs, this, [this, ready] {
+                if (state_ == State::Seated) send(ready);
+            });
         } else {
-            out.emplace_back(client::Notice{errorText_.toStdString()});
+            out.emplace_back(client::Notice{errorText_.toStdString(), code.toStdString()});
         }
     } else if (type == QLatin1String("closed")) {
         leaving_ = true;
@@ -293,6 +358,39 @@ std::vector<client::TableEvent> TableLink::read(const QJsonObject& o) {
         emit closedByServer();
     }
     return out;
+}
+
+bool TableLink::readDeal(const QJsonObject& o, client::SeatView& v) const {
+    // Absent from a server that does not send them: the window then keeps the plays it was shown.
+    if (!o.contains("dealTable") && !o.contains("dealPlays")) return true;
+    const auto dealTable = cards(o.value("dealTable"), CardsInDeck);
+    const QJsonValue plays = o.value("dealPlays");
+    // A deal's plays: three cards for each seat at most.
+    if (!dealTable || !plays.isArray() || plays.toArray().size() > 3 * settings_.NumPlayers) return false;
+    v.DealTable = *dealTable;
+    for (const QJsonValue& e : plays.toArray()) {
+        const QJsonObject d = e.toObject();
+        const auto seat = whole(d.value("seat"), 1, settings_.NumPlayers);
+        const auto pos = whole(d.value("pos"), 1, 3);
+        const auto card = whole(d.value("card"), 1, CardsInDeck);
+        const QJsonArray taken = d.value("slots").toArray();
+        if (!seat || !pos || !card || !d.value("slots").isArray() || taken.size() > MaxTakenCards)
+            return false;
+        DealPlay play{static_cast<std::uint8_t>(*seat),
+                      static_cast<std::uint8_t>(*pos),
+                      static_cast<Card>(*card),
+                      static_cast<std::uint8_t>(taken.size()),
+                      {}};
+        int last = 0;
+        for (qsizetype k = 0; k < taken.size(); ++k) {
+            const auto slot = whole(taken[k], last + 1, MaxTableSlots); // ascending
+            if (!slot) return false;
+            play.TookSlots[static_cast<std::size_t>(k)] = static_cast<std::uint8_t>(*slot);
+            last = *slot;
+        }
+        v.DealPlays.push_back(play);
+    }
+    return true;
 }
 
 std::optional<client::SeatView> TableLink::readView(const QJsonObject& o) {
@@ -324,6 +422,7 @@ std::optional<client::SeatView> TableLink::readView(const QJsonObject& o) {
         v.Captured[side] = *pile;
     }
     if (static_cast<int>(hand->size()) != v.HandCounts[*seat]) return std::nullopt;
+    if (!readDeal(o, v)) return std::nullopt;
     // The seat's own cards are nowhere else, and no card is in both piles. (The table's last cards are
     // in a pile too once the match is over: they went to the last taker.)
     std::bitset<CardsInDeck + 1> inHand, inPile;
@@ -339,7 +438,8 @@ std::optional<client::SeatView> TableLink::readView(const QJsonObject& o) {
     v.Settings = settings_;
     v.Seats = seats_;
     v.MatchNumber = *match;
-    v.Phase = o.value("running").toBool() ? client::TablePhase::Playing
+    v.Phase = o.value("running").toBool() ? (o.value("betweenHands").toBool() ? client::TablePhase::HandOver
+                                                                              : client::TablePhase::Playing)
               : *match != 0               ? client::TablePhase::MatchOver
                                           : client::TablePhase::Waiting;
     v.MatchPoints = *points;
@@ -352,7 +452,6 @@ std::optional<client::SeatView> TableLink::readView(const QJsonObject& o) {
     v.LastTakerSide = *lastTaker;
     v.ToMove = v.Phase == client::TablePhase::Playing ? *toMove : 0;
     v.Turn = *turn;
-    v.TurnSecondsLeft = v.ToMove != 0 && seats_[v.ToMove].Person ? settings_.TurnTimeout : -1;
     client::CompleteView(v);
     return v;
 }

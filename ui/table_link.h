@@ -39,7 +39,9 @@ class TableLink : public QObject, public client::TableSender {
     void dropForTest();
 
     void sendPlay(Card card, const std::vector<Card>& take, int turn) override;
-    void sendReady() override;
+    void sendReady(int hand) override;
+    // The host moves the person of one seat to another (swapping when someone sits there).
+    void moveSeat(int fromSeat, int toSeat);
 
     State state() const { return state_; }
     bool isHost() const { return host_; }
@@ -70,6 +72,7 @@ class TableLink : public QObject, public client::TableSender {
     void retry();
     void setState(State s);
     std::optional<client::SeatView> readView(const QJsonObject& o);
+    bool readDeal(const QJsonObject& o, client::SeatView& v) const;
 
     QWebSocket socket_;
     QTimer retryTimer_;
@@ -82,6 +85,8 @@ class TableLink : public QObject, public client::TableSender {
     bool leaving_ = false;
     bool matchOver_ = false; // the server said the match is over: nothing to rejoin for
     int retries_ = 0;
+    int readyRetries_ = 0;
+    QJsonObject lastSent_;
     QString errorText_;
     client::TableSettings settings_;
     std::array<client::SeatInfo, 5> seats_{};

@@ -16,11 +16,14 @@ struct SentPlay {
 
 struct FakeSender : TableSender {
     std::vector<SentPlay> plays;
-    int ready = 0;
+    int ready = 0, readyHand = 0;
     void sendPlay(Card card, const std::vector<Card>& take, int turn) override {
         plays.push_back({card, take, turn});
     }
-    void sendReady() override { ++ready; }
+    void sendReady(int hand) override {
+        ++ready;
+        readyHand = hand;
+    }
 };
 
 // A window at a shared table with nothing but the model: the game, its person and where plays go.
@@ -165,7 +168,7 @@ TEST_F(RemoteFixture, ThePersonsMoveIsSentNotPlayed) {
     EXPECT_EQ(sender.plays.size(), 1u) << "one move a turn";
 
     // Refused: said in the language, and the turn is the person's again.
-    table.receive(Notice{"not your turn"});
+    table.receive(Notice{"not your turn", "not-your-turn"});
     ASSERT_EQ(person.messages.size(), 1u);
     EXPECT_EQ(person.messages[0], "La giocata non è stata accettata: not your turn");
     EXPECT_TRUE(g.Form1.Image19.clickable());
@@ -199,7 +202,7 @@ TEST_F(RemoteFixture, TheSameTurnDrawnAgainKeepsTheChoice) {
     EXPECT_TRUE(g.Form1.BitBtn1.visible);
     EXPECT_TRUE(g.Form1.HandFrames[1]->visible);
     EXPECT_TRUE(g.Form1.TableFrames[1]->visible);
-    EXPECT_EQ(g.S.SelectedHandCard, 1);
+    EXPECT_EQ(g.Choice.SelectedHandCard, 1);
 }
 
 // The score dialog is written from the server's figures, the coins and primiera cards from the piles the
@@ -241,6 +244,7 @@ TEST_F(RemoteFixture, TheHandsScoreShowsThePersonsSideAsOurs) {
     table.scoreButton();
     EXPECT_EQ(person.log.back(), "score dialog");
     EXPECT_EQ(sender.ready, 1);
+    EXPECT_EQ(sender.readyHand, 1);
     EXPECT_EQ(g.S.HandsPlayed, 1);
     EXPECT_FALSE(g.Form1.BConta_Punti.visible);
 }
@@ -263,6 +267,139 @@ TEST_F(RemoteFixture, TheEndOfTheMatchIsToldAndTheMenusComeBack) {
     table.leave();
     EXPECT_FALSE(table.atTable());
     EXPECT_FALSE(g.Form1.HandImages[2][1]->visible);
+}
+
+// Another seat's card is turned up at the place in its hand it was played from.
+TEST_F(RemoteFixture, AnotherSeatsCardLeavesItsOwnPlace) {
+    for (int pos : {1, 2, 3}) {
+        table.leave();
+        table.receive(view(2, 1, {5, 17, 33}, {2, 3, 14, 27}));
+        PlayShown play;
+        play.Seat = 1;
+        play.HandPos = pos;
+        play.CardNo = 38;
+        table.receive(play);
+        for (int i = 1; i <= 3; ++i)
+            EXPECT_EQ(g.Form1.HandImages[1][i]->picture, i == pos ? 38 : CardBack) << "played from " << pos;
+        SeatView next = view(2, 2, {5, 17, 33}, {2, 3, 14, 27, 38});
+        next.HandCounts[1] = 2;
+        next.Turn = 1;
+        CompleteView(next);
+        table.receive(next);
+        table.okAfterPlay();
+        // The deal's reading (the strong hint) sees where it came from, by the window's players.
+        ASSERT_EQ(g.S.DealPlayCount, 1);
+        EXPECT_EQ(g.S.DealPlays[0].HandPos, pos);
+        EXPECT_EQ(g.S.DealPlays[0].Player, table.localPlayer(1));
+    }
+}
+
+// A view that carries the running deal's plays (a window seated again mid-deal missed some) gives the
+// window the deal as the server saw it, by the window's players.
+TEST_F(RemoteFixture, TheDealsPlaysComeWithTheView) {
+    SeatView v = view(2, 2, {5, 17, 33}, {2, 3, 14, 27});
+    v.HandCounts[1] = 2;
+    v.DealTable = {2, 3, 14, 27, 38};
+    v.DealPlays = {DealPlay{1, 3, 18, 1, {5}}};
+    CompleteView(v);
+    table.receive(v);
+    ASSERT_EQ(g.S.DealPlayCount, 1);
+    EXPECT_EQ(g.S.DealPlays[0].Player, table.localPlayer(1));
+    EXPECT_EQ(g.S.DealPlays[0].HandPos, 3);
+    EXPECT_EQ(g.S.DealPlays[0].TookSlots[0], 5);
+    ASSERT_EQ(g.S.DealTableCount, 5);
+    EXPECT_EQ(g.S.DealTable[5], 38);
+}
+
+// The turn clock is the server's: the time it gave, less what passed since the window heard it, also
+// while the person was still looking at an earlier play.
+TEST_F(RemoteFixture, TheTurnClockCountsDownFromTheServersTimeLeft) {
+    long long now = 100000;
+    table.nowMs = [&] { return now; };
+    SeatView v = view(2, 2, {5, 17, 33}, {2, 3, 14, 27});
+    v.Turn = 4;
+    table.receive(v);
+    EXPECT_EQ(table.view().TurnSecondsLeft, -1) << "no clock until the server tells one";
+    table.receive(ClockShown{4, 2, 20000, now});
+    EXPECT_EQ(table.view().TurnSecondsLeft, 20);
+    EXPECT_NE(table.seatLabels()[2].Caption.find("20 s"), std::string::npos);
+    now += 1500;
+    table.tick();
+    EXPECT_EQ(table.view().TurnSecondsLeft, 19);
+    // A clock for another turn is not this one's.
+    table.receive(ClockShown{3, 2, 5000, now});
+    EXPECT_EQ(table.view().TurnSecondsLeft, 19);
+    now += 30000;
+    table.tick();
+    EXPECT_EQ(table.view().TurnSecondsLeft, 0);
+
+    // Heard while an earlier play still waited for the person's OK: counted from when it was heard.
+    SeatView mine = view(2, 1, {5, 17, 33}, {2, 3, 14, 27});
+    mine.Turn = 5;
+    table.receive(mine);
+    PlayShown play;
+    play.Seat = 1;
+    play.CardNo = 38;
+    table.receive(play);
+    SeatView next = view(2, 2, {5, 17, 33}, {2, 3, 14, 27, 38});
+    next.HandCounts[1] = 2;
+    next.Turn = 6;
+    CompleteView(next);
+    table.receive(next);
+    table.receive(ClockShown{6, 2, 30000, now});
+    now += 10000;
+    table.okAfterPlay();
+    EXPECT_EQ(table.view().TurnSecondsLeft, 20);
+}
+
+// After the person's OK on the score, the window says whose OK the next hand still waits for; the next
+// hand clears it.
+TEST_F(RemoteFixture, BetweenHandsItSaysWhoIsStillAwaited) {
+    SeatView v = view(1, 0, {}, {}, 4);
+    v.Phase = TablePhase::HandOver;
+    v.HandsPlayed = 2;
+    v.Seats[3].Name = "Carla";
+    v.Seats[4].Person = false;
+    v.SweepCount = {0, 1, 2}; // the scored hand's, which its score has just shown
+    table.receive(v);
+    EXPECT_FALSE(g.Form1.Image23.visible || g.Form1.Image24.visible);
+    EXPECT_FALSE(g.Form1.SweepMarkers[1][1]->visible);
+    table.receive(WaitingFor{2, {1, 3}});
+    EXPECT_EQ(table.waitingFor(), (std::vector<std::string>{"Carla"}));
+    table.receive(WaitingFor{1, {3}}); // of another hand
+    EXPECT_TRUE(table.waitingFor().empty());
+    table.receive(WaitingFor{2, {3}});
+    SeatView next = view(1, 1, {5, 17, 33}, {2, 3, 14, 27}, 4);
+    next.HandsPlayed = 2;
+    table.receive(next);
+    EXPECT_TRUE(table.waitingFor().empty());
+}
+
+// A shared table's captures are listed by its own house rules, and leaving gives the window its own
+// back.
+TEST_F(RemoteFixture, TheTablesHouseRulesStandInForTheWindowsWhileSeated) {
+    g.S.HouseRules.KingOfCoins = true;
+    SeatView v = view(2, 2, {1, 17, 33}, {2, 3, 14, 27});
+    v.Settings.HouseRules.AceTakesAll = true;
+    table.receive(v);
+    EXPECT_TRUE(g.S.HouseRules.AceTakesAll);
+    EXPECT_FALSE(g.S.HouseRules.KingOfCoins);
+    // The ace of coins takes the whole table by that rule.
+    Image19Click(g);
+    table.confirmMove();
+    ASSERT_EQ(sender.plays.size(), 1u);
+    EXPECT_EQ(sender.plays[0].take.size(), 4u);
+    table.leave();
+    EXPECT_TRUE(g.S.HouseRules.KingOfCoins);
+    EXPECT_FALSE(g.S.HouseRules.AceTakesAll);
+}
+
+// A play refused as late is said in the window's own words.
+TEST_F(RemoteFixture, ALatePlayIsToldInTheWindowsLanguage) {
+    table.receive(view(2, 2, {5, 17, 33}, {2, 3, 14, 27}));
+    table.receive(Notice{"the time for this turn ran out: the computer plays it", "too-late"});
+    ASSERT_EQ(person.messages.size(), 1u);
+    EXPECT_EQ(person.messages[0], tableText(TableText::ErrTooLate, Italian));
 }
 
 // The hint asks the person's own strategy on the seat's view, and only at a table that allows it.

@@ -107,10 +107,8 @@ TEST_F(CaptureOptions, ManyOptionsAreAllKeptInOrder) {
 
 TEST_F(CaptureOptions, ClearsTheFlagsOfTheTurn) {
     s.SweepPending = true;
-    s.HandKeep = {true, true, true, true};
     lay({5}, {5});
     EXPECT_FALSE(s.SweepPending);
-    for (int i = 1; i <= 3; ++i) EXPECT_FALSE(s.HandKeep[i]);
     lay({}, {5});
     EXPECT_EQ(s.CaptureOptionCount(), 0);
     EXPECT_EQ(s.TableValues[1], 0) << "values of a former table are cleared";

@@ -35,7 +35,6 @@ TEST(Settings, StartUpDefaults) {
     EXPECT_EQ(s.NumPlayers, 2);
     EXPECT_EQ(s.DealsPerHand, 6);
     EXPECT_EQ(s.PointsToWin, 11);
-    EXPECT_EQ(s.Language, 1);
     EXPECT_EQ(s.LastTakerSide, 0);
     SetNumPlayers(s, 4);
     EXPECT_EQ(s.DealsPerHand, 3);

@@ -196,7 +196,7 @@ TEST(ScoreHand, EnglishChangesOnlyCardCountsAndTableHeads) {
         SplitPiles(t->g.S, CardsOfRanks({1, 2, 3, 4, 5}));
         t->g.S.SweepCount[2] = 1;
     }
-    english.g.S.Language = 2;
+    english.g.Language = 2;
     ScoreHand(italian.g);
     ScoreHand(english.g);
 

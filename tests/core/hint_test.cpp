@@ -130,19 +130,20 @@ TEST_F(Hint, ChangesNothingTheHumansNextClicksDependOn) {
         g.listener = &log;
         StartHumanTurn(g);
         if (hint) {
-            const GameState before = s;
+            const std::vector<TCaptureOption> options = s.CaptureOptions;
+            const HumanChoice before = g.Choice;
             Hint1Click(g);
-            EXPECT_EQ(s.OptionCursor, before.OptionCursor);
-            EXPECT_EQ(s.OptionCount, before.OptionCount);
-            EXPECT_EQ(s.SelectedHandCard, before.SelectedHandCard);
-            EXPECT_EQ(s.SelectedOption, before.SelectedOption);
-            EXPECT_EQ(s.CaptureChosen, before.CaptureChosen);
-            EXPECT_EQ(s.HandKeep, before.HandKeep);
-            EXPECT_EQ(s.CaptureOptions, before.CaptureOptions);
+            const HumanChoice& c = g.Choice;
+            EXPECT_EQ(c.OptionCursor, before.OptionCursor);
+            EXPECT_EQ(c.OptionCount, before.OptionCount);
+            EXPECT_EQ(c.SelectedHandCard, before.SelectedHandCard);
+            EXPECT_EQ(c.SelectedOption, before.SelectedOption);
+            EXPECT_EQ(c.CaptureChosen, before.CaptureChosen);
+            EXPECT_EQ(s.CaptureOptions, options);
         }
         const auto snap = [&] {
-            t.cursors.push_back(s.OptionCursor);
-            t.options.push_back(s.SelectedOption);
+            t.cursors.push_back(g.Choice.OptionCursor);
+            t.options.push_back(g.Choice.SelectedOption);
             std::vector<bool> f;
             for (int k = 1; k <= 4; ++k) f.push_back(w.TableFrames[k]->visible);
             for (int i = 1; i <= 3; ++i) f.push_back(w.HandFrames[i]->visible);

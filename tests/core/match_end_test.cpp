@@ -102,7 +102,7 @@ TEST(BConta_PuntiClick, DecidesTheMatch) {
             FinishedHand t;
             GameState& s = t.g.S;
             s.PointsToWin = c.target;
-            s.Language = language;
+            t.g.Language = language;
             s.MatchPoints[1] = c.before1;
             s.MatchPoints[2] = c.before2;
             t.nextHand(c.sweeps1, c.sweeps2);
@@ -115,7 +115,7 @@ TEST(BConta_PuntiClick, DecidesTheMatch) {
                                                        ? std::vector<std::string>{Text(c.question, language)}
                                                        : std::vector<std::string>{};
             EXPECT_EQ(t.person.questions, asked);
-            EXPECT_FALSE(s.QuitRequested);
+            EXPECT_FALSE(t.g.QuitRequested);
             EXPECT_TRUE(t.person.messages.empty());
             EXPECT_EQ(t.person.mainWindowClosed, 0);
             t.expectHandCleared();
@@ -155,7 +155,7 @@ TEST(BConta_PuntiClick, TieAndTheHandsAfterIt) {
         t.nextHand(h.sweeps1, h.sweeps2);
         BConta_PuntiClick(t.g);
         EXPECT_EQ(s.MatchResult, h.result);
-        EXPECT_EQ(t.person.questions, std::vector<std::string>{Text(h.question, s.Language)});
+        EXPECT_EQ(t.person.questions, std::vector<std::string>{Text(h.question, t.g.Language)});
         if (h.result == 3) t.expectReadyForNextHand();
     }
     t.expectReadyForNewMatch();
@@ -183,14 +183,14 @@ TEST(BConta_PuntiClick, AnswersToTheQuestion) {
             SCOPED_TRACE(std::string(c.name) + ", language " + std::to_string(language));
             FinishedHand t;
             GameState& s = t.g.S;
-            s.Language = language;
+            t.g.Language = language;
             s.MatchPoints[1] = c.before1;
             s.MatchPoints[2] = c.before2;
             t.person.answers = {c.answer};
             BConta_PuntiClick(t.g);
 
             ASSERT_EQ(t.person.questions.size(), 1u);
-            EXPECT_EQ(s.QuitRequested, c.quits);
+            EXPECT_EQ(t.g.QuitRequested, c.quits);
             EXPECT_EQ(t.person.mainWindowClosed, c.quits ? 1 : 0);
             const std::vector<std::string> farewell =
                 c.quits ? std::vector<std::string>{Text(TextGrazie, language)} : std::vector<std::string>{};
@@ -211,7 +211,7 @@ TEST(BConta_PuntiClick, AnswersToTheQuestion) {
 
 TEST(BConta_PuntiClick, FarewellInEnglish) {
     FinishedHand t;
-    t.g.S.Language = 2;
+    t.g.Language = 2;
     t.g.S.MatchPoints[2] = 9;
     t.person.answers = {Answer::No};
     BConta_PuntiClick(t.g);

@@ -87,12 +87,13 @@ TEST_F(MenuCommands, SettingsBetweenMatches) {
 }
 
 TEST_F(MenuCommands, LanguageAndColours) {
+    EXPECT_EQ(g.Language, Italian) << "the program starts in Italian";
     English1Click(g);
-    EXPECT_EQ(s.Language, 2);
+    EXPECT_EQ(g.Language, 2);
     EXPECT_TRUE(w.English1.checked);
     EXPECT_FALSE(w.Italiano1.checked);
     Italiano1Click(g);
-    EXPECT_EQ(s.Language, 1);
+    EXPECT_EQ(g.Language, 1);
 
     const Rgb cloth = w.ClothColour;
     person.colours = {std::nullopt, Rgb{10, 20, 30}};

@@ -154,5 +154,53 @@ TEST(ApplyPlay, WholeTableCaptureIsASweepButForTheHandsLastPlay) {
     }
 }
 
+// Closing the gaps a play leaves: the cards keep their order from the first slot, every slot past them is
+// empty, and the slots before firstGap are neither walked nor moved.
+TEST(CloseTableGaps, KeepsTheOrderAndEmptiesTheRest) {
+    struct Case {
+        const char* what;
+        std::vector<int> before; // slots 1..count, 0 for a gap
+        int firstGap;
+        std::vector<int> after;
+    } cases[] = {
+        {"no gap", {5, 6, 7}, 1, {5, 6, 7}},
+        {"a gap in the middle", {5, 0, 7, 8}, 1, {5, 7, 8, 0}},
+        {"gaps first and last", {0, 0, 7, 0, 9, 0}, 1, {7, 9, 0, 0, 0, 0}},
+        {"every card taken", {0, 0, 0}, 1, {0, 0, 0}},
+        {"from the first gap on", {5, 0, 7, 0, 9}, 2, {5, 7, 9, 0, 0}},
+        {"a card laid down past the table", {5, 6, 7}, 4, {5, 6, 7}},
+        {"a whole table of forty with one gap", {}, 1, {}},
+    };
+    cases[6].before.assign(MaxTableSlots, 0);
+    for (int slot = 1; slot <= MaxTableSlots; ++slot) cases[6].before[slot - 1] = slot == 3 ? 0 : slot;
+    for (int slot = 1; slot <= MaxTableSlots; ++slot)
+        cases[6].after.push_back(slot == MaxTableSlots ? 0 : slot < 3 ? slot : slot + 1);
+    for (const Case& c : cases) {
+        OneBased<Card, MaxTableSlots> table{};
+        for (std::size_t i = 0; i < c.before.size(); ++i) table[i + 1] = static_cast<Card>(c.before[i]);
+        const int count = static_cast<int>(c.before.size());
+        int cards = 0;
+        for (const int card : c.after) cards += card != 0;
+        EXPECT_EQ(CloseTableGaps(table, count, c.firstGap), cards) << c.what;
+        for (std::size_t i = 0; i < c.after.size(); ++i)
+            EXPECT_EQ(table[i + 1], c.after[i]) << c.what << ", slot " << i + 1;
+        for (int slot = count + 1; slot <= MaxTableSlots; ++slot) EXPECT_EQ(table[slot], 0) << c.what;
+    }
+}
+
+// The counts of a pile over ranges of cards that start and end anywhere, across the words they are read in.
+TEST(CapturedCount, CountsTheCardsOfAnyRange) {
+    GameState s(std::make_unique<SeededRandom>(1));
+    for (const int card : {1, 2, 3, 9, 10, 11, 19, 20, 21, 40}) s.Captured[2][card] = true;
+    struct Case {
+        int first, last, count;
+    } cases[] = {{1, 40, 10}, {1, 10, 5},  {11, 20, 3}, {5, 13, 3},
+                 {9, 16, 3},  {22, 39, 0}, {40, 40, 1}, {4, 8, 0}};
+    for (const Case& c : cases) {
+        EXPECT_EQ(CapturedCount(s, 2, c.first, c.last), c.count) << c.first << ".." << c.last;
+        EXPECT_EQ(CapturedCount(s, 1, c.first, c.last), 0) << c.first << ".." << c.last;
+    }
+}
+
 } // namespace
 } // namespace ventora

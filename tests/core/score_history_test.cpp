@@ -75,7 +75,7 @@ TEST(ScoreHistoryFormActivate, EnglishChangesOnlyTheStatusBar) {
     ScoringTable t;
     GameState& s = t.g.S;
     playThreeHands(s);
-    s.Language = 2;
+    t.g.Language = 2;
     s.PointsToWin = 16;
     FormActivate(t.g);
     EXPECT_EQ(t.g.PunteggioF.Rows, threeHandRows);

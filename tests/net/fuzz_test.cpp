@@ -1,8 +1,10 @@
 // A seeded mutator over the message parser: valid messages are cut, spliced, flipped and padded, and
 // whatever comes out must be either refused with a named error or read as a message whose fields are
 // all in range. Run under the sanitizers too, where a read past a buffer stops it.
+#include "game/capture_option.h"
 #include "net/protocol.h"
 #include "net/table_code.h"
+#include "rules/house_rules.h"
 
 #include <gtest/gtest.h>
 
@@ -13,15 +15,18 @@ using namespace ventora::net;
 namespace {
 
 const char* const Seeds[] = {
-    R"({"type":"create","v":1,"name":"Ada","players":4,"target":21,"computer":"strong","hints":true,"turnTimeout":30,"seat":1})",
-    R"({"type":"join","v":1,"code":"ACEF-HJKM-NPRT","name":"Bea","seat":2})",
-    R"({"type":"rejoin","v":1,"code":"ACEF-HJKM-NPRT","seat":2,"token":"0123456789abcdef0123456789abcdef"})",
-    R"({"type":"start","v":1,"match":12345})",
-    R"({"type":"play","v":1,"card":17,"take":[3,24],"turn":12})",
-    R"({"type":"hint","v":1})",
-    R"({"type":"sync","v":1})",
-    R"({"type":"leave","v":1})",
-    R"({"type":"ping","v":1})",
+    R"({"type":"create","v":2,"name":"Ada","players":4,"target":21,"computer":"strong","hints":true,"turnTimeout":30,"seat":1})",
+    R"({"type":"join","v":2,"code":"ACEF-HJKM-NPRT","name":"Bea","seat":2})",
+    R"({"type":"rejoin","v":2,"code":"ACEF-HJKM-NPRT","seat":2,"token":"0123456789abcdef0123456789abcdef"})",
+    R"({"type":"start","v":2,"match":12345})",
+    R"({"type":"play","v":2,"card":17,"take":[3,24],"turn":12})",
+    R"({"type":"hint","v":2})",
+    R"({"type":"sync","v":2})",
+    R"({"type":"leave","v":2})",
+    R"({"type":"ping","v":2})",
+    R"({"type":"ready","v":2,"hand":3})",
+    R"({"type":"moveSeat","v":2,"from":2,"to":4})",
+    R"({"type":"create","v":2,"name":"Cy","players":2,"rules":"ace-takes-all,napola"})",
 };
 
 const char* const Pieces[] = {"{",
@@ -103,7 +108,22 @@ void CheckInRange(const ClientMessage& m) {
         EXPECT_GE(m.card, 1);
         EXPECT_LE(m.card, 40);
     }
-    EXPECT_LE(m.take.size(), 4u);
+    EXPECT_LE(m.take.size(), static_cast<std::size_t>(ventora::MaxTakenCards));
+    if (m.type == ClientType::Ready) {
+        EXPECT_GE(m.hand, 1);
+        EXPECT_LE(m.hand, 1000);
+    }
+    if (m.type == ClientType::MoveSeat) {
+        EXPECT_GE(m.seat, 1);
+        EXPECT_GE(m.toSeat, 1);
+        EXPECT_LE(m.toSeat, 4);
+        EXPECT_NE(m.seat, m.toSeat);
+    }
+    // Rules that parse are rules the rules layer names: written and read back, the same.
+    if (t.rules.any()) {
+        std::string error;
+        EXPECT_EQ(ventora::ParseRules(ventora::RulesText(t.rules), t.players, error), t.rules);
+    }
     for (ventora::Card c : m.take) {
         EXPECT_GE(c, 1);
         EXPECT_LE(c, 40);

@@ -77,6 +77,10 @@ std::string uninterrupted(const TableWish& w, HumanPolicy policy) {
     for (int k = 0; k < w.matches; ++k) {
         t.apply({{"e", "start"}, {"match", w.firstMatch + k}}, nullptr);
         while (t.matchRunning()) {
+            if (t.betweenHands()) {
+                t.apply({{"e", "next"}}, nullptr);
+                continue;
+            }
             const int seat = t.seatToMove();
             const PlayerView v = PlayerView::of(t.state(), seat);
             const bool person = seat <= w.people;

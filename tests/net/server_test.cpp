@@ -10,6 +10,8 @@
 #include <QJsonDocument>
 #include <QWebSocket>
 
+#include <map>
+
 #include <arpa/inet.h>
 #include <fcntl.h>
 #include <netinet/in.h>
@@ -50,7 +52,7 @@ class Client {
     }
     void send(const QByteArray& raw) { socket.sendTextMessage(QString::fromUtf8(raw)); }
     void send(QJsonObject o) {
-        o.insert("v", 1);
+        o.insert("v", 2);
         send(QJsonDocument(o).toJson(QJsonDocument::Compact));
     }
     // The next frame of that type after those already read.
@@ -124,7 +126,7 @@ TEST(Server, GivesAHostACodeAndATokenAndSeatsTheOthers) {
     EXPECT_EQ(t.joined.value("seat").toInt(), 1);
     EXPECT_TRUE(t.joined.value("host").toBool());
     EXPECT_EQ(t.joined.value("token").toString().size(), 32);
-    EXPECT_TRUE(t.joined.value("settings").toObject().value("rules").isNull());
+    EXPECT_EQ(t.joined.value("settings").toObject().value("rules").toString(), "");
     EXPECT_EQ(t.guestJoined.value("seat").toInt(), 2);
     EXPECT_NE(t.guestJoined.value("token"), t.joined.value("token"));
     EXPECT_EQ(t.hostView.value("match").toInt(), 5);
@@ -159,7 +161,7 @@ TEST(Server, RefusesBadMessagesAndChangesNothing) {
         QStringList errors;
     };
     auto json = [](QJsonObject o) {
-        o.insert("v", 1);
+        o.insert("v", 2);
         return QJsonDocument(o).toJson(QJsonDocument::Compact);
     };
     const std::vector<Case> cases{
@@ -184,6 +186,13 @@ TEST(Server, RefusesBadMessagesAndChangesNothing) {
         {"not host", &t.guest, json({{"type", "start"}}), {"not-host"}},
         {"match running", &t.host, json({{"type", "start"}}), {"match-running"}},
         {"hint out of turn", &t.waiter(), json({{"type", "hint"}}), {"not-your-turn"}},
+        {"move by a guest", &t.guest, json({{"type", "moveSeat"}, {"from", 1}, {"to", 2}}), {"not-host"}},
+        {"move in a match", &t.host, json({{"type", "moveSeat"}, {"from", 1}, {"to", 2}}), {"match-running"}},
+        {"ready, no hand", &t.host, json({{"type", "ready"}, {"hand", 0}}), {"bad-field"}},
+        {"rules on a seated connection",
+         &t.host,
+         json({{"type", "create"}, {"name", "A"}, {"rules", "scopone"}}),
+         {"bad-field"}},
     };
     for (const Case& c : cases) {
         c.from->send(c.frame);
@@ -236,7 +245,7 @@ TEST(Server, ClosesAConnectionThatFloodsOrKeepsSendingBadMessages) {
     limits.maxBadMessages = 5;
     Running r(limits);
     Client flood(r.url);
-    for (int i = 0; i < 100; ++i) flood.send(QByteArray(R"({"type":"ping","v":1})"));
+    for (int i = 0; i < 100; ++i) flood.send(QByteArray(R"({"type":"ping","v":2})"));
     EXPECT_TRUE(waitUntil([&] { return flood.closed; }));
     EXPECT_EQ(flood.closeCode, QWebSocketProtocol::CloseCodePolicyViolated);
     int pongs = 0, limited = 0;
@@ -363,17 +372,200 @@ TEST(Server, ClosesAClientThatStopsReadingInsteadOfQueueingWithoutBound) {
     Running r(limits);
     DeafClient deaf(static_cast<quint16>(r.url.port()));
     ASSERT_TRUE(deaf.upgraded);
-    ASSERT_TRUE(deaf.sendText(R"({"type":"create","v":1,"name":"Deaf","players":4})"));
+    ASSERT_TRUE(deaf.sendText(R"({"type":"create","v":2,"name":"Deaf","players":4})"));
     ASSERT_TRUE(waitUntil([&] { return r.server.stats().tables == 1; }));
     // Each sync asks for the seats and the view again: far more than the kernel's buffers hold.
     for (int i = 0; i < 4000 && r.server.stats().closedSlow == 0; ++i) {
-        deaf.sendText(R"({"type":"sync","v":1})");
+        deaf.sendText(R"({"type":"sync","v":2})");
         if (i % 50 == 0) QCoreApplication::processEvents();
     }
     EXPECT_TRUE(waitUntil([&] { return r.server.stats().closedSlow == 1; }));
     EXPECT_LE(r.server.stats().maxQueued, limits.maxSendQueue);
     EXPECT_TRUE(waitUntil([&] { return r.server.stats().connections == 0; }));
     EXPECT_EQ(r.server.stats().tables, 1); // the seat is kept for a rejoin
+}
+
+namespace {
+
+// Plays the first legal move of every view that asks one of these clients, until `done` holds or the
+// time is up. Refusals (a turn that timed out meanwhile) are left to the table to settle.
+bool playUntil(std::vector<Client*> clients, const std::function<bool()>& done, int ms = 10000) {
+    std::map<Client*, int> answered;
+    return waitUntil(
+        [&] {
+            for (Client* c : clients) {
+                const QJsonObject v = c->lastView();
+                const QJsonArray legal = v.value("legal").toArray();
+                const int turn = v.value("turn").toInt();
+                if (legal.isEmpty() || !v.value("running").toBool() || answered[c] == turn + 1) continue;
+                answered[c] = turn + 1;
+                QJsonObject play = legal.at(0).toObject();
+                play.insert("type", "play");
+                play.insert("turn", turn);
+                c->send(play);
+            }
+            return done();
+        },
+        ms);
+}
+
+int framesOf(const Client& c, const QString& type) {
+    int n = 0;
+    for (const QJsonObject& f : c.frames) n += f.value("type") == type;
+    return n;
+}
+
+} // namespace
+
+// The next hand is dealt once every person has seen the score; an OK for another hand, or the same OK
+// twice, changes nothing.
+TEST(Server, TheNextHandWaitsForEveryPersonsOk) {
+    Running r;
+    TwoAtATable t(r.url);
+    const Table* table = r.server.table(t.code);
+    ASSERT_TRUE(playUntil({&t.host, &t.guest}, [&] { return table->betweenHands(); }));
+    EXPECT_EQ(t.host.next("handOver").value("hand").toInt(), 1);
+    const QJsonObject waiting = t.guest.next("nextHand");
+    EXPECT_EQ(waiting.value("hand").toInt(), 1);
+    EXPECT_EQ(waiting.value("waiting").toArray(), (QJsonArray{1, 2}));
+    EXPECT_GT(waiting.value("ms").toInt(), 0);
+    // Between hands nobody is to move and nothing can be played.
+    EXPECT_EQ(t.host.lastView().value("toMove").toInt(), 0);
+    EXPECT_TRUE(t.host.lastView().value("betweenHands").toBool());
+
+    t.host.send(QJsonObject{{"type", "ready"}, {"hand", 1}});
+    EXPECT_EQ(t.guest.next("nextHand").value("waiting").toArray(), (QJsonArray{2}));
+    t.host.send(QJsonObject{{"type", "ready"}, {"hand", 1}});
+    t.guest.send(QJsonObject{{"type", "ready"}, {"hand", 7}});
+    t.host.send(QJsonObject{{"type", "ping"}});
+    t.host.next("pong");
+    EXPECT_TRUE(table->betweenHands());
+    t.guest.send(QJsonObject{{"type", "ready"}, {"hand", 1}});
+    ASSERT_TRUE(waitUntil([&] { return !table->betweenHands(); }));
+    EXPECT_TRUE(waitUntil([&] { return t.guest.lastView().value("hand").toArray().size() == 3; }));
+    EXPECT_EQ(framesOf(t.host, "error") + framesOf(t.guest, "error"), 0);
+}
+
+// A person who drops between hands is not waited for, and a person who never says OK holds the table
+// up only until its timeout.
+TEST(Server, TheNextHandIsNotHeldUpByADroppedPersonNorForLongerThanTheTimeout) {
+    Running r;
+    {
+        TwoAtATable t(r.url);
+        const Table* table = r.server.table(t.code);
+        ASSERT_TRUE(playUntil({&t.host, &t.guest}, [&] { return table->betweenHands(); }));
+        t.host.send(QJsonObject{{"type", "ready"}, {"hand", 1}});
+        t.guest.socket.abort();
+        EXPECT_TRUE(waitUntil([&] { return !table->betweenHands(); }));
+    }
+    Client host(r.url);
+    host.send(QJsonObject{{"type", "create"}, {"name", "Host"}, {"turnTimeout", 1}});
+    const QString code = host.next("joined").value("code").toString();
+    host.send(QJsonObject{{"type", "start"}, {"match", 5}});
+    const Table* table = r.server.table(code);
+    ASSERT_TRUE(playUntil({&host}, [&] { return table->betweenHands(); }));
+    // No OK: the table's timeout of a second deals the next hand all the same.
+    EXPECT_TRUE(waitUntil([&] { return table->matchRunning() && !table->betweenHands(); }, 10000));
+}
+
+// The person to move is told the time left on his turn; once it has run out the turn is the
+// computer's, and a play that comes later is refused as late.
+TEST(Server, TellsTheTimeLeftAndALatePlayIsTheComputers) {
+    ServerLimits limits;
+    // A search long enough that the late play surely arrives while the computer is still deciding; the
+    // server's shutdown stops it.
+    limits.strong.Rollouts = 100000;
+    Running r(limits);
+    Client host(r.url);
+    host.send(QJsonObject{
+        {"type", "create"}, {"name", "Host"}, {"turnTimeout", 1}, {"computer", "strong"}, {"players", 2}});
+    const QString code = host.next("joined").value("code").toString();
+    Client guest(r.url);
+    guest.send(QJsonObject{{"type", "join"}, {"code", code}, {"name", "Guest"}});
+    guest.next("joined");
+    host.send(QJsonObject{{"type", "start"}, {"match", 5}});
+    const QJsonObject clock = host.next("clock");
+    const int mover = clock.value("seat").toInt();
+    EXPECT_EQ(clock.value("turn").toInt(), 0);
+    EXPECT_GT(clock.value("ms").toInt(), 0);
+    EXPECT_LE(clock.value("ms").toInt(), 1000);
+    EXPECT_EQ(guest.next("clock"), clock); // everyone at the table sees the same clock
+    Client& late = mover == 1 ? host : guest;
+    const QJsonObject runOut = late.next("clock", 5000);
+    EXPECT_EQ(runOut.value("ms").toInt(), 0);
+    EXPECT_EQ(runOut.value("turn").toInt(), 0);
+    QJsonObject play = late.lastView().value("legal").toArray().at(0).toObject();
+    play.insert("type", "play");
+    play.insert("turn", 0);
+    late.send(play);
+    EXPECT_EQ(errorOf(late), "too-late");
+    EXPECT_EQ(r.server.table(code)->turn(), 0);
+}
+
+// Before a match the host may move a person to an empty seat or swap two; nobody else may, nor the
+// host once the match runs. The moved person's window is told its new seat and keeps its token.
+TEST(Server, TheHostMovesPeopleBetweenSeatsBeforeTheMatch) {
+    Running r;
+    Client host(r.url), guest(r.url);
+    host.send(QJsonObject{{"type", "create"}, {"name", "Host"}, {"players", 4}, {"turnTimeout", 600}});
+    const QJsonObject joined = host.next("joined");
+    const QString code = joined.value("code").toString();
+    guest.send(QJsonObject{{"type", "join"}, {"code", code}, {"name", "Guest"}});
+    const QString guestToken = guest.next("joined").value("token").toString();
+    const Table* table = r.server.table(code);
+    ASSERT_EQ(table->seat(2).name, "Guest");
+
+    guest.send(QJsonObject{{"type", "moveSeat"}, {"from", 1}, {"to", 3}});
+    EXPECT_EQ(errorOf(guest), "not-host");
+    host.send(QJsonObject{{"type", "moveSeat"}, {"from", 3}, {"to", 4}});
+    EXPECT_EQ(errorOf(host), "no-person");
+    guest.frames.clear();
+    guest.read = 0;
+    host.send(QJsonObject{{"type", "moveSeat"}, {"from", 2}, {"to", 3}}); // to an empty seat
+    const QJsonObject moved = guest.next("joined");
+    EXPECT_EQ(moved.value("seat").toInt(), 3);
+    EXPECT_FALSE(moved.contains("token"));
+    EXPECT_EQ(guest.next("view").value("seat").toInt(), 3);
+    EXPECT_EQ(table->seat(3).name, "Guest");
+    EXPECT_FALSE(table->seat(2).person);
+
+    host.send(QJsonObject{{"type", "moveSeat"}, {"from", 1}, {"to", 3}}); // a swap: the host moves too
+    EXPECT_EQ(host.next("joined").value("seat").toInt(), 3);
+    EXPECT_EQ(guest.next("joined").value("seat").toInt(), 1);
+    EXPECT_EQ(table->host(), 3);
+    const QJsonObject seats = guest.next("seats");
+    EXPECT_TRUE(seats.value("seats").toArray().at(2).toObject().value("host").toBool());
+    // The new host starts the match; the token went with its person.
+    host.send(QJsonObject{{"type", "start"}, {"match", 8}});
+    host.next("started");
+    host.send(QJsonObject{{"type", "moveSeat"}, {"from", 1}, {"to", 2}});
+    EXPECT_EQ(errorOf(host), "match-running");
+    guest.socket.abort();
+    Client back(r.url);
+    back.send(QJsonObject{{"type", "rejoin"}, {"code", code}, {"seat", 1}, {"token", guestToken}});
+    EXPECT_EQ(back.next("joined").value("seat").toInt(), 1);
+}
+
+// A table's house rules are the rules layer's: named as the simulator names them, refused when they
+// do not fit, carried to every person.
+TEST(Server, ATablePlaysTheHouseRulesItWasCreatedWith) {
+    Running r;
+    Client host(r.url);
+    host.send(QJsonObject{{"type", "create"}, {"name", "Host"}, {"rules", "napola,bogus"}});
+    const QJsonObject e = host.next("error");
+    EXPECT_EQ(e.value("code").toString(), "bad-field");
+    EXPECT_EQ(e.value("field").toString(), "rules");
+    EXPECT_TRUE(e.value("message").toString().contains("bogus"));
+    host.send(QJsonObject{{"type", "create"}, {"name", "Host"}, {"rules", "king-of-coins,napola"}});
+    const QJsonObject joined = host.next("joined");
+    EXPECT_EQ(joined.value("settings").toObject().value("rules").toString(), "king-of-coins,napola");
+    const Table* table = r.server.table(joined.value("code").toString());
+    EXPECT_TRUE(table->state().HouseRules.KingOfCoins && table->state().HouseRules.Napola);
+    host.send(QJsonObject{{"type", "start"}, {"match", 5}});
+    ASSERT_TRUE(playUntil({&host}, [&] { return table->betweenHands(); }));
+    const QJsonObject scored = host.next("handOver");
+    EXPECT_EQ(scored.value("kingOfCoins").toArray().size(), 2);
+    EXPECT_EQ(scored.value("napola").toArray().size(), 2);
 }
 
 int main(int argc, char** argv) {

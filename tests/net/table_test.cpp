@@ -1,5 +1,6 @@
 #include "net/table.h"
 #include "rules/consistency.h"
+#include "rules/house_rules.h"
 
 #include "ai/strategy.h"
 #include "ai/strong_player.h"
@@ -32,10 +33,20 @@ QJsonObject seatEvent(int seat) {
     return {{"e", "seat"}, {"seat", seat}, {"name", QString("P%1").arg(seat)}, {"token", QString(64, 'a')}};
 }
 
+// Between hands, deals the next one as the server does once everyone has seen the score; true if it did.
+bool dealNext(Table& t, std::vector<QJsonObject>* events = nullptr, TableOutput* out = nullptr) {
+    if (!t.betweenHands()) return false;
+    const QJsonObject next{{"e", "next"}};
+    if (events) events->push_back(next);
+    EXPECT_TRUE(t.apply(next, out));
+    return true;
+}
+
 // Plays the running match to its end with the classic player in every seat, as the server's computer
 // seats do, keeping every event.
 void playOutClassic(Table& t, std::vector<QJsonObject>& events, TableOutput* out = nullptr) {
     while (t.matchRunning()) {
+        if (dealNext(t, &events, out)) continue;
         const Move m = MoveOf(ChooseComputerMove(PlayerView::of(t.state(), t.seatToMove())));
         events.push_back(playEvent(t, m));
         ASSERT_TRUE(t.apply(events.back(), out));
@@ -43,10 +54,10 @@ void playOutClassic(Table& t, std::vector<QJsonObject>& events, TableOutput* out
 }
 
 #ifdef VENTORA_SIM_PATH
-std::string simLog(int players, int seed) {
+std::string simLog(int players, int seed, const std::string& rules = "") {
     const std::string command = std::string(VENTORA_SIM_PATH) + " play --direct --players " +
                                 std::to_string(players) + " --seed " + std::to_string(seed) +
-                                " --matches 1 --log -";
+                                " --matches 1 --log -" + (rules.empty() ? "" : " --rules " + rules);
     std::string out;
     FILE* pipe = popen(command.c_str(), "r");
     if (!pipe) return out;
@@ -75,6 +86,17 @@ TEST(Table, ANumberedMatchIsTheSimulatorsMatchOfThatSeed) {
             playOutClassic(t, events);
             EXPECT_EQ(t.log(), simLog(players, number)) << players << " players, match " << number;
         }
+    // With house rules, the simulator's match of those rules.
+    for (const char* rules : {"ace-takes-all,king-of-coins,napola", "any-sum"}) {
+        TableSettings settings;
+        std::string error;
+        settings.rules = *ParseRules(rules, 2, error);
+        Table t("ACEF-HJKM-NPRT", settings);
+        std::vector<QJsonObject> events{{{"e", "start"}, {"match", 31}}};
+        ASSERT_TRUE(t.apply(events[0], nullptr));
+        playOutClassic(t, events);
+        EXPECT_EQ(t.log(), simLog(2, 31, rules)) << rules;
+    }
 #endif
 }
 
@@ -89,6 +111,7 @@ TEST(Table, ReplayingItsEventsRebuildsTheSameTable) {
     events.push_back({{"e", "start"}, {"match", 100}});
     ASSERT_TRUE(live.apply(events.back(), nullptr));
     for (int i = 0; i < 20; ++i) {
+        if (dealNext(live, &events)) continue;
         const Move m = MoveOf(ChooseComputerMove(PlayerView::of(live.state(), live.seatToMove())));
         events.push_back(playEvent(live, m));
         ASSERT_TRUE(live.apply(events.back(), nullptr));
@@ -110,6 +133,10 @@ TEST(Table, RefusesEventsThatDoNotFitAndStaysAsItWas) {
         {{"e", "leave"}, {"seat", 2}},  // nobody to leave
         {{"e", "start"}, {"match", 0}}, // no such match number
         {{"e", "play"}, {"seat", 1}, {"pos", 1}, {"option", 0}, {"card", 1}}, // no match
+        {{"e", "next"}},                                                      // no hand to follow
+        {{"e", "move"}, {"from", 2}, {"to", 1}},                              // nobody to move
+        {{"e", "move"}, {"from", 1}, {"to", 1}},
+        {{"e", "move"}, {"from", 1}, {"to", 3}}, // no such seat
         {{"e", "teleport"}},
     };
     for (const QJsonObject& e : bad)
@@ -127,6 +154,61 @@ TEST(Table, RefusesEventsThatDoNotFitAndStaysAsItWas) {
     EXPECT_FALSE(
         t.apply({{"e", "play"}, {"seat", seat}, {"pos", 1}, {"option", 99}, {"card", held}}, nullptr));
     EXPECT_EQ(t.viewFrame(seat), before);
+    EXPECT_FALSE(t.apply({{"e", "next"}}, nullptr)) << "a hand is being played";
+    EXPECT_FALSE(t.apply({{"e", "move"}, {"from", 1}, {"to", 2}}, nullptr)) << "the match runs";
+}
+
+// Between hands nobody moves until the next hand is dealt; a journal written before the table waited
+// for the persons' OK (no "next" events) replays to the same match.
+TEST(Table, WaitsBetweenHandsAndReplaysAJournalThatNeverWaited) {
+    TableSettings settings;
+    Table live("ACEF-HJKM-NPRT", settings);
+    std::vector<QJsonObject> events{seatEvent(1), {{"e", "start"}, {"match", 61}}};
+    for (const auto& e : events) ASSERT_TRUE(live.apply(e, nullptr));
+    while (!live.betweenHands()) {
+        const Move m = MoveOf(ChooseComputerMove(PlayerView::of(live.state(), live.seatToMove())));
+        events.push_back(playEvent(live, m));
+        ASSERT_TRUE(live.apply(events.back(), nullptr));
+    }
+    EXPECT_EQ(live.seatToMove(), 0);
+    Move m;
+    EXPECT_EQ(live.checkPlay(1, live.state().Hands[1][1], {}, -1, m)->code, "not-your-turn");
+    const QJsonObject between = QJsonDocument::fromJson(live.viewFrame(1)).object();
+    EXPECT_TRUE(between.value("betweenHands").toBool());
+    EXPECT_EQ(between.value("handNumber").toInt(), 1);
+    EXPECT_EQ(between.value("toMove").toInt(), 0);
+    // The rest of the table went to the last taker: nothing lies there until the next deal.
+    EXPECT_TRUE(between.value("table").toArray().isEmpty());
+    EXPECT_TRUE(between.value("dealPlays").toArray().isEmpty());
+    playOutClassic(live, events);
+    Table old("ACEF-HJKM-NPRT", settings);
+    for (const auto& e : events) {
+        if (e.value("e") == "next") continue;
+        ASSERT_TRUE(old.apply(e, nullptr));
+    }
+    EXPECT_EQ(old.log(), live.log());
+    EXPECT_FALSE(old.matchRunning());
+}
+
+// The host moves a person to an empty seat or swaps two, before a match; the host's seat follows him,
+// and a replay of the journal seats everyone where they went.
+TEST(Table, MovingAPersonSwapsSeatsAndTheHostFollows) {
+    TableSettings settings;
+    settings.players = 4;
+    Table t("ACEF-HJKM-NPRT", settings, true, 1);
+    const std::vector<QJsonObject> events{seatEvent(1),
+                                          seatEvent(2),
+                                          {{"e", "move"}, {"from", 2}, {"to", 4}},
+                                          {{"e", "move"}, {"from", 1}, {"to", 4}}};
+    for (const auto& e : events) ASSERT_TRUE(t.apply(e, nullptr));
+    EXPECT_EQ(t.seat(1).name, "P2");
+    EXPECT_EQ(t.seat(4).name, "P1");
+    EXPECT_FALSE(t.seat(2).person);
+    EXPECT_EQ(t.host(), 4);
+    Table replayed("ACEF-HJKM-NPRT", settings, true, 1);
+    for (const auto& e : events) ASSERT_TRUE(replayed.apply(e, nullptr));
+    EXPECT_EQ(replayed.host(), 4);
+    EXPECT_EQ(replayed.seat(1).tokenDigest, t.seat(1).tokenDigest);
 }
 
 // Each refusal of a play names its fault: the seat, the card, the capture, the turn.
@@ -141,6 +223,7 @@ TEST(Table, CheckPlayNamesWhatIsWrongWithAPlay) {
         ASSERT_TRUE(t.apply({{"e", "start"}, {"match", number}}, nullptr));
         std::vector<QJsonObject> events;
         while (t.matchRunning() && !tested) {
+            if (dealNext(t, &events)) continue;
             const int seat = t.seatToMove();
             const GameState& s = t.state();
             const std::vector<Move> legal = LegalMoves(PlayerView::of(s, seat));
@@ -219,23 +302,33 @@ class WatchingOutput final : public TableOutput {
                                               << where.toStdString() << " before it could see it";
     }
     void check(int seat, const QJsonObject& o, const QString& type, const std::set<int>& allowed) {
-        static const std::map<QString, std::set<QString>> cardFields{{"view", {"hand", "table", "captured"}},
-                                                                     {"played", {"card", "took"}},
-                                                                     {"handOver", {}},
-                                                                     {"matchOver", {}},
-                                                                     {"started", {}}};
+        static const std::map<QString, std::set<QString>> cardFields{
+            {"view", {"hand", "table", "captured", "dealTable"}},
+            {"played", {"card", "took"}},
+            {"handOver", {}},
+            {"matchOver", {}},
+            {"started", {}}};
         static const std::map<QString, std::set<QString>> otherFields{
             {"view",
              {"type", "v", "seat", "toMove", "deal", "dealsPerHand", "handCounts", "sweeps", "points",
-              "target", "lastTaker", "match", "handNumber", "turn", "running", "index", "legal"}},
-            {"played", {"type", "v", "seat", "sweep", "turn"}},
-            {"handOver", {"type", "v", "hand", "points", "totals", "cards", "coins", "primiera", "sweeps"}},
+              "target", "lastTaker", "match", "handNumber", "turn", "running", "betweenHands", "index",
+              "legal"}},
+            // The place in the hand a card left: what the computer players see of a play too.
+            {"played", {"type", "v", "seat", "pos", "sweep", "turn"}},
+            {"handOver",
+             {"type", "v", "hand", "points", "totals", "cards", "coins", "primiera", "sweeps", "kingOfCoins",
+              "napola"}},
             {"matchOver", {"type", "v", "match", "result", "hands", "totals"}},
             {"started", {"type", "v", "match", "index"}}};
         ASSERT_TRUE(cardFields.count(type)) << type.toStdString();
         for (auto it = o.begin(); it != o.end(); ++it) {
             if (cardFields.at(type).count(it.key())) {
                 cards(seat, it.value(), allowed, type + "." + it.key());
+            } else if (it.key() == "dealPlays") {
+                for (const QJsonValue& d : it.value().toArray()) {
+                    cards(seat, d.toObject().value("card"), allowed, "dealPlays.card");
+                    EXPECT_EQ(d.toObject().keys(), (QStringList{"card", "pos", "seat", "slots"}));
+                }
             } else if (it.key() == "legal") {
                 for (const QJsonValue& m : it.value().toArray()) {
                     cards(seat, m.toObject().value("card"), allowed, "legal.card");
@@ -275,6 +368,7 @@ TEST(Table, NoSeatIsSentACardItMayNotSee) {
             for (int seat = 1; seat <= players; ++seat) ASSERT_TRUE(t.apply(seatEvent(seat), &out));
             ASSERT_TRUE(t.apply({{"e", "start"}, {"match", match * 37}}, &out));
             while (t.matchRunning()) {
+                if (dealNext(t, nullptr, &out)) continue;
                 const int seat = t.seatToMove();
                 const QJsonArray legal = out.last[seat].value("legal").toArray();
                 ASSERT_FALSE(legal.isEmpty());

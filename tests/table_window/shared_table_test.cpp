@@ -1,3 +1,4 @@
+#include "ai/deal_reading.h"
 #include "net/journal.h"
 #include "net/server.h"
 #include "net/table.h"
@@ -8,12 +9,14 @@
 
 #include "ui/keyboard_play.h"
 
+#include <QComboBox>
 #include <QElapsedTimer>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QTcpServer>
 #include <QTest>
@@ -102,6 +105,7 @@ struct Player {
     SeatLog log;
     int actions = 0;
     bool lastWasMove = false; // the last step sent a move
+    QElapsedTimer sinceSent;  // the last message this window sent
 
     explicit Player(std::uint64_t seed) : window(std::make_unique<MainWindow>(seed)) {
         window->netTable().setListenAddress(QHostAddress::LocalHost);
@@ -141,12 +145,15 @@ struct Player {
     bool step() {
         const MainWindowModel& m = w();
         Qt::Key key = Qt::Key_unknown;
+        // No faster than the server's rate limit lets a person send: nobody plays twenty cards a second.
+        const bool sends = humanToChoose(m) || m.BConta_Punti.clickable();
+        if (sends && sinceSent.isValid() && sinceSent.elapsed() < MinSendGapMs) return false;
         lastWasMove = humanToChoose(m);
         if (lastWasMove) {
             if (!activate(*window)) return false;
             const Qt::Key right = Qt::Key(Qt::Key_0 + s().CardsInHand);
             QTest::keyClick(window.get(), right);
-            if (s().OptionCount[1] > 1) QTest::keyClick(window.get(), right);
+            if (window->game().Choice.OptionCount[1] > 1) QTest::keyClick(window.get(), right);
             key = Qt::Key_Return;
         } else if (m.BitBtn2.clickable()) {
             key = Qt::Key_Space;
@@ -157,14 +164,70 @@ struct Player {
         }
         if (!activate(*window)) return false;
         QTest::keyClick(window.get(), key);
+        if (sends) sinceSent.start();
         ++actions;
         return true;
     }
+    static constexpr int MinSendGapMs = 40;
+
+    // The same step with the mouse: the rightmost card clicked (twice where it can capture in two
+    // ways) and OK, OK after another seat's play, the score button; the score dialog's OK by
+    // ClickOkInEveryModal.
+    bool mouseStep() {
+        const MainWindowModel& m = w();
+        const bool sends = humanToChoose(m) || m.BConta_Punti.clickable();
+        if (sends && sinceSent.isValid() && sinceSent.elapsed() < MinSendGapMs) return false;
+        lastWasMove = humanToChoose(m);
+        const auto click = [&](const Control& c) {
+            QWidget* widget = window->widgetOf(c);
+            if (!widget || !widget->isVisible()) return false;
+            QTest::mouseClick(widget, Qt::LeftButton);
+            return true;
+        };
+        if (lastWasMove) {
+            const Control* cards[] = {nullptr, &m.Image19, &m.Image20, &m.Image21};
+            const Control& right = *cards[std::clamp(s().CardsInHand, 1, 3)];
+            if (!click(right)) return false;
+            if (window->game().Choice.OptionCount[s().CardsInHand] > 1) click(right);
+            if (!m.BitBtn1.clickable() || !click(m.BitBtn1)) return false;
+            ++mouseMoves;
+        } else if (m.BitBtn2.clickable()) {
+            if (!click(m.BitBtn2)) return false;
+        } else if (m.BConta_Punti.clickable()) {
+            if (!click(m.BConta_Punti)) return false;
+        } else {
+            return false;
+        }
+        if (sends) sinceSent.start();
+        ++actions;
+        return true;
+    }
+    int mouseMoves = 0;
 };
 
 bool waitFor(const std::function<bool()>& done, int ms = 10000) {
     return QTest::qWaitFor(done, ms);
 }
+
+// Clicks the default button of every modal window that opens, as a player who uses the mouse would.
+class ClickOkInEveryModal : public QObject {
+  public:
+    ClickOkInEveryModal() { qApp->installEventFilter(this); }
+    ~ClickOkInEveryModal() override { qApp->removeEventFilter(this); }
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        auto* window = qobject_cast<QWidget*>(watched);
+        if (event->type() == QEvent::Show && window && window->isWindow() && window->isModal()) {
+            QTimer::singleShot(0, window, [window] {
+                for (QPushButton* b : window->findChildren<QPushButton*>())
+                    if (b->isDefault() && b->isVisible()) return QTest::mouseClick(b, Qt::LeftButton);
+                QTest::keyClick(window, Qt::Key_Return); // a box without a default button
+            });
+        }
+        return false;
+    }
+};
 
 } // namespace
 
@@ -243,8 +306,14 @@ class SharedTableTest : public QObject {
                 const std::set<int> known = p->cardsKnown();
                 for (int q = 1; q <= truth.NumPlayers; ++q) {
                     if (q == p->net().link().seat()) continue;
-                    for (int i = 1; i <= 3; ++i)
-                        QVERIFY2(!known.count(truth.Hands[q][i]), "a window knew a card of another's hand");
+                    for (int i = 1; i <= 3; ++i) {
+                        const std::string where = "a window knew card " + std::to_string(truth.Hands[q][i]) +
+                                                  " of seat " + std::to_string(q) +
+                                                  "'s hand: " + p->net().remote().describe() +
+                                                  ", server deal " + std::to_string(truth.DealNo) +
+                                                  " hands played " + std::to_string(truth.HandsPlayed);
+                        QVERIFY2(!known.count(truth.Hands[q][i]), where.c_str());
+                    }
                 }
             }
             // Right after a move was sent, so that the cut may lose it on the way.
@@ -321,6 +390,172 @@ class SharedTableTest : public QObject {
         const auto journal = std::make_shared<Recorded>();
         QVERIFY(!seat({&anna, &bruno}, settings, journal).isEmpty());
         playMatch({&anna, &bruno}, journal, 31337, 15);
+    }
+
+    // The joining window plays with the mouse alone, through the same clicks as a match against the
+    // computer, for two whole hands; the host keeps to the keys.
+    void theJoiningWindowPlaysWithTheMouse() {
+        Player anna(21), bruno(22);
+        client::TableSettings settings;
+        QVERIFY(!seat({&anna, &bruno}, settings).isEmpty());
+        anna.net().start(2024);
+        QVERIFY(waitFor([&] { return bruno.net().remote().view().Phase == client::TablePhase::Playing; }));
+        {
+            ReturnInEveryModal keys; // Anna's score dialog
+            ClickOkInEveryModal clicks;
+            QElapsedTimer clock;
+            clock.start();
+            while (bruno.log.hands.size() < 2 && clock.elapsed() < 60000) {
+                bool acted = anna.step();
+                acted = bruno.mouseStep() || acted;
+                if (!acted) QTest::qWait(2);
+                QVERIFY(bruno.holdsOnlyItsOwnHand());
+            }
+        }
+        QCOMPARE(int(bruno.log.hands.size()), 2);
+        QVERIFY(bruno.mouseMoves >= 6);
+        QCOMPARE(bruno.log.plays, anna.log.plays);
+        anna.net().leave();
+        bruno.net().leave();
+    }
+
+    // What the joining window keeps of the deal's plays is what a computer seat reads them from: with
+    // the place each card left, the true hands fit every opponent's play, so the strong hint can read
+    // them at a shared table as at a local one.
+    void theDealsPlaysCanBeReadAtASharedTable() {
+        Player anna(29), bruno(30);
+        client::TableSettings settings;
+        settings.NumPlayers = 4;
+        const QString code = seat({&anna, &bruno}, settings);
+        QVERIFY(!code.isEmpty());
+        anna.net().start(515);
+        ReturnInEveryModal answers;
+        auto* server = qobject_cast<net::TableServer*>(anna.net().hostedServer());
+        QVERIFY(server);
+        int read = 0;
+        QElapsedTimer clock;
+        clock.start();
+        while (read < 6 && clock.elapsed() < 30000) {
+            const GameState& s = bruno.s();
+            const net::Table* table = server->table(code);
+            if (humanToChoose(bruno.w()) && s.DealPlayCount >= 2 && table && table->matchRunning() &&
+                table->seatToMove() == bruno.net().link().seat()) {
+                const client::RemoteTable& remote = bruno.net().remote();
+                AllHands hands{};
+                unsigned opponents = 0;
+                for (int p = 1; p <= 4; ++p) {
+                    hands[p] = table->state().Hands[remote.seatOf(p)];
+                    if (SideOf(p) != SideOf(4)) opponents |= 1u << p;
+                }
+                DealReading reading(PlayerView::of(s, 4), opponents);
+                // Anna plays her rightmost card, not the classic choice: trusted at 90%, never impossible.
+                QVERIFY2(reading.likelihood(hands, 0.9) > 0.0,
+                         "the true hands do not fit the plays the window was shown");
+                ++read;
+            }
+            bool acted = anna.step();
+            acted = bruno.step() || acted;
+            if (!acted) QTest::qWait(2);
+        }
+        QCOMPARE(read, 6);
+        anna.net().leave();
+        bruno.net().leave();
+    }
+
+    // The host moves people between seats in his waiting room; every waiting room follows, and the
+    // moved person's window sits where it was put.
+    void theHostMovesAPersonToAnotherSeat() {
+        Player anna(23), bruno(24);
+        client::TableSettings settings;
+        settings.NumPlayers = 4;
+        QVERIFY(!seat({&anna, &bruno}, settings).isEmpty());
+        QVERIFY(waitFor([&] { return anna.net().waitingRoom() && bruno.net().waitingRoom(); }));
+        WaitingRoom* room = anna.net().waitingRoom();
+        QVERIFY(room->moveButton() && room->moveButton()->isVisibleTo(room));
+        QVERIFY(!bruno.net().waitingRoom()->moveButton()); // only the host has it
+        QVERIFY(waitFor([&] { return room->seatList()->count() == 4; }));
+        room->seatList()->setCurrentRow(1); // Bruno, in seat 2
+        room->moveToField()->setCurrentIndex(2);
+        QTest::mouseClick(room->moveButton(), Qt::LeftButton);
+        QVERIFY(waitFor([&] { return bruno.net().link().seat() == 3; }));
+        QVERIFY(waitFor([&] {
+            return bruno.net().waitingRoom() &&
+                   bruno.net().waitingRoom()->seatList()->item(2)->text().contains(QStringLiteral("Bruno"));
+        }));
+        QVERIFY(anna.net().waitingRoom()->seatList()->item(2)->text().contains(QStringLiteral("Bruno")));
+        QVERIFY(!anna.net().link().seats()[2].Person);
+        // Seat 3 is Anna's partner's seat with four players: they sit facing each other.
+        anna.net().start(404);
+        QVERIFY(waitFor([&] { return bruno.net().remote().view().Phase == client::TablePhase::Playing; }));
+        anna.window->render();
+        QVERIFY(anna.net().seatLabel(2)->text().startsWith(QStringLiteral("Bruno")));
+        QCOMPARE(bruno.net().remote().localPlayer(1), 2);
+        anna.net().leave();
+        bruno.net().leave();
+    }
+
+    // A shared table plays the host's house rules: the joining window lists its captures by them, shows
+    // them in its title and its score dialog, and the match agrees with the server's journal.
+    void aSharedTablePlaysTheHostsHouseRules() {
+        Player anna(25), bruno(26);
+        client::TableSettings settings;
+        settings.HouseRules.AceTakesAll = true;
+        settings.HouseRules.KingOfCoins = true;
+        const auto journal = std::make_shared<Recorded>();
+        QVERIFY(!seat({&anna, &bruno}, settings, journal).isEmpty());
+        QVERIFY(bruno.net().link().settings().HouseRules == settings.HouseRules);
+        QCOMPARE(journal->settings.value("rules").toString(), QStringLiteral("ace-takes-all,king-of-coins"));
+        ReturnInEveryModal answers;
+        anna.net().start(1234);
+        QVERIFY(waitFor([&] { return bruno.net().remote().view().Phase == client::TablePhase::Playing; }));
+        bruno.window->render();
+        QVERIFY(bruno.window->windowTitle().endsWith(QStringLiteral(" — Asso piglia tutto, Re bello")));
+        QElapsedTimer clock;
+        clock.start();
+        while (bruno.log.hands.empty() && clock.elapsed() < 30000) {
+            bool acted = anna.step();
+            acted = bruno.step() || acted;
+            if (!acted) QTest::qWait(2);
+        }
+        QVERIFY(!bruno.log.hands.empty());
+        QVERIFY(bruno.window->game().BtnBottomDlg.Label18.visible);
+        QVERIFY(QString::fromStdString(bruno.window->game().BtnBottomDlg.Label18.caption)
+                    .startsWith(QStringLiteral("Re bello = ")));
+        anna.net().leave();
+        bruno.net().leave();
+        QCOMPARE(serverLog(replayedLog(*journal)).hands.front(), bruno.log.hands.front());
+        QVERIFY(!bruno.window->game().S.HouseRules.any()); // the window's own rules are back
+    }
+
+    // After his OK on the score a person is told whose OK the next hand still waits for.
+    void theScoreSaysWhoTheNextHandWaitsFor() {
+        Player anna(27), bruno(28);
+        client::TableSettings settings;
+        QVERIFY(!seat({&anna, &bruno}, settings).isEmpty());
+        anna.net().start(77);
+        QVERIFY(waitFor([&] { return bruno.net().remote().view().Phase == client::TablePhase::Playing; }));
+        ReturnInEveryModal answers;
+        QElapsedTimer clock;
+        clock.start();
+        // Both play; only Anna presses the score button.
+        while (anna.net().remote().waitingFor().empty() && clock.elapsed() < 30000) {
+            bool acted = anna.step();
+            if (!bruno.w().BConta_Punti.visible) acted = bruno.step() || acted;
+            if (!acted) QTest::qWait(2);
+        }
+        QCOMPARE(anna.net().remote().waitingFor(), (std::vector<std::string>{"Bruno"}));
+        anna.window->render();
+        QVERIFY(!anna.net().notice()->isHidden());
+        QCOMPARE(anna.net().notice()->text(), QStringLiteral("In attesa dell'OK di: Bruno"));
+        QVERIFY(bruno.w().BConta_Punti.clickable());
+        QVERIFY(waitFor([&] {
+            bruno.step();
+            return anna.net().remote().view().Phase == client::TablePhase::Playing;
+        }));
+        anna.window->render();
+        QVERIFY(anna.net().notice()->isHidden());
+        anna.net().leave();
+        bruno.net().leave();
     }
 
     // The names of the seats and the seat to move, by each window's own players.
@@ -408,7 +643,7 @@ class SharedTableTest : public QObject {
             s->setParent(&other); // gone with the server
             connect(s, &QWebSocket::textMessageReceived, s, [s](const QString&) {
                 s->sendTextMessage(
-                    QStringLiteral(R"({"type":"error","code":"version","message":"update","v":2})"));
+                    QStringLiteral(R"({"type":"error","code":"version","message":"update","v":3})"));
             });
         });
         carla.net().join(QUrl(QStringLiteral("ws://127.0.0.1:%1").arg(other.serverPort())),
@@ -425,37 +660,59 @@ class SharedTableTest : public QObject {
     void framesThatDoNotFitAreDropped() {
         TableLink link;
         const auto frame = [](const char* json) { return QJsonDocument::fromJson(json).object(); };
-        QVERIFY(link.read(frame(R"({"type":"joined","v":1,"code":"ACEF-HJKM-NPRT","seat":2,"host":false,
+        QVERIFY(link.read(frame(R"({"type":"joined","v":2,"code":"ACEF-HJKM-NPRT","seat":2,"host":false,
             "token":"0123456789abcdef0123456789abcdef",
             "settings":{"players":2,"target":11,"computer":"classic","hints":true,"turnTimeout":30}})"))
                     .empty());
         QCOMPARE(link.seat(), 2);
         const char* good =
-            R"({"type":"view","v":1,"seat":2,"toMove":1,"deal":1,"dealsPerHand":6,"hand":[5,17,33],
+            R"({"type":"view","v":2,"seat":2,"toMove":1,"deal":1,"dealsPerHand":6,"hand":[5,17,33],
             "table":[2,3,14,27],"handCounts":[3,3],"captured":[[],[]],"sweeps":[0,0],"points":[0,0],"target":11,
             "lastTaker":0,"match":12,"handNumber":1,"turn":0,"running":true})";
         QCOMPARE(link.read(frame(good)).size(), std::size_t(1));
         const char* bad[] = {
             // another seat's view, another version, a card out of the deck, a card twice, a hand that
             // does not match its count, a count list of the wrong size, a fraction
-            R"({"type":"view","v":1,"seat":1,"toMove":1,"deal":1,"hand":[5,17,33],"table":[],"handCounts":[3,3],"captured":[[],[]],"sweeps":[0,0],"points":[0,0],"lastTaker":0,"match":12,"handNumber":1,"turn":0,"running":true})",
-            R"({"type":"view","v":2,"seat":2,"toMove":1,"deal":1,"hand":[5,17,33],"table":[],"handCounts":[3,3],"captured":[[],[]],"sweeps":[0,0],"points":[0,0],"lastTaker":0,"match":12,"handNumber":1,"turn":0,"running":true})",
-            R"({"type":"view","v":1,"seat":2,"toMove":1,"deal":1,"hand":[5,17,41],"table":[],"handCounts":[3,3],"captured":[[],[]],"sweeps":[0,0],"points":[0,0],"lastTaker":0,"match":12,"handNumber":1,"turn":0,"running":true})",
-            R"({"type":"view","v":1,"seat":2,"toMove":1,"deal":1,"hand":[5,17,33],"table":[5],"handCounts":[3,3],"captured":[[],[]],"sweeps":[0,0],"points":[0,0],"lastTaker":0,"match":12,"handNumber":1,"turn":0,"running":true})",
-            R"({"type":"view","v":1,"seat":2,"toMove":1,"deal":1,"hand":[5,17],"table":[],"handCounts":[3,3],"captured":[[],[]],"sweeps":[0,0],"points":[0,0],"lastTaker":0,"match":12,"handNumber":1,"turn":0,"running":true})",
-            R"({"type":"view","v":1,"seat":2,"toMove":1,"deal":1,"hand":[5,17,33],"table":[],"handCounts":[3,3,3],"captured":[[],[]],"sweeps":[0,0],"points":[0,0],"lastTaker":0,"match":12,"handNumber":1,"turn":0,"running":true})",
-            R"({"type":"view","v":1,"seat":2,"toMove":1.5,"deal":1,"hand":[5,17,33],"table":[],"handCounts":[3,3],"captured":[[],[]],"sweeps":[0,0],"points":[0,0],"lastTaker":0,"match":12,"handNumber":1,"turn":0,"running":true})",
+            R"({"type":"view","v":2,"seat":1,"toMove":1,"deal":1,"hand":[5,17,33],"table":[],"handCounts":[3,3],"captured":[[],[]],"sweeps":[0,0],"points":[0,0],"lastTaker":0,"match":12,"handNumber":1,"turn":0,"running":true})",
+            R"({"type":"view","v":3,"seat":2,"toMove":1,"deal":1,"hand":[5,17,33],"table":[],"handCounts":[3,3],"captured":[[],[]],"sweeps":[0,0],"points":[0,0],"lastTaker":0,"match":12,"handNumber":1,"turn":0,"running":true})",
+            R"({"type":"view","v":2,"seat":2,"toMove":1,"deal":1,"hand":[5,17,41],"table":[],"handCounts":[3,3],"captured":[[],[]],"sweeps":[0,0],"points":[0,0],"lastTaker":0,"match":12,"handNumber":1,"turn":0,"running":true})",
+            R"({"type":"view","v":2,"seat":2,"toMove":1,"deal":1,"hand":[5,17,33],"table":[5],"handCounts":[3,3],"captured":[[],[]],"sweeps":[0,0],"points":[0,0],"lastTaker":0,"match":12,"handNumber":1,"turn":0,"running":true})",
+            R"({"type":"view","v":2,"seat":2,"toMove":1,"deal":1,"hand":[5,17],"table":[],"handCounts":[3,3],"captured":[[],[]],"sweeps":[0,0],"points":[0,0],"lastTaker":0,"match":12,"handNumber":1,"turn":0,"running":true})",
+            R"({"type":"view","v":2,"seat":2,"toMove":1,"deal":1,"hand":[5,17,33],"table":[],"handCounts":[3,3,3],"captured":[[],[]],"sweeps":[0,0],"points":[0,0],"lastTaker":0,"match":12,"handNumber":1,"turn":0,"running":true})",
+            R"({"type":"view","v":2,"seat":2,"toMove":1.5,"deal":1,"hand":[5,17,33],"table":[],"handCounts":[3,3],"captured":[[],[]],"sweeps":[0,0],"points":[0,0],"lastTaker":0,"match":12,"handNumber":1,"turn":0,"running":true})",
             // a play of no seat, of a card taken twice, of a card out of the deck; a score without its
             // figures
-            R"({"type":"played","v":1,"seat":3,"card":5,"took":[],"sweep":false,"turn":1})",
-            R"({"type":"played","v":1,"seat":1,"card":5,"took":[2,2],"sweep":false,"turn":1})",
-            R"({"type":"played","v":1,"seat":1,"card":0,"took":[],"sweep":false,"turn":1})",
-            R"({"type":"handOver","v":1,"hand":1,"points":[1,2]})",
-            R"({"type":"matchOver","v":1,"result":7})",
-            R"({"type":"seats","v":1,"seats":[{"seat":5,"person":true,"name":"x"}]})",
-            R"({"type":"nonsense","v":1})",
+            R"({"type":"played","v":2,"seat":3,"pos":1,"card":5,"took":[],"sweep":false,"turn":1})",
+            // a play from no place in the hand, or none told; a clock of no seat or of negative time;
+            // whom the next hand waits for, a seat twice or not a list; a table of rules unknown here
+            R"({"type":"played","v":2,"seat":1,"pos":4,"card":5,"took":[],"sweep":false,"turn":1})",
+            R"({"type":"played","v":2,"seat":1,"card":5,"took":[],"sweep":false,"turn":1})",
+            // a deal's play from a fourth place in the hand, or taking slots out of order
+            R"({"type":"view","v":2,"seat":2,"toMove":1,"deal":1,"hand":[5,17,33],"table":[2,3,14,27],"handCounts":[3,3],"captured":[[],[]],"sweeps":[0,0],"points":[0,0],"lastTaker":0,"match":12,"handNumber":1,"turn":0,"running":true,"dealTable":[2,3,14,27],"dealPlays":[{"seat":1,"pos":4,"card":9,"slots":[]}]})",
+            R"({"type":"view","v":2,"seat":2,"toMove":1,"deal":1,"hand":[5,17,33],"table":[2,3,14,27],"handCounts":[3,3],"captured":[[],[]],"sweeps":[0,0],"points":[0,0],"lastTaker":0,"match":12,"handNumber":1,"turn":0,"running":true,"dealTable":[2,3,14,27],"dealPlays":[{"seat":1,"pos":1,"card":9,"slots":[3,1]}]})",
+            R"({"type":"clock","v":2,"turn":3,"seat":3,"ms":1000})",
+            R"({"type":"clock","v":2,"turn":3,"seat":1,"ms":-5})",
+            R"({"type":"nextHand","v":2,"hand":1,"waiting":[1,1]})",
+            R"({"type":"nextHand","v":2,"hand":1,"waiting":2})",
+            R"({"type":"joined","v":2,"code":"ACEF-HJKM-NPRT","seat":1,"host":false,
+                "settings":{"players":2,"target":11,"turnTimeout":30,"rules":"ace-takes-all,bogus"}})",
+            R"({"type":"played","v":2,"seat":1,"pos":1,"card":5,"took":[2,2],"sweep":false,"turn":1})",
+            R"({"type":"played","v":2,"seat":1,"pos":1,"card":0,"took":[],"sweep":false,"turn":1})",
+            R"({"type":"handOver","v":2,"hand":1,"points":[1,2]})",
+            R"({"type":"matchOver","v":2,"result":7})",
+            R"({"type":"seats","v":2,"seats":[{"seat":5,"person":true,"name":"x"}]})",
+            R"({"type":"nonsense","v":2})",
         };
         for (const char* json : bad) QVERIFY2(link.read(frame(json)).empty(), json);
+        QCOMPARE(link.seat(), 2); // the joined frame of unknown rules moved nobody
+        // The new messages read whole.
+        QCOMPARE(link.read(frame(R"({"type":"clock","v":2,"turn":3,"seat":1,"ms":1000})")).size(),
+                 std::size_t(1));
+        QCOMPARE(link.read(frame(R"({"type":"nextHand","v":2,"hand":1,"waiting":[1]})")).size(),
+                 std::size_t(1));
+        const auto played = link.read(
+            frame(R"({"type":"played","v":2,"seat":1,"pos":2,"card":5,"took":[],"sweep":false,"turn":1})"));
+        QCOMPARE(std::get<client::PlayShown>(played.at(0)).HandPos, 2);
         // A view checked whole is the seat's own: the other hand is a count.
         const auto events = link.read(frame(good));
         const auto* v = std::get_if<client::SeatView>(&events.at(0));

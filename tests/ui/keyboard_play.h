@@ -56,7 +56,7 @@ inline int playMatchWithKeys(MainWindow& window) {
         if (humanToChoose(w)) {
             const Qt::Key right = Qt::Key(Qt::Key_0 + s.CardsInHand);
             QTest::keyClick(&window, right);
-            if (s.OptionCount[1] > 1) QTest::keyClick(&window, right);
+            if (window.game().Choice.OptionCount[1] > 1) QTest::keyClick(&window, right);
             QTest::keyClick(&window, Qt::Key_Return);
             ++humanPlays;
         } else if (w.Inizio_Gioco.visible) {

@@ -63,9 +63,10 @@ class MainWindowTest : public QObject {
 
     static void showActive(MainWindow& window) { QVERIFY(activate(window)); }
 
-    // What a choice of the human leaves in the state, to compare a keyboard choice with a mouse one.
-    static auto choice(const GameState& s) {
-        return std::tuple(s.SelectedHandCard, s.SelectedOption, s.CaptureChosen, s.OptionCursor);
+    // What a choice of the human leaves in his HumanChoice, to compare a keyboard choice with a mouse one.
+    static auto choice(const Game& g) {
+        const HumanChoice& c = g.Choice;
+        return std::tuple(c.SelectedHandCard, c.SelectedOption, c.CaptureChosen, c.OptionCursor);
     }
 
   private slots:
@@ -288,8 +289,8 @@ class MainWindowTest : public QObject {
                 const int k = key.digitValue();
                 QTest::keyClick(&byKey, Qt::Key(Qt::Key_0 + k));
                 QTest::mouseClick(byMouse.widgetOf(byMouse.game().Form1.*fromLeft[k - 1]), Qt::LeftButton);
-                QCOMPARE(choice(byKey.game().S), choice(byMouse.game().S));
-                QCOMPARE(byKey.game().S.SelectedHandCard, 4 - k);
+                QCOMPARE(choice(byKey.game()), choice(byMouse.game()));
+                QCOMPARE(byKey.game().Choice.SelectedHandCard, 4 - k);
             }
         }
     }
@@ -309,9 +310,9 @@ class MainWindowTest : public QObject {
         QTest::keyClick(&window, Qt::Key_3);
         QVERIFY(!window.game().Form1.BitBtn1.visible);
         QTest::keyClick(&window, Qt::Key_1);
-        QCOMPARE(s.SelectedHandCard, 2);
+        QCOMPARE(window.game().Choice.SelectedHandCard, 2);
         QTest::keyClick(&window, Qt::Key_2);
-        QCOMPARE(s.SelectedHandCard, 1);
+        QCOMPARE(window.game().Choice.SelectedHandCard, 1);
     }
 
     // A whole match with the keyboard alone: Ctrl+N, the number keys, Return, Enter and Space on the

@@ -107,10 +107,11 @@ std::string fingerprint(const Game& g, const std::vector<NamedControl>& controls
     put(s.Drawn);
     put(s.SeenByValue);
     put(s.SweepCount);
-    put(s.OptionCursor);
-    f << s.NumPlayers << s.PointsToWin << s.Language << '/' << s.HandsPlayed << '/' << s.MatchResult << '/'
+    const HumanChoice& c = g.Choice;
+    put(c.OptionCursor);
+    f << s.NumPlayers << s.PointsToWin << g.Language << '/' << s.HandsPlayed << '/' << s.MatchResult << '/'
       << s.DealNo << '/' << s.DealStep << '/' << s.TurnPos << '/' << s.CardsInHand << '/' << s.TableCount
-      << '/' << s.SelectedHandCard << '/' << s.SelectedOption << '/' << s.CaptureChosen << s.QuitRequested
+      << '/' << c.SelectedHandCard << '/' << c.SelectedOption << '/' << c.CaptureChosen << g.QuitRequested
       << ';';
     for (const auto& [name, c] : controls) f << c->visible << c->enabled << c->picture << c->caption << '|';
     const MainWindowModel& w = g.Form1;

@@ -21,7 +21,7 @@ QString expectedText(const Game& g) {
     const auto& hint = g.Reasoning.Hint();
     QStringList lines;
     for (const std::string& line :
-         hint ? ReasoningLines(*hint, g.S.Language) : PublicPlayLines(g.Reasoning.LastPlay(), g.S.Language))
+         hint ? ReasoningLines(*hint, g.Language) : PublicPlayLines(g.Reasoning.LastPlay(), g.Language))
         lines << QString::fromStdString(line);
     return lines.join(QLatin1Char('\n'));
 }
@@ -29,7 +29,7 @@ QString expectedText(const Game& g) {
 // The hand just played as the panel should list it: each play's heading, then its lines.
 QString expectedHand(const Game& g) {
     QStringList lines;
-    for (const ReasoningSection& section : HandReasoningSections(g.Reasoning.LastHand(), g.S.Language)) {
+    for (const ReasoningSection& section : HandReasoningSections(g.Reasoning.LastHand(), g.Language)) {
         if (!section.Heading.empty()) lines << QString::fromStdString(section.Heading);
         for (const std::string& line : section.Lines) lines << QString::fromStdString(line);
     }
@@ -196,7 +196,7 @@ class ReasoningPanelTest : public QObject {
         QVERIFY(window.reasoningPanel()->isVisible());
         QVERIFY(g.Reasoning.Hint());
         QCOMPARE(window.reasoningPanel()->title().toStdString(),
-                 ReasoningTitle(*g.Reasoning.Hint(), g.S.Language));
+                 ReasoningTitle(*g.Reasoning.Hint(), g.Language));
         QCOMPARE(window.reasoningPanel()->text(), expectedText(g));
         int framed = 0;
         for (int i = 1; i <= 3; ++i) {

@@ -57,7 +57,7 @@ struct ScoredHand {
     Game g{person, std::make_unique<SeededRandom>(7)};
 
     ScoredHand(const std::vector<int>& side1Cards, int sweeps1, int sweeps2, int language, Rules rules = {}) {
-        g.S.Language = language;
+        g.Language = language;
         g.S.HouseRules = rules;
         score(side1Cards, sweeps1, sweeps2);
     }

@@ -37,7 +37,7 @@ struct History {
 
     History(const std::vector<int>& noi, const std::vector<int>& loro, int pointsToWin, int language) {
         g.S.PointsToWin = pointsToWin;
-        g.S.Language = language;
+        g.Language = language;
         g.S.HandsPlayed = static_cast<int>(noi.size());
         g.S.HandHistory[2].resize(noi.size() + 1);
         g.S.HandHistory[1].resize(loro.size() + 1);

@@ -79,7 +79,7 @@ void ScriptedPlayer::onConnected() {
 
 void ScriptedPlayer::send(const QJsonObject& o) {
     QJsonObject m = o;
-    m.insert("v", 1);
+    m.insert("v", 2); // the table server's protocol version (net/protocol.h)
     if (socket_) socket_->sendTextMessage(QString::fromUtf8(QJsonDocument(m).toJson(QJsonDocument::Compact)));
 }
 
@@ -178,10 +178,13 @@ void ScriptedPlayer::onMessage(const QString& text) {
         sentAt_ = nowMs();
         ++moves_;
         send(m);
+    } else if (type == "handOver") {
+        // The score seen at once: the next hand waits for every person's OK.
+        send({{"type", "ready"}, {"hand", o.value("hand").toInt()}});
     } else if (type == "error") {
         const QString code = o.value("code").toString();
         // A play that crossed the computer's move for a timed-out turn: the table went on without it.
-        if (code == "stale-turn" || code == "not-your-turn") {
+        if (code == "stale-turn" || code == "not-your-turn" || code == "too-late") {
             ++races_;
         } else {
             ++errors_;

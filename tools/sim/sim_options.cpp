@@ -2,7 +2,7 @@
 
 #include "ai/player_registry.h"
 #include "ai/strong_player.h"
-#include "game/game_state.h"
+#include "game/language.h"
 #include "game/shown_text.h"
 #include "rules/house_rules.h"
 

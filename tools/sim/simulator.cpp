@@ -167,11 +167,12 @@ void Simulator::startFirstMatch() {
 bool Simulator::playHandByHandlers(std::string& fault) {
     Game& g = game_;
     for (int clicks = 0; !g.Form1.BConta_Punti.visible; ++clicks) {
-        if (clicks == MaxClicksPerHand || (!humanToMove() && !g.Form1.BitBtn2.visible)) {
+        const bool human = humanToMove();
+        if (clicks == MaxClicksPerHand || (!human && !g.Form1.BitBtn2.visible)) {
             fault = "match " + std::to_string(match_) + ": the hand does not go on";
             return false;
         }
-        if (humanToMove())
+        if (human)
             playHumanTurn();
         else
             BitBtn2Click(g);
@@ -289,7 +290,11 @@ void Simulator::onMatchResult(const MatchRecord& r) {
 }
 
 void Simulator::onPlay(const PlayRecord& play) {
-    if (!log_) return;
+    // Told of every play, written only into a log: without one the call costs no more than the test.
+    if (log_) writePlay(play);
+}
+
+void Simulator::writePlay(const PlayRecord& play) {
     const GameState& s = game_.S;
     line_ = "{\"type\":\"play\",\"match\":" + std::to_string(match_) +
             ",\"hand\":" + std::to_string(s.HandsPlayed + 1) + ",\"deal\":" + std::to_string(s.DealNo + 1) +

@@ -105,6 +105,7 @@ class Simulator final : public Person, public PlayListener {
     }
     bool consistent(const char* what, std::string& fault);
     void writeLine();
+    void writePlay(const PlayRecord& play);
     void writeReasoning(const PlayRecord& play);
     void writeReview();
 

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "game/game_state.h"
+
+namespace ventora {
+
+// What the human has chosen so far in his turn: the card he clicked last, and for each hand position how
+// many captures it has and which of them he was shown last. It paces the window's turn and is no part
+// of the game, so a copy of the state never carries it. Valid from StartHumanTurn to his OK.
+struct HumanChoice {
+    OneBased<int, MaxHandCards> OptionCount{};
+    OneBased<int, MaxHandCards> OptionCursor{}; // 0 before the position's first click in this turn
+    int SelectedHandCard = 0;
+    int SelectedOption = 0; // the index into CaptureOptions of the capture shown last
+    bool CaptureChosen = false;
+};
+
+} // namespace ventora
