@@ -1,6 +1,7 @@
 #include "ai/deal_reading.h"
 
 #include "ai/computer_player.h"
+#include "ai/world_sampler.h"
 #include "rules/capture_options.h"
 #include "rules/player_view.h"
 #include "rules/plays.h"
@@ -23,6 +24,7 @@ void DealReading::reset(const PlayerView& v, unsigned readSeats) {
     plays_.clear();
     LayKnownPosition(probe_, v);
     for (int pos = 1; pos <= v.NumPlayers; ++pos) turnPosOf_[v.PlayerOrder[pos]] = pos;
+    for (int q = 1; q <= v.NumPlayers; ++q) heldNow_[q] = HandSizeOf(v, q);
 
     Before b;
     for (int t = 1; t <= v.DealTableCount; ++t) b.Table[t] = v.DealTable[t];
@@ -50,18 +52,18 @@ void DealReading::reset(const PlayerView& v, unsigned readSeats) {
     std::reverse(plays_.begin(), plays_.end());
 }
 
-double DealReading::likelihood(const AllHands& handsNow, double trust) {
+template <class F> bool DealReading::judge(const AllHands& handsNow, unsigned seats, F&& f) {
     // Each read seat's hand is rebuilt backwards: before a play, the played card sat at its position.
     AllHands hands = handsNow;
     OneBased<int, 4> held{};
     for (int q = 1; q <= probe_.NumPlayers; ++q)
         for (int i = 1; i <= probe_.CardsPerDeal; ++i) held[q] += hands[q][i] != 0;
-    double weight = 1.0;
     for (const Before& b : plays_) {
         const DealPlay& d = dealPlays_[b.PlayIdx];
         const int q = d.Player;
+        if (!(seats >> q & 1u)) continue;
         HandCards& h = hands[q];
-        if (held[q] >= probe_.CardsPerDeal || d.HandPos < 1 || d.HandPos > held[q] + 1) return 0.0;
+        if (held[q] >= probe_.CardsPerDeal || d.HandPos < 1 || d.HandPos > held[q] + 1) return false;
         for (int i = held[q]; i >= d.HandPos; --i) h[i + 1] = h[i];
         h[d.HandPos] = d.CardNo;
         ++held[q];
@@ -78,7 +80,7 @@ double DealReading::likelihood(const AllHands& handsNow, double trust) {
         FindCaptureOptions(s, q);
         // The play as a move of that position: the option that took exactly its slots, or the card laid
         // down, which the rules allow only when it could take nothing.
-        int option = 0, moves = 0;
+        int option = 0;
         bool layable = true;
         for (int k = 1; k <= s.CaptureOptionCount(); ++k) {
             const TCaptureOption& o = s.CaptureOptions[k];
@@ -88,21 +90,49 @@ double DealReading::likelihood(const AllHands& handsNow, double trust) {
             for (int i = 0; i < o.Count && same; ++i) same = o.TableIdx[i + 1] == d.TookSlots[i];
             if (same) option = k;
         }
-        if (d.TookCount != 0 ? option == 0 : !layable) return 0.0;
-        moves = s.CaptureOptionCount();
+        if (d.TookCount != 0 ? option == 0 : !layable) return false;
+        Judged j{q, false, s.CaptureOptionCount()};
         for (int i = 1; i <= held[q]; ++i) {
             bool captures = false;
             for (int k = 1; k <= s.CaptureOptionCount() && !captures; ++k)
                 captures = s.CaptureOptions[k].HandIdx == i;
-            moves += !captures;
+            j.Moves += !captures;
         }
         const ComputerChoice c = ChooseComputerMove(PlayerView::of(s, q));
-        const bool classic = c.HandPos == d.HandPos &&
-                             (c.kind == ComputerChoice::Kind::Capture ? c.OptionIdx == option : option == 0);
-        weight *= (classic ? trust : 0.0) + (1.0 - trust) / moves;
-        if (weight == 0.0) return 0.0;
+        j.Classic = c.HandPos == d.HandPos &&
+                    (c.kind == ComputerChoice::Kind::Capture ? c.OptionIdx == option : option == 0);
+        if (!f(j)) break;
     }
-    return weight;
+    return true;
+}
+
+double DealReading::likelihood(const AllHands& handsNow, double trust) {
+    return likelihood(handsNow, OneBased<double, 4>{trust, trust, trust, trust, trust});
+}
+
+double DealReading::likelihood(const AllHands& handsNow, const OneBased<double, 4>& trust) {
+    double weight = 1.0;
+    const bool possible = judge(handsNow, ~0u, [&](const Judged& j) {
+        const double t = trust[j.Player];
+        weight *= (j.Classic ? t : 0.0) + (1.0 - t) / j.Moves;
+        return weight != 0.0;
+    });
+    return possible ? weight : 0.0;
+}
+
+int DealReading::judgeFinished(std::array<Judged, MaxDealPlays>& out) {
+    unsigned finished = 0;
+    for (int q = 1; q <= probe_.NumPlayers; ++q)
+        if (heldNow_[q] == 0) finished |= 1u << q;
+    int n = 0;
+    // The seats that hold nothing now are rebuilt from their plays alone.
+    const AllHands none{};
+    if (!judge(none, finished, [&](const Judged& j) {
+            out[static_cast<std::size_t>(n++)] = j;
+            return true;
+        }))
+        return 0;
+    return n;
 }
 
 } // namespace ventora

@@ -31,8 +31,25 @@ class DealReading {
     // among them): the product over the plays. 0 only when a play was impossible from that hand, or with
     // trust 1 when a play was not the classic one.
     double likelihood(const AllHands& hands, double trust);
+    // The same with a trust of each seat's own (indexed by player).
+    double likelihood(const AllHands& hands, const OneBased<double, 4>& trust);
+
+    // A read play judged: whose it was, whether it was the classic player's choice, among how many legal
+    // moves.
+    struct Judged {
+        int Player = 0;
+        bool Classic = false;
+        int Moves = 0;
+    };
+    // Every read play of a seat that has played all its cards of the deal (the others' are skipped), its
+    // hand then known from the plays alone: latest first, into out; returns how many.
+    int judgeFinished(std::array<Judged, MaxDealPlays>& out);
 
   private:
+    // Judges the read plays latest first, the hands rebuilt backwards from handsNow; calls f(judged) for
+    // each, stopping when it returns false. Returns false when a play was impossible from that hand.
+    template <class F> bool judge(const AllHands& handsNow, unsigned seats, F&& f);
+
     struct Before {
         int PlayIdx = 0; // into the deal's plays
         OneBased<Card, MaxTableSlots> Table{};
@@ -44,6 +61,7 @@ class DealReading {
     std::array<DealPlay, MaxDealPlays> dealPlays_{};
     GameState probe_;
     OneBased<int, 4> turnPosOf_{};
+    OneBased<int, 4> heldNow_{}; // the cards each seat holds at the view's turn
 };
 
 } // namespace ventora

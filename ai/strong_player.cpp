@@ -121,8 +121,9 @@ class StrongSearch {
     SideValue& sideValue() { return value_; }
 
     // The last deal of two players, where the other hand is known by elimination: every move's exact value.
-    void solve(const PlayerView& v, const StrongSettings& settings, SearchRandom& r) {
-        modelEnd(settings);
+    void solve(const PlayerView& v, const StrongSettings& settings, const OneBased<double, 4>& trust,
+               SearchRandom& r) {
+        modelEnd(v, settings, trust);
         sampler_.reset(v);
         sampler_.sample(r, world_);
         total_.assign(moves_.size(), 0.0);
@@ -131,21 +132,26 @@ class StrongSearch {
         weight_ = 1.0;
     }
 
-    // Who the exact deal plays against: the classic player as trusted, or the best defence.
-    void modelEnd(const StrongSettings& settings) {
-        exact_.modelOtherSide(settings.EndModel ? &classic_ : nullptr, settings.Trust / 100.0);
+    // Who the exact deal plays against: the classic player as trusted (the other side's seats' mean),
+    // or the best defence.
+    void modelEnd(const PlayerView& v, const StrongSettings& settings, const OneBased<double, 4>& trust) {
+        double sum = 0.0;
+        int seats = 0;
+        for (int q = 1; q <= v.NumPlayers; ++q)
+            if (SideOf(q) != SideOf(v.Player)) sum += trust[q], ++seats;
+        exact_.modelOtherSide(settings.EndModel ? &classic_ : nullptr, sum / seats);
     }
 
     // Plays every move out in worlds sampled by r, then settles the situations; returns the worlds used.
     // Fewer worlds once the deadline has passed, or 0 when told to stop (the totals are then of no use).
-    int run(const PlayerView& v, const StrongSettings& settings, SearchRandom& r, int worlds, bool depth2,
-            const DecisionBudget& budget) {
+    int run(const PlayerView& v, const StrongSettings& settings, const OneBased<double, 4>& trust,
+            SearchRandom& r, int worlds, bool depth2, const DecisionBudget& budget) {
         v_ = &v;
         settings_ = &settings;
         side_ = SideOf(v.Player);
         depth2_ = depth2;
         exactTail_ = settings.Exact >= 2 && v.NumPlayers == 2 && v.DealNo == v.DealsPerHand - 2;
-        if (exactTail_) modelEnd(settings);
+        if (exactTail_) modelEnd(v, settings, trust);
         seats_ = SeatPolicies{nullptr, &classic_, &classic_, &classic_, &classic_};
         if (settings.GreedyOwn)
             for (int q = 1; q <= v.NumPlayers; ++q)
@@ -195,7 +201,7 @@ class StrongSearch {
                 ++played;
             }
         } else {
-            played = readSoftly(r, worlds, settings.Trust / 100.0, settings.Draws, budget);
+            played = readSoftly(r, worlds, trust, settings.Draws, budget);
             if (played == 0) return 0;
         }
         if (!settleAll(budget)) return 0;
@@ -224,7 +230,8 @@ class StrongSearch {
     // Hands drawn by the sampler, each weighed by how likely it makes the opponents' plays. With one draw
     // a world every world is played with its weight; with more the worlds are drawn among the hands in
     // proportion to their weights (systematic resampling) and count alike.
-    int readSoftly(SearchRandom& r, int worlds, double trust, int draws, const DecisionBudget& budget) {
+    int readSoftly(SearchRandom& r, int worlds, const OneBased<double, 4>& trust, int draws,
+                   const DecisionBudget& budget) {
         candidates_.clear();
         candidates_.reserve(static_cast<std::size_t>(worlds) * draws);
         double sum = 0.0;
@@ -468,6 +475,7 @@ std::optional<StrongSettings> StrongSettings::parse(const std::string& text, std
         {"trust", &StrongSettings::Trust, 0, 100},
         {"draws", &StrongSettings::Draws, 1, 64},
         {"exact", &StrongSettings::Exact, 0, 2},
+        {"tail", &StrongSettings::TailShare, 1, 100},
     };
     struct Choice {
         const char* key;
@@ -480,6 +488,7 @@ std::optional<StrongSettings> StrongSettings::parse(const std::string& text, std
         {"key", &StrongSettings::ByTable, "plays", "table"},
         {"settle", &StrongSettings::Split, "max", "split"},
         {"own", &StrongSettings::GreedyOwn, "classic", "greedy"},
+        {"fit", &StrongSettings::FitTrust, "off", "on"},
     };
     StrongSettings s;
     std::vector<std::string> given;
@@ -504,7 +513,7 @@ std::optional<StrongSettings> StrongSettings::parse(const std::string& text, std
             if (key == c.key) choice = &c;
         if (!number && !choice && key != "read")
             return refuse(item, "unknown key (the keys are rollouts, worlds, attempts, depth, group, trust, "
-                                "draws, exact, value, read, key, settle, own, end)");
+                                "draws, exact, tail, value, read, key, settle, own, end, fit)");
         if (std::find(given.begin(), given.end(), key) != given.end())
             return refuse(item, key + " is given twice");
         given.push_back(key);
@@ -530,15 +539,17 @@ std::optional<StrongSettings> StrongSettings::parse(const std::string& text, std
 }
 
 StrongStrategy::StrongStrategy(std::uint64_t seed, StrongSettings settings)
-    : seed_(seed), settings_(settings) {}
+    : seed_(seed), settings_(settings), opponents_(settings.Trust / 100.0) {}
 StrongStrategy::~StrongStrategy() = default;
 StrongStrategy::StrongStrategy(const StrongStrategy& other)
-    : seed_(other.seed_), settings_(other.settings_), odds_(other.odds_), oddsPlayers_(other.oddsPlayers_) {}
+    : seed_(other.seed_), settings_(other.settings_), odds_(other.odds_), oddsPlayers_(other.oddsPlayers_),
+      opponents_(other.opponents_) {}
 StrongStrategy& StrongStrategy::operator=(const StrongStrategy& other) {
     seed_ = other.seed_;
     settings_ = other.settings_;
     odds_ = other.odds_;
     oddsPlayers_ = other.oddsPlayers_;
+    opponents_ = other.opponents_;
     return *this;
 }
 
@@ -546,6 +557,7 @@ ComputerChoice StrongStrategy::DecideWithin(const PlayerView& v, ComputerReasoni
                                             const DecisionBudget& budget) {
     if (budget.stopped()) return ChooseComputerMove(v, why);
     if (why) *why = ComputerReasoning{};
+    if (settings_.FitTrust) opponents_.observe(v);
     if (!search_) search_ = std::make_unique<StrongSearch>();
     StrongSearch& search = *search_;
     std::vector<Move>& moves = search.moves();
@@ -562,11 +574,14 @@ ComputerChoice StrongStrategy::DecideWithin(const PlayerView& v, ComputerReasoni
         oddsPlayers_ = v.NumPlayers;
     }
     search.sideValue().reset(v, settings_.MatchValue ? &*odds_ : nullptr);
+    OneBased<double, 4> trust{};
+    for (int q = 1; q <= v.NumPlayers; ++q)
+        trust[q] = settings_.FitTrust ? opponents_.trust(q) : settings_.Trust / 100.0;
     SearchRandom r{MixHash(seed_, KnownPositionHash(v))};
 
     int played = 1;
     if (settings_.Exact >= 1 && v.NumPlayers == 2 && v.DealNo >= v.DealsPerHand - 1) {
-        search.solve(v, settings_, r);
+        search.solve(v, settings_, trust, r);
     } else {
         // The budget counts playouts of half a hand; shorter ones near the end of the hand buy more
         // worlds, and choosing the next move again costs a playout for each of them.
@@ -576,9 +591,12 @@ ComputerChoice StrongStrategy::DecideWithin(const PlayerView& v, ComputerReasoni
         const int nextBranching = settings_.Depth == 2 ? v.CardsInHand : 1;
         const int rollouts =
             budget.Rollouts > 0 ? std::min(budget.Rollouts, StrongSettings::MaxRollouts) : settings_.Rollouts;
-        const int worlds = std::clamp(rollouts * HalfHandPlays / (n * playsLeft * nextBranching),
-                                      settings_.MinWorlds, std::max(settings_.MinWorlds, rollouts / n));
-        played = search.run(v, settings_, r, worlds, nextBranching > 1, budget);
+        int worlds = std::clamp(rollouts * HalfHandPlays / (n * playsLeft * nextBranching),
+                                settings_.MinWorlds, std::max(settings_.MinWorlds, rollouts / n));
+        // A playout that ends in the last deal solved exactly costs many: fewer of them.
+        if (settings_.Exact >= 2 && v.NumPlayers == 2 && v.DealNo == v.DealsPerHand - 2)
+            worlds = std::max(settings_.MinWorlds, worlds * settings_.TailShare / 100);
+        played = search.run(v, settings_, trust, r, worlds, nextBranching > 1, budget);
         if (played == 0) return ChooseComputerMove(v, why);
     }
     const std::vector<double>& total = search.totals();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ai/match_odds.h"
+#include "ai/opponent_model.h"
 #include "ai/strategy.h"
 
 #include <cstdint>
@@ -18,9 +19,11 @@ struct StrongSettings {
     bool ReadPlays = true;  // weigh the worlds by the opponents' plays of the deal
     bool SoftRead = true;   // by how likely the plays are (Trust), not keeping only worlds that fit exactly
     int Trust = 90;         // percent: how often an opponent is taken to make the classic player's choice
+    bool FitTrust = true;   // each opponent's trust learnt from its plays seen, Trust only its prior
     int Draws = 4;          // soft reading: hands drawn per world wanted, the worlds then drawn by weight
     int ReadAttempts = 24;  // worlds tried per world wanted before the exact reading gives up on a seat
-    int Exact = 1;          // two players: 1 the last deal solved exactly; 2 the deal before's playouts too
+    int Exact = 2;          // two players: 1 the last deal solved exactly; 2 the deal before's playouts too
+    int TailShare = 25;     // exact 2: percent of the usual worlds played in the deal before the last
     bool EndModel = true;   // the exact deal against the classic player as trusted, not the best defence
     int Depth = 2;          // 2: its own next move of the deal chosen again for each thing it may see by then
     bool ByTable = false;   // worlds alike when the table is, not only when every play was
@@ -32,11 +35,11 @@ struct StrongSettings {
     static constexpr int MaxWorlds = 10'000;
 
     // Parses
-    // "rollouts=N,worlds=N,value=match|margin,read=soft|on|off,trust=N,draws=N,attempts=N,exact=0|1|2,
-    // end=model|best,depth=1|2,group=N,key=plays|table,settle=max|split,own=classic|greedy" (any of them,
-    // each once, in any order; the numbers within rollouts 1..MaxRollouts, worlds 1..MaxWorlds, attempts
-    // 1..1000, group 1..MaxWorlds, trust 0..100, draws 1..64). On a bad item sets error to the item,
-    // escaped and cut short, and what is wrong with it.
+    // "rollouts=N,worlds=N,value=match|margin,read=soft|on|off,trust=N,fit=on|off,draws=N,attempts=N,
+    // exact=0|1|2,tail=N,end=model|best,depth=1|2,group=N,key=plays|table,settle=max|split,own=classic|greedy"
+    // (any of them, each once, in any order; the numbers within rollouts 1..MaxRollouts, worlds 1..MaxWorlds,
+    // attempts 1..1000, group 1..MaxWorlds, trust 0..100, draws 1..64, tail 1..100). On a bad item sets error
+    // to the item, escaped and cut short, and what is wrong with it.
     static std::optional<StrongSettings> parse(const std::string& text, std::string& error);
 };
 
@@ -44,13 +47,15 @@ class StrongSearch;
 
 // A computer player that looks ahead. It samples the cards it cannot see into the other hands and the
 // deck, consistently with what its seat knows (and weighted by how likely each world makes the
-// opponents' plays of the deal, were they mostly classic players), and plays every legal move out to the
-// end of the hand in each sampled world (the same worlds for every move) with the classic player in
-// every seat; with two players the last deal, where every card is known, is solved exactly. Its own next move
+// opponents' plays of the deal, were they classic players as often as their plays so far say), and plays
+// every legal move out to the end of the hand in each sampled world (the same worlds for every move) with
+// the classic player in every seat; with two players the last deal, where every card is known, is solved
+// exactly, also at the end of the playouts of the deal before. Its own next move
 // of the deal is chosen again: the worlds in which the others answered a move alike are what it will see
 // then, and it takes the best move for them together, never one per world. It chooses the move with the best
 // mean value for its side: the chance of winning the match once the hand is scored. Sees only its seat's
-// view; deterministic for a seed, the seed of each decision made from the position it knows.
+// view; deterministic for a seed and the plays it has seen, the seed of each decision made from the
+// position it knows.
 class StrongStrategy final : public Strategy {
   public:
     explicit StrongStrategy(std::uint64_t seed = 1, StrongSettings settings = {});
@@ -75,6 +80,7 @@ class StrongStrategy final : public Strategy {
     StrongSettings settings_;
     std::optional<MatchOdds> odds_;
     int oddsPlayers_ = 0;
+    OpponentModel opponents_;              // what the opponents' plays so far say of how classic they are
     std::unique_ptr<StrongSearch> search_; // the search's storage, kept from decision to decision
 };
 

@@ -28,6 +28,13 @@ std::uint64_t KnownPositionHash(const PlayerView& v) {
     return h;
 }
 
+int HandSizeOf(const PlayerView& v, int q) {
+    if (q == v.Player) return v.CardsInHand;
+    for (int pos = 1; pos < v.TurnPos; ++pos)
+        if (v.PlayerOrder[pos] == q) return v.CardsInHand - 1;
+    return v.CardsInHand;
+}
+
 GameState SearchState() {
     GameState s(std::make_unique<SeededRandom>(0));
     s.CaptureOptions.reserve(32);
@@ -50,13 +57,7 @@ void WorldSampler::reset(const PlayerView& v) {
     for (int c = 1; c <= CardsInDeck; ++c)
         if (!w.Drawn[c]) unseen_[unseenCount_++] = static_cast<Card>(c);
 
-    // Who has played in this round of the deal holds one card fewer than who is still to play.
-    int turnPosOf[5] = {};
-    for (int pos = 1; pos <= v.NumPlayers; ++pos) turnPosOf[v.PlayerOrder[pos]] = pos;
-    for (int q = 1; q <= v.NumPlayers; ++q)
-        handSize_[q] = q == v.Player              ? v.CardsInHand
-                       : turnPosOf[q] < v.TurnPos ? v.CardsInHand - 1
-                                                  : v.CardsInHand;
+    for (int q = 1; q <= v.NumPlayers; ++q) handSize_[q] = HandSizeOf(v, q);
     FindCaptureOptions(w, v.Player);
 }
 

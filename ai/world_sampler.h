@@ -32,6 +32,10 @@ inline std::uint64_t MixHash(std::uint64_t h, std::uint64_t value) {
 // hidden cards may lie, different (almost surely) for any other position.
 std::uint64_t KnownPositionHash(const PlayerView& v);
 
+// How many cards player q holds at the turn of view v: who has played in this round of the deal holds one
+// card fewer than who is still to play.
+int HandSizeOf(const PlayerView& v, int q);
+
 // A state for a search to assign worlds into: with room for more capture options than a table usually
 // gives, so that assigning a world into it allocates nothing.
 GameState SearchState();

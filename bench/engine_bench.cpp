@@ -1,6 +1,7 @@
 // Benchmarks of the engine: listing captures, the computer player's decision, whole hands, playouts.
 
 #include "ai/computer_player.h"
+#include "ai/expert_player.h"
 #include "ai/strategy.h"
 #include "ai/strong_player.h"
 #include "rules/capture_options.h"
@@ -141,7 +142,8 @@ BENCHMARK(BM_StrongDecision)->Arg(2)->Arg(4)->Unit(benchmark::kMillisecond);
 // of the next hands are counted.
 void BM_StrongDecisionAllocations(benchmark::State& state) {
     const int players = static_cast<int>(state.range(0));
-    StrongStrategy strong;
+    // The strong player, or with a second argument of 1 the expert (four times its playouts).
+    StrongStrategy strong(1, state.range(1) == 1 ? ExpertSettings() : StrongSettings{});
     ClassicPolicy classic;
     long counted = 0, decisions = 0;
     for (auto _ : state) {
@@ -169,7 +171,13 @@ void BM_StrongDecisionAllocations(benchmark::State& state) {
     state.counters["allocs/decision"] = decisions ? static_cast<double>(counted) / decisions : 0.0;
     state.counters["decisions"] = static_cast<double>(decisions);
 }
-BENCHMARK(BM_StrongDecisionAllocations)->Arg(2)->Arg(4)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StrongDecisionAllocations)
+    ->Args({2, 0})
+    ->Args({4, 0})
+    ->Args({2, 1})
+    ->Args({4, 1})
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
 
 // One whole hand from the deal to the score, the computer player in every seat, no log.
 void BM_WholeHand(benchmark::State& state) {

@@ -1,5 +1,6 @@
 #include "ai/deal_reading.h"
 #include "ai/match_odds.h"
+#include "ai/opponent_model.h"
 #include "ai/strong_player.h"
 #include "ai/world_sampler.h"
 #include "position.h"
@@ -376,6 +377,47 @@ TEST(DealReading, AWorldThatExplainsThePlaysWeighsMoreThanOneThatDoesNot) {
     EXPECT_GT(compared, 5);
 }
 
+// Seat 1, playing as the classic player, shows each view it moves in to a model of its opponents, twice.
+struct Watcher final : Policy {
+    OpponentModel model;
+    int changedOnSecondLook = 0;
+    Move Choose(const GameState& s, int p) override {
+        const PlayerView v = PlayerView::of(s, p);
+        model.observe(v);
+        const double once = model.trust(2);
+        model.observe(v); // the same deal seen again adds nothing
+        changedOnSecondLook += model.trust(2) != once;
+        return classic.Choose(s, p);
+    }
+};
+
+// Whole hands of seat 1 watching seat 2, which plays as the policy given.
+void watchHands(Watcher& watcher, Policy& other, int hands, std::uint64_t seed) {
+    GameState s(std::make_unique<SeededRandom>(seed));
+    SetNumPlayers(s, 2);
+    BeginMatch(s);
+    const SeatPolicies seats{nullptr, &watcher, &other, nullptr, nullptr};
+    for (int h = 0; h < hands; ++h) {
+        if (s.MatchResult == MatchWonBySide1 || s.MatchResult == MatchWonBySide2) BeginMatch(s);
+        PlayHand(s, seats);
+    }
+}
+
+TEST(OpponentModel, LearnsHowClassicAnOpponentPlays) {
+    const OpponentModel fresh;
+    EXPECT_NEAR(fresh.trust(2), 0.9, 0.03) << "before any play, the prior";
+    AnyMove any(3);
+    Watcher vsClassic, vsAny;
+    watchHands(vsClassic, classic, 12, 5);
+    watchHands(vsAny, any, 12, 5);
+    EXPECT_GT(vsClassic.model.playsSeen(2), 20);
+    EXPECT_GT(vsAny.model.playsSeen(2), 20);
+    EXPECT_GT(vsClassic.model.trust(2), 0.95);
+    EXPECT_LT(vsAny.model.trust(2), 0.4);
+    EXPECT_EQ(vsClassic.model.playsSeen(1), 0) << "its own seat is never judged";
+    EXPECT_EQ(vsClassic.changedOnSecondLook + vsAny.changedOnSecondLook, 0);
+}
+
 TEST(MatchOdds, APointIsWorthWhatTheScoreMakesIt) {
     const MatchOdds odds = MatchOdds::of(2, 11);
     EXPECT_EQ(odds.winAfterHand(11, 3), 1.0);
@@ -481,7 +523,8 @@ TEST(StrongPlayer, AStopRaisedDuringTheSearchEndsIt) {
 TEST(StrongSettings, ParsesWhatItKnowsAndRefusesTheRest) {
     std::string error;
     const auto s = StrongSettings::parse("rollouts=500,value=margin,read=off,worlds=9,attempts=3,depth=1,"
-                                         "group=4,key=table,settle=split,own=greedy,trust=75,draws=2,exact=0",
+                                         "group=4,key=table,settle=split,own=greedy,trust=75,draws=2,exact=0,"
+                                         "fit=off,tail=30",
                                          error);
     ASSERT_TRUE(s) << error;
     EXPECT_EQ(s->Depth, 1);
@@ -497,6 +540,8 @@ TEST(StrongSettings, ParsesWhatItKnowsAndRefusesTheRest) {
     EXPECT_EQ(s->Trust, 75);
     EXPECT_EQ(s->Draws, 2);
     EXPECT_EQ(s->Exact, 0);
+    EXPECT_FALSE(s->FitTrust);
+    EXPECT_EQ(s->TailShare, 30);
     const auto exactReading = StrongSettings::parse("read=on", error);
     ASSERT_TRUE(exactReading) << error;
     EXPECT_TRUE(exactReading->ReadPlays);
@@ -537,6 +582,9 @@ TEST(StrongSettings, RefusesWithTheItemAndTheReason) {
         {"key=cards", "key takes plays or table"},
         {"settle=mean", "settle takes max or split"},
         {"own=strong", "own takes classic or greedy"},
+        {"fit=yes", "fit takes off or on"},
+        {"tail=0", "tail takes a whole number 1..100"},
+        {"tail=101", "tail takes a whole number 1..100"},
         {"speed=9", "'speed=9': unknown key"},
         {"rollouts", "'rollouts': not key=value"},
         {"rollouts=100,", "'': an empty item"},
