@@ -21,6 +21,9 @@ class Strategy {
     // Whether a decision may take long enough (a search) that a window should make it on another
     // thread.
     virtual bool Searches() const { return false; }
+    // A match begins. A player that learns from the plays it sees forgets them here, so that a match
+    // plays alike from its number whatever was played before it.
+    virtual void NewMatch() {}
 };
 
 // The classic computer player: ChooseComputerMove. Stateless, so one instance serves every seat.

@@ -553,6 +553,10 @@ StrongStrategy& StrongStrategy::operator=(const StrongStrategy& other) {
     return *this;
 }
 
+void StrongStrategy::NewMatch() {
+    opponents_ = OpponentModel(settings_.Trust / 100.0);
+}
+
 ComputerChoice StrongStrategy::DecideWithin(const PlayerView& v, ComputerReasoning* why,
                                             const DecisionBudget& budget) {
     if (budget.stopped()) return ChooseComputerMove(v, why);

@@ -72,6 +72,7 @@ class StrongStrategy final : public Strategy {
                                 const DecisionBudget& budget) override;
 
     bool Searches() const override { return true; }
+    void NewMatch() override;
 
     const StrongSettings& settings() const { return settings_; }
 

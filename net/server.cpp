@@ -87,6 +87,7 @@ struct TableServer::Slot {
     OneBased<bool, 4> awaited{};
     int pendingTurn = -1;             // the turn a computer decision is being made for
     std::shared_ptr<Strategy> strong; // one decision at a time per table, so one for all its seats
+    int strongMatch = 0;              // the match the strong player last decided in
     qint64 awaySince = 0;             // when its last person went away, 0 while one is connected
 };
 
@@ -762,6 +763,10 @@ void TableServer::decide(Slot& s, int seat) {
     const QString code = t.code();
     const int match = t.matchesStarted(), turn = t.turn();
     std::shared_ptr<Strategy> strategy = s.strong;
+    if (strategy && s.strongMatch != match) { // what it learnt of the last match's players is forgotten
+        strategy->NewMatch();
+        s.strongMatch = match;
+    }
     const std::atomic<bool>* stop = &stopping_;
     // The worker gets its own copy of the state and the seat's strategy; it sees only the seat's view.
     pool_.start([this, code, match, turn, seat, strategy, stop, state = t.state()] {

@@ -12,6 +12,8 @@ void StartMatch(Game& g) {
     for (Control* c : {&w.BitBtn2, &w.Inizio_Gioco, &w.BConta_Punti, &w.Ultima}) c->hide();
 
     g.QuitRequested = false;
+    for (Strategy* seat : g.Seats)
+        if (seat) seat->NewMatch();
     BeginMatch(s);
     StartHand(g);
     StartDeal(g);

@@ -418,6 +418,57 @@ TEST(OpponentModel, LearnsHowClassicAnOpponentPlays) {
     EXPECT_EQ(vsClassic.changedOnSecondLook + vsAny.changedOnSecondLook, 0);
 }
 
+// Seat 1 plays as the classic player, and shows each view it moves in to a strong player, which learns.
+struct Teacher final : Policy {
+    StrongStrategy& strong;
+    explicit Teacher(StrongStrategy& s) : strong(s) {}
+    Move Choose(const GameState& s, int p) override {
+        strong.Decide(PlayerView::of(s, p), nullptr);
+        return classic.Choose(s, p);
+    }
+};
+
+// What the strong player learnt in a match is forgotten when the next begins: it then decides as a fresh
+// one does, so a match plays alike from its number whatever came before it.
+TEST(StrongPlayer, ANewMatchForgetsWhatTheLastTaught) {
+    StrongStrategy taught(3, smallSearch());
+    Teacher teacher(taught);
+    AnyMove any(4);
+    {
+        GameState s(std::make_unique<SeededRandom>(9));
+        SetNumPlayers(s, 2);
+        BeginMatch(s);
+        const SeatPolicies seats{nullptr, &teacher, &any, nullptr, nullptr};
+        for (int h = 0; h < 4; ++h) PlayHand(s, seats);
+    }
+    int differedBefore = 0, compared = 0;
+    for (const Spot& spot : spots(16)) {
+        if (spot.players != 2 || spot.plays < 6) continue;
+        const GameState s = positionAfter(spot.players, spot.seed, spot.hands, spot.plays);
+        const PlayerView v = PlayerView::of(s, PlayerToMove(s));
+        if (LegalMoves(v).size() < 2) continue;
+        ++compared;
+        StrongStrategy learnt(taught), fresh(3, smallSearch());
+        ComputerReasoning learntWhy, freshWhy;
+        learnt.Decide(v, &learntWhy);
+        fresh.Decide(v, &freshWhy);
+        bool same = learntWhy.Searched.size() == freshWhy.Searched.size();
+        for (std::size_t i = 0; same && i < freshWhy.Searched.size(); ++i)
+            same = learntWhy.Searched[i].Value == freshWhy.Searched[i].Value;
+        differedBefore += !same;
+
+        StrongStrategy forgot(taught);
+        forgot.NewMatch();
+        ComputerReasoning forgotWhy;
+        EXPECT_EQ(MoveOf(forgot.Decide(v, &forgotWhy)), MoveOf(fresh.Decide(v, &freshWhy)));
+        ASSERT_EQ(forgotWhy.Searched.size(), freshWhy.Searched.size());
+        for (std::size_t i = 0; i < freshWhy.Searched.size(); ++i)
+            EXPECT_EQ(forgotWhy.Searched[i].Value, freshWhy.Searched[i].Value) << "seed " << spot.seed;
+    }
+    EXPECT_GT(compared, 2);
+    EXPECT_GT(differedBefore, 0) << "what it learnt never showed, so its forgetting is not tested";
+}
+
 TEST(MatchOdds, APointIsWorthWhatTheScoreMakesIt) {
     const MatchOdds odds = MatchOdds::of(2, 11);
     EXPECT_EQ(odds.winAfterHand(11, 3), 1.0);

@@ -104,6 +104,11 @@ Strategy& Simulator::playerNamed(const std::string& name) {
     return *player;
 }
 
+// Every player made, the human seat's too, forgets the last match's plays.
+void Simulator::newMatch() {
+    for (const auto& player : made_) player->NewMatch();
+}
+
 bool Simulator::humanToMove() const {
     return PlayerToMove(game_.S) == game_.S.HumanPlayer();
 }
@@ -155,6 +160,7 @@ void Simulator::startFirstMatch() {
         SetNumPlayers(g.S, options_.players);
         g.S.PointsToWin = options_.target;
         g.S.HouseRules = options_.rules;
+        newMatch();
         BeginMatch(g.S);
         return;
     }
@@ -162,6 +168,7 @@ void Simulator::startFirstMatch() {
     (options_.players == 4 ? N4Giocatori1Click : N2Giocatori1Click)(g);
     SetHouseRules(g, options_.rules);
     (options_.target == 21 ? N21Points1Click : options_.target == 16 ? N16Points1Click : N11Points1Click)(g);
+    newMatch();
     NuovaPartita1Click(g);
 }
 
@@ -222,6 +229,7 @@ void Simulator::startNext() {
         return; // the direct hand begins itself
     }
     ++match_;
+    newMatch();
     if (options_.direct)
         BeginMatch(game_.S);
     else

@@ -32,6 +32,7 @@ class TimedStrategy final : public Strategy {
     ComputerChoice DecideWithin(const PlayerView& v, ComputerReasoning* why,
                                 const DecisionBudget& budget) override;
     bool Searches() const override { return inner_.Searches(); }
+    void NewMatch() override { inner_.NewMatch(); }
     const std::vector<double>& milliseconds() const { return ms_; }
 
   private:
@@ -53,6 +54,7 @@ class WatchedStrategy final : public Strategy {
         return inner_.DecideWithin(v, why, budget);
     }
     bool Searches() const override { return inner_.Searches(); }
+    void NewMatch() override { inner_.NewMatch(); }
 
   private:
     Strategy& inner_;
@@ -114,6 +116,7 @@ class Simulator final : public Person, public PlayListener {
     // The computer player named name, made on first use and shared by every seat that plays it; a player
     // that searches is timed.
     Strategy& playerNamed(const std::string& name);
+    void newMatch();
 
     Game game_;
     std::vector<std::unique_ptr<Strategy>> made_;
