@@ -53,6 +53,14 @@ GameState positionAfter(int players, std::uint64_t seed, int hands, int plays) {
     return s;
 }
 
+// The seats other than p, as the mask a deal reading takes.
+unsigned everyOtherSeat(const GameState& s, int p) {
+    unsigned seats = 0;
+    for (int q = 1; q <= s.NumPlayers; ++q)
+        if (q != p) seats |= 1u << q;
+    return seats;
+}
+
 // Positions all over a match, for both sizes of table.
 struct Spot {
     int players;
@@ -257,10 +265,7 @@ TEST(DealReading, TheRealDealAlwaysFitsTheClassicOpponents) {
         const GameState s = positionAfter(spot.players, spot.seed, spot.hands, spot.plays);
         const int p = PlayerToMove(s);
         const PlayerView v = PlayerView::of(s, p);
-        unsigned everyOther = 0;
-        for (int q = 1; q <= s.NumPlayers; ++q)
-            if (q != p) everyOther |= 1u << q;
-        DealReading reading(v, everyOther);
+        DealReading reading(v, everyOtherSeat(s, p));
         if (!reading.readsAnything()) continue;
         ++read;
         SCOPED_TRACE(::testing::Message() << "seed " << spot.seed << ", play " << spot.plays);
@@ -328,10 +333,7 @@ TEST(DealReading, ASoftReadingNeverRulesOutTheRealDealOfAnUnusualOpponent) {
             const int p = PlayerToMove(s);
             FindCaptureOptions(s, p);
             const PlayerView v = PlayerView::of(s, p);
-            unsigned everyOther = 0;
-            for (int q = 1; q <= players; ++q)
-                if (q != p) everyOther |= 1u << q;
-            DealReading reading(v, everyOther);
+            DealReading reading(v, everyOtherSeat(s, p));
             if (!reading.readsAnything()) continue;
             ++read;
             SCOPED_TRACE(::testing::Message() << players << " players, seed " << seed);
@@ -352,10 +354,7 @@ TEST(DealReading, AWorldThatExplainsThePlaysWeighsMoreThanOneThatDoesNot) {
         const GameState s = positionAfter(spot.players, spot.seed, spot.hands, spot.plays);
         const int p = PlayerToMove(s);
         const PlayerView v = PlayerView::of(s, p);
-        unsigned everyOther = 0;
-        for (int q = 1; q <= s.NumPlayers; ++q)
-            if (q != p) everyOther |= 1u << q;
-        DealReading reading(v, everyOther);
+        DealReading reading(v, everyOtherSeat(s, p));
         if (!reading.readsAnything()) continue;
         WorldSampler sampler(v);
         SearchRandom r{spot.seed};
