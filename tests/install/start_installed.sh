@@ -22,9 +22,19 @@ xvfb-run -a -s "-screen 0 1280x1024x24" bash -c '
     strace -f -qq -e trace=execve,%file -o "$VENTORA_TRACE" $VENTORA_EXEC &
     tracer=$!
     window=$(timeout 60 xdotool search --sync --name "^Ventora\$" | head -n1) || window=""
-    # WM_CLASS(STRING) = "instance", "class"
+    # WM_CLASS(STRING) = "instance", "class". The first window found by name may still be without its
+    # class, or be replaced by the one Qt maps, so every window of that name is asked, for a bounded while.
     class=""
-    [[ -n $window ]] && class=$(xprop -id "$window" WM_CLASS | sed -n "s/.*, \"\(.*\)\"\$/\1/p")
+    if [[ -n $window ]]; then
+        for _ in $(seq 50); do
+            for w in $(xdotool search --name "^Ventora\$" 2>/dev/null); do
+                c=$(xprop -id "$w" WM_CLASS 2>/dev/null | sed -n "s/.*, \"\(.*\)\"\$/\1/p")
+                [[ -n $c ]] && { window=$w class=$c; break; }
+            done
+            [[ -n $class ]] && break
+            sleep 0.2
+        done
+    fi
     program=$(pgrep -P "$tracer" | head -n1)
     [[ -n $program ]] && kill "$program"
     wait "$tracer" || true
