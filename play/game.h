@@ -12,6 +12,7 @@
 #include "play/hand_review.h"
 #include "play/human_choice.h"
 #include "rules/events.h"
+#include "rules/player_view.h"
 
 #include <memory>
 
@@ -46,6 +47,8 @@ struct Game {
     Game& operator=(const Game&) = delete;
 
     GameState S;
+    // The view of each seat onto S, made once with it.
+    SeatViews Views{S};
     // The language of every text the program shows, chosen from the menu; the game plays the same in both.
     int Language = Italian;
     HumanChoice Choice;
