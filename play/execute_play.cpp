@@ -7,10 +7,20 @@
 
 namespace ventora {
 
+namespace {
+
+// A computer seat's move is its strategy's choice among the turn's listed options; the person's is
+// checked in full.
+PlayRecord apply(GameState& s, int p, Move m) {
+    return p == s.HumanPlayer() ? ApplyPlay(s, p, m) : ApplyListedPlay(s, p, m);
+}
+
+} // namespace
+
 PlayRecord ExecuteCapture(Game& g, int p, int k, int h) {
     GameState& s = g.S;
     MainWindowModel& w = g.Form1;
-    const PlayRecord play = ApplyPlay(s, p, Move{h, k});
+    const PlayRecord play = apply(s, p, Move{h, k});
     if (g.listener) g.listener->onPlay(play);
 
     const TCaptureOption& o = s.CaptureOptions[k];
@@ -38,7 +48,7 @@ PlayRecord ExecuteCapture(Game& g, int p, int k, int h) {
 }
 
 PlayRecord LayDown(Game& g, int p, int h) {
-    const PlayRecord play = ApplyPlay(g.S, p, Move{h, 0});
+    const PlayRecord play = apply(g.S, p, Move{h, 0});
     if (g.listener) g.listener->onPlay(play);
     g.PlayFirstSlot = g.S.TableCount;
     return play;

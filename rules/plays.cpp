@@ -3,6 +3,7 @@
 #include "rules/house_rules.h"
 
 #include <algorithm>
+#include <cassert>
 #include <string>
 
 namespace ventora {
@@ -29,17 +30,23 @@ std::vector<Move> LegalMoves(const PlayerView& v) {
     return moves;
 }
 
-const char* IllegalMoveReason(const GameState& s, int p, Move m) {
+const char* UnlistedMoveReason(const GameState& s, int p, Move m) {
     if (p < 1 || p != PlayerToMove(s)) return "it is not the player's turn";
     if (m.HandPos < 1 || m.HandPos > s.CardsInHand || s.Hands[p][m.HandPos] == 0)
         return "the player holds no card at that position";
-    const Card c = s.Hands[p][m.HandPos];
-    const int v = CardValue(c);
+    const int v = CardValue(s.Hands[p][m.HandPos]);
     // What the table lets a card take was worked out with the turn's capture list.
     if (!m.captures()) return (s.TableReach >> v & 1u) ? "a card that can capture must capture" : nullptr;
     if (m.OptionIdx < 0 || m.OptionIdx > s.CaptureOptionCount()) return "there is no such capture option";
+    if (s.CaptureOptions[m.OptionIdx].HandIdx != m.HandPos) return "the capture option is another card's";
+    return nullptr;
+}
+
+const char* IllegalMoveReason(const GameState& s, int p, Move m) {
+    if (const char* why = UnlistedMoveReason(s, p, m)) return why;
+    if (!m.captures()) return nullptr;
+    const int v = CardValue(s.Hands[p][m.HandPos]);
     const TCaptureOption& o = s.CaptureOptions[m.OptionIdx];
-    if (o.HandIdx != m.HandPos) return "the capture option is another card's";
     const char* const wrong = "the rules do not let the card take those table cards";
     if (o.Count < 1 || o.Count > s.TableCount) return wrong;
     int sum = 0;
@@ -146,8 +153,10 @@ namespace {
 
 } // namespace
 
-PlayRecord ApplyPlay(GameState& s, int p, Move m) {
-    if (const char* why = IllegalMoveReason(s, p, m)) refuse(p, m, why);
+namespace {
+
+// The play of a move already checked.
+PlayRecord applyChecked(GameState& s, int p, Move m) {
     const Card c = s.Hands[p][m.HandPos];
     PlayRecord play{p, c, {}, 0, false};
     DealPlay* seen = s.DealPlayCount < MaxDealPlays ? &s.DealPlays[s.DealPlayCount++] : nullptr;
@@ -189,6 +198,20 @@ PlayRecord ApplyPlay(GameState& s, int p, Move m) {
     if (seen) seen->TookCount = static_cast<std::uint8_t>(count);
     play.sweep = s.SweepPending;
     return play;
+}
+
+} // namespace
+
+PlayRecord ApplyPlay(GameState& s, int p, Move m) {
+    if (const char* why = IllegalMoveReason(s, p, m)) refuse(p, m, why);
+    return applyChecked(s, p, m);
+}
+
+PlayRecord ApplyListedPlay(GameState& s, int p, Move m) {
+    if (const char* why = UnlistedMoveReason(s, p, m)) refuse(p, m, why);
+    // The list is the rules' own; a debugging build checks it all the same.
+    assert(IllegalMoveReason(s, p, m) == nullptr);
+    return applyChecked(s, p, m);
 }
 
 void ClosePlay(GameState& s, int p, int firstGap) {
