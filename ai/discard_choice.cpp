@@ -29,16 +29,22 @@ HeldSweepRisk candidatesRisk(const PlayerView& v, const DiscardList& d) {
     return HeldSweepRisk(std::span(d.value).subspan(1, std::max(d.n, 3)), v.SeenByValue, v.SeenCount);
 }
 
-// ResolveDiscard: 0 while two or more candidates are left, otherwise the chosen candidate 1..n.
-int resolveDiscard(const DiscardList& d) {
-    const unsigned left = d.all() & ~d.excluded;
-    if (left != 0) return (left & (left - 1)) == 0 ? std::countr_zero(left) : 0;
+// The candidate chosen once every one is excluded: the last that is not a coin, else the lowest.
+[[gnu::noinline]] int resolveExcludedAll(const DiscardList& d) {
     for (int i = d.n; i >= 1; --i)
         if (!IsCoin(d.card[i])) return i;
     int best = 1;
     for (int i = 2; i <= d.n; ++i)
         if (d.value[i] < d.value[best]) best = i;
     return best;
+}
+
+// ResolveDiscard: 0 while two or more candidates are left, otherwise the chosen candidate 1..n. Asked
+// after every rule of the cascade, so its usual answer is given inline.
+[[gnu::always_inline]] inline int resolveDiscard(const DiscardList& d) {
+    const unsigned left = d.all() & ~d.excluded;
+    if (left != 0) return (left & (left - 1)) == 0 ? std::countr_zero(left) : 0;
+    return resolveExcludedAll(d);
 }
 
 bool allOfOneValue(const DiscardList& d) {
