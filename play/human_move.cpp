@@ -26,7 +26,9 @@ void StartHumanTurn(Game& g) {
     c.OptionCount = {};
     c.OptionCursor = {};
     FindCaptureOptions(s, s.HumanPlayer());
-    for (int b = 1; b <= s.CardsInHand; ++b) c.OptionCount[b] = CapturesOf(s.CaptureOptions, b);
+    // Each option names its card: one walk over the list counts them all.
+    for (int k = 1; k <= s.CaptureOptionCount(); ++k)
+        if (const int b = s.CaptureOptions[k].HandIdx; b >= 1 && b <= s.CardsInHand) ++c.OptionCount[b];
     w.Image19.enabled = s.CardsInHand >= 1;
     w.Image20.enabled = s.CardsInHand >= 2;
     w.Image21.enabled = s.CardsInHand >= 3;
