@@ -15,6 +15,12 @@ bool humanToMove(const GameState& s) {
     return PlayerToMove(s) == s.HumanPlayer();
 }
 
+// Frames the table cards capture option k takes.
+void frameOption(Game& g, int k) {
+    const TCaptureOption& o = g.S.CaptureOptions[k];
+    for (int i = 1; i <= o.Count; ++i) g.Form1.TableFrames[o.TableIdx[i]]->show();
+}
+
 } // namespace
 
 void StartHumanTurn(Game& g) {
@@ -52,7 +58,10 @@ void HandCardClick(Game& g, int b) {
     if (c.OptionCount[b] > 0 && ++c.OptionCursor[b] > c.OptionCount[b]) c.OptionCursor[b] = 1;
     const Move m = NthMoveOf(s.CaptureOptions, b, std::max(c.OptionCursor[b], 1));
     c.CaptureChosen = m.captures();
-    if (c.CaptureChosen) c.SelectedOption = ShowOption(g, c.OptionCursor[b], b);
+    if (c.CaptureChosen) {
+        frameOption(g, m.OptionIdx);
+        c.SelectedOption = m.OptionIdx;
+    }
 }
 
 void Image19Click(Game& g) {
@@ -69,8 +78,7 @@ int ShowOption(Game& g, int n, int b) {
     const GameState& s = g.S;
     const Move m = NthMoveOf(s.CaptureOptions, b, n);
     if (!m.captures()) return 0;
-    const TCaptureOption& o = s.CaptureOptions[m.OptionIdx];
-    for (int i = 1; i <= o.Count; ++i) g.Form1.TableFrames[o.TableIdx[i]]->show();
+    frameOption(g, m.OptionIdx);
     return m.OptionIdx;
 }
 
