@@ -4,6 +4,7 @@
 #include "rules/plays.h"
 
 #include <algorithm>
+#include <bit>
 
 namespace ventora {
 
@@ -17,6 +18,20 @@ PlayRecord apply(GameState& s, int p, Move m) {
 
 } // namespace
 
+void FrameOption(Game& g, int k) {
+    const TCaptureOption& o = g.S.CaptureOptions[k];
+    for (int i = 1; i <= o.Count; ++i) {
+        g.Form1.TableFrames[o.TableIdx[i]]->show();
+        g.FramedSlots |= std::uint64_t{1} << o.TableIdx[i];
+    }
+}
+
+void UnframeTable(Game& g) {
+    for (std::uint64_t left = g.FramedSlots; left != 0; left &= left - 1)
+        g.Form1.TableFrames[std::countr_zero(left)]->hide();
+    g.FramedSlots = 0;
+}
+
 PlayRecord ExecuteCapture(Game& g, int p, int k, int h) {
     GameState& s = g.S;
     MainWindowModel& w = g.Form1;
@@ -27,8 +42,8 @@ PlayRecord ExecuteCapture(Game& g, int p, int k, int h) {
     const int side = SideOf(p);
     if (p != s.HumanPlayer()) {
         w.HandImages[p][h]->showPicture(play.card);
-        for (int slot = 1; slot <= s.TableCount; ++slot) w.TableFrames[slot]->hide();
-        for (int i = 1; i <= o.Count; ++i) w.TableFrames[o.TableIdx[i]]->show();
+        UnframeTable(g);
+        FrameOption(g, k);
     }
     if (play.sweep) {
         (side == 1 ? w.Image23 : w.Image24).show();
@@ -78,7 +93,7 @@ void FinishPlay(Game& g, int p) {
         else
             w.TableSlots[slot]->hide();
     }
-    for (int slot = 1; slot <= s.TableCount; ++slot) w.TableFrames[slot]->hide();
+    UnframeTable(g);
     HideHandFrames(w, s.CardsPerDeal);
     AdvanceTurn(g);
 }

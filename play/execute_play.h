@@ -13,6 +13,12 @@ PlayRecord ExecuteCapture(Game& g, int p, int k, int h);
 // ApplyListedPlay for a computer seat).
 PlayRecord LayDown(Game& g, int p, int h);
 
+// Frames the table cards capture option k takes, and keeps them in Game::FramedSlots.
+void FrameOption(Game& g, int k);
+
+// Hides the frames of Game::FramedSlots.
+void UnframeTable(Game& g);
+
 // Closes a play of player p (ClosePlay), redraws his hand and the table, and passes the turn.
 void FinishPlay(Game& g, int p);
 

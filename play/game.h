@@ -60,6 +60,9 @@ struct Game {
     Person& person;
     PlayListener* listener = nullptr;
     int PlayFirstSlot = 1; // the first table slot the play on screen changed, for closing it
+    // The table slots (bit k for slot k) whose frames the turn has shown: a capture chosen or made, for
+    // FinishPlay to hide those and no others.
+    std::uint64_t FramedSlots = 0;
 
     // One of every computer player the program offers, in the order of Players().
     std::vector<std::unique_ptr<Strategy>> Computers;

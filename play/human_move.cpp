@@ -15,12 +15,6 @@ bool humanToMove(const GameState& s) {
     return PlayerToMove(s) == s.HumanPlayer();
 }
 
-// Frames the table cards capture option k takes.
-void frameOption(Game& g, int k) {
-    const TCaptureOption& o = g.S.CaptureOptions[k];
-    for (int i = 1; i <= o.Count; ++i) g.Form1.TableFrames[o.TableIdx[i]]->show();
-}
-
 } // namespace
 
 void StartHumanTurn(Game& g) {
@@ -50,7 +44,9 @@ void HandCardClick(Game& g, int b) {
         return;
     w.BitBtn1.show();
     c.SelectedHandCard = b;
+    // Every frame of the table, as a remote table frames other seats' plays too.
     for (int k = 1; k <= s.TableCount; ++k) w.TableFrames[k]->hide();
+    g.FramedSlots = 0;
     HideHandFrames(w, s.CardsPerDeal);
     w.HandFrames[b]->show();
     w.Label4.hide();
@@ -59,7 +55,7 @@ void HandCardClick(Game& g, int b) {
     const Move m = NthMoveOf(s.CaptureOptions, b, std::max(c.OptionCursor[b], 1));
     c.CaptureChosen = m.captures();
     if (c.CaptureChosen) {
-        frameOption(g, m.OptionIdx);
+        FrameOption(g, m.OptionIdx);
         c.SelectedOption = m.OptionIdx;
     }
 }
@@ -78,7 +74,7 @@ int ShowOption(Game& g, int n, int b) {
     const GameState& s = g.S;
     const Move m = NthMoveOf(s.CaptureOptions, b, n);
     if (!m.captures()) return 0;
-    frameOption(g, m.OptionIdx);
+    FrameOption(g, m.OptionIdx);
     return m.OptionIdx;
 }
 
