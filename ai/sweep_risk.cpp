@@ -9,7 +9,8 @@ namespace ventora {
                                                                     int seenCount)
     : seenByValue_(seenByValue), seenCount_(seenCount) {
     for (const int value : held) {
-        ++same_[static_cast<std::size_t>(value)];
+        // A value past 0..10 is no card's and equals no v asked for.
+        if (value >= 0 && value <= 10) ++same_[static_cast<std::size_t>(value)];
         held_ += value != 0;
     }
     unseen_ = CardsInDeck - (seenCount + held_);

@@ -8,8 +8,8 @@ namespace ventora {
 // cards, and the facts of the turn; and what a person there can remember: who took which cards and how
 // many sweeps, the scores, the order of play and every play of the running deal. A computer player
 // decides from this alone, so it can never look at another hand or at the deck. It is a window onto the
-// state: every field refers into it, so a view made once follows the state for as long as the state
-// lives, and each turn needs no new one.
+// state: every field but Player refers into it, so a view made once follows the state for as long as the
+// state lives, and each turn needs no new one.
 struct PlayerView {
     const HandCards& Hand;
     const int& CardsInHand;
