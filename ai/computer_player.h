@@ -10,7 +10,7 @@
 namespace ventora {
 
 // The computer player's estimate of how many cards of value v (0..10, 0 for an empty table) the next
-// player holds, from the counts of exposed cards and the values (0 for none) of cards it holds.
+// player holds, from the counts of exposed cards and the values (1..10, 0 for none) of cards it holds.
 // Pure and allocation-free, as is everything here.
 double SweepRisk(int v, std::span<const int> held, const OneBased<int, 10>& SeenByValue, int SeenCount);
 

@@ -1,5 +1,7 @@
 #include "ai/computer_player.h"
 
+#include <cassert>
+
 namespace ventora {
 
 // A hand holds three cards, rarely more: the loop is left plain, as the setup of a vectorised one would
@@ -9,8 +11,8 @@ namespace ventora {
                                                                     int seenCount)
     : seenByValue_(seenByValue), seenCount_(seenCount) {
     for (const int value : held) {
-        // A value past 0..10 is no card's and equals no v asked for.
-        if (value >= 0 && value <= 10) ++same_[static_cast<std::size_t>(value)];
+        assert(value >= 0 && value <= 10); // a card's value, or 0 for none
+        ++same_[static_cast<std::size_t>(value)];
         held_ += value != 0;
     }
     unseen_ = CardsInDeck - (seenCount + held_);
