@@ -300,7 +300,7 @@ void NetTable::showWaitingRoom() {
         waitingRoom_->show();
     }
     waitingRoom_->showTable(link_.code(), link_.isHost() ? addressToGive() : link_.url().toString(),
-                            link_.settings().NumPlayers, link_.seats(), link_.seat());
+                            link_.settings(), link_.seats(), link_.seat());
 }
 
 void NetTable::closeWaitingRoom() {

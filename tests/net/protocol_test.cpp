@@ -77,8 +77,11 @@ TEST(Protocol, RefusesEveryMalformedMessageNamingTheFault) {
          "bad-field:take"},
         {"{\"type\":\"create\",\"v\":2,\"name\":\"A\",\"rules\":\"napola,napola\"}", "bad-field:rules"},
         {"{\"type\":\"create\",\"v\":2,\"name\":\"A\",\"rules\":\"lucky-sevens\"}", "bad-field:rules"},
+        // The deals of four: at a table of two (whichever field comes first), or both at once.
         {"{\"type\":\"create\",\"v\":2,\"name\":\"A\",\"rules\":\"scopone\"}", "bad-field:rules"},
-        {"{\"type\":\"create\",\"v\":2,\"name\":\"A\",\"players\":4,\"rules\":\"scientifico\"}",
+        {"{\"type\":\"create\",\"v\":2,\"name\":\"A\",\"rules\":\"scientifico\",\"players\":2}",
+         "bad-field:rules"},
+        {"{\"type\":\"create\",\"v\":2,\"name\":\"A\",\"players\":4,\"rules\":\"scopone,scientifico\"}",
          "bad-field:rules"},
         {"{\"type\":\"create\",\"v\":2,\"name\":\"A\",\"rules\":[\"napola\"]}", "bad-field:rules"},
         {"{\"type\":\"create\",\"v\":2,\"name\":\"A\",\"rules\":\"napola,\"}", "bad-field:rules"},
@@ -132,6 +135,24 @@ TEST(Protocol, ReadsEveryMessageWithItsFields) {
     EXPECT_FALSE(TableSettings::fromJson(old)->rules.any());
     old.insert("rules", "napola,bogus");
     EXPECT_FALSE(TableSettings::fromJson(old).has_value());
+
+    // A table of four may deal the hand whole, and its journal keeps the deal; a journal that claims
+    // it for two players is not a table.
+    for (const char* deal : {"scopone", "scientifico"}) {
+        const QByteArray json =
+            QByteArray("{\"type\":\"create\",\"v\":2,\"name\":\"S\",\"players\":4,\"rules\":\"") + deal +
+            ",napola\"}";
+        const ClientMessage whole = parsed(json.constData());
+        EXPECT_EQ(whole.settings.rules.Scopone, deal == std::string("scopone"));
+        EXPECT_EQ(whole.settings.rules.Scientifico, deal == std::string("scientifico"));
+        EXPECT_TRUE(whole.settings.rules.Napola);
+        const auto journalled = TableSettings::fromJson(whole.settings.toJson());
+        ASSERT_TRUE(journalled.has_value());
+        EXPECT_EQ(journalled->rules, whole.settings.rules);
+        QJsonObject two = whole.settings.toJson();
+        two.insert("players", 2);
+        EXPECT_FALSE(TableSettings::fromJson(two).has_value()) << deal;
+    }
 
     const ClientMessage ready = parsed("{\"type\":\"ready\",\"v\":2,\"hand\":3}");
     EXPECT_EQ(ready.type, ClientType::Ready);
