@@ -452,7 +452,18 @@ class SharedTableTest : public QObject {
             QCOMPARE(bruno.net().waitingRoom()->rulesLine()->text(),
                      QString::fromLatin1(rules.Scopone ? "Scopone" : "Scopone scientifico"));
             int widest = 0; // the most cards a window showed face up at once
+            bool hinted = false;
             const auto look = [&] {
+                // The hint reasons over the whole hand too, and frames one of the person's own cards.
+                if (!hinted && humanToChoose(bruno.w()) && bruno.s().CardsInHand > 3) {
+                    hinted = true;
+                    bruno.window->press(Hint1Click);
+                    QVERIFY(bruno.window->game().Reasoning.Hint().has_value());
+                    int framed = 0;
+                    for (int i = 1; i <= bruno.s().CardsInHand; ++i)
+                        framed += bruno.w().HintHandFrames[i].visible;
+                    QCOMPARE(framed, 1);
+                }
                 for (Player* p : {&anna, &bruno}) {
                     QVERIFY2(!p->w().Ultima.visible, "a hand dealt whole has no last deal");
                     int shown = 0;
@@ -470,6 +481,7 @@ class SharedTableTest : public QObject {
             };
             playMatch({&anna, &bruno}, journal, rules.Scopone ? 90 : 100, -1, 1, look);
             QCOMPARE(widest, dealt);
+            QVERIFY(hinted);
             for (Player* p : {&anna, &bruno}) {
                 std::set<int> everyKey;
                 for (int k = 1; k <= dealt; ++k) everyKey.insert(k);
