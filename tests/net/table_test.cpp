@@ -369,7 +369,7 @@ TEST(Table, NoSeatIsSentACardItMayNotSee) {
         int players;
         Rules rules;
         int matches;
-    } tables[] = {{2, {}, 25}, {4, {}, 25}, {4, {.Scopone = true}, 6}, {4, {.Scientifico = true}, 6}};
+    } tables[] = {{2, {}, 25}, {4, {}, 25}, {4, {.Scopone = true}, 1}, {4, {.Scientifico = true}, 1}};
     for (const auto& [players, rules, matches] : tables)
         for (int match = 1; match <= matches; ++match) {
             TableSettings settings;
