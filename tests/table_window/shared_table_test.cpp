@@ -466,13 +466,13 @@ class SharedTableTest : public QObject {
                 }
                 for (Player* p : {&anna, &bruno}) {
                     QVERIFY2(!p->w().Ultima.visible, "a hand dealt whole has no last deal");
+                    // Drawn on the window too, where the fan lays it out.
+                    p->window->render();
                     int shown = 0;
                     for (int i = 1; i <= MaxHandCards; ++i) {
                         const Control& card = *p->w().HandImages[4][i];
                         if (!card.visible) continue;
                         ++shown;
-                        // Drawn on the window too, where the fan lays it out.
-                        p->window->render();
                         QWidget* widget = p->window->widgetOf(card);
                         QVERIFY(widget && widget->isVisible());
                     }
