@@ -14,7 +14,7 @@ namespace ventora::ui {
 
 namespace {
 
-constexpr int ProtocolVersion = 2; // the table server's (net/protocol.h), which this window speaks
+constexpr int ProtocolVersion = 3; // the table server's (net/protocol.h), which this window speaks
 constexpr qsizetype MaxFrameChars = 64 * 1024; // a view is about a kilobyte
 constexpr int MaxNameChars = 64;
 constexpr int FirstRetryMs = 500;

@@ -772,7 +772,7 @@ class SharedTableTest : public QObject {
             s->setParent(&other); // gone with the server
             connect(s, &QWebSocket::textMessageReceived, s, [s](const QString&) {
                 s->sendTextMessage(
-                    QStringLiteral(R"({"type":"error","code":"version","message":"update","v":3})"));
+                    QStringLiteral(R"({"type":"error","code":"version","message":"update","v":4})"));
             });
         });
         carla.net().join(QUrl(QStringLiteral("ws://127.0.0.1:%1").arg(other.serverPort())),
@@ -789,58 +789,58 @@ class SharedTableTest : public QObject {
     void framesThatDoNotFitAreDropped() {
         TableLink link;
         const auto frame = [](const char* json) { return QJsonDocument::fromJson(json).object(); };
-        QVERIFY(link.read(frame(R"({"type":"joined","v":2,"code":"ACEF-HJKM-NPRT","seat":2,"host":false,
+        QVERIFY(link.read(frame(R"({"type":"joined","v":3,"code":"ACEF-HJKM-NPRT","seat":2,"host":false,
             "token":"0123456789abcdef0123456789abcdef",
             "settings":{"players":2,"target":11,"computer":"classic","hints":true,"turnTimeout":30}})"))
                     .empty());
         QCOMPARE(link.seat(), 2);
         const char* good =
-            R"({"type":"view","v":2,"seat":2,"toMove":1,"deal":1,"dealsPerHand":6,"hand":[5,17,33],
+            R"({"type":"view","v":3,"seat":2,"toMove":1,"deal":1,"dealsPerHand":6,"hand":[5,17,33],
             "table":[2,3,14,27],"handCounts":[3,3],"captured":[[],[]],"sweeps":[0,0],"points":[0,0],"target":11,
             "lastTaker":0,"match":12,"handNumber":1,"turn":0,"running":true})";
         QCOMPARE(link.read(frame(good)).size(), std::size_t(1));
         const char* bad[] = {
             // another seat's view, another version, a card out of the deck, a card twice, a hand that
             // does not match its count, a count list of the wrong size, a fraction
-            R"({"type":"view","v":2,"seat":1,"toMove":1,"deal":1,"hand":[5,17,33],"table":[],"handCounts":[3,3],"captured":[[],[]],"sweeps":[0,0],"points":[0,0],"lastTaker":0,"match":12,"handNumber":1,"turn":0,"running":true})",
-            R"({"type":"view","v":3,"seat":2,"toMove":1,"deal":1,"hand":[5,17,33],"table":[],"handCounts":[3,3],"captured":[[],[]],"sweeps":[0,0],"points":[0,0],"lastTaker":0,"match":12,"handNumber":1,"turn":0,"running":true})",
-            R"({"type":"view","v":2,"seat":2,"toMove":1,"deal":1,"hand":[5,17,41],"table":[],"handCounts":[3,3],"captured":[[],[]],"sweeps":[0,0],"points":[0,0],"lastTaker":0,"match":12,"handNumber":1,"turn":0,"running":true})",
-            R"({"type":"view","v":2,"seat":2,"toMove":1,"deal":1,"hand":[5,17,33],"table":[5],"handCounts":[3,3],"captured":[[],[]],"sweeps":[0,0],"points":[0,0],"lastTaker":0,"match":12,"handNumber":1,"turn":0,"running":true})",
-            R"({"type":"view","v":2,"seat":2,"toMove":1,"deal":1,"hand":[5,17],"table":[],"handCounts":[3,3],"captured":[[],[]],"sweeps":[0,0],"points":[0,0],"lastTaker":0,"match":12,"handNumber":1,"turn":0,"running":true})",
-            R"({"type":"view","v":2,"seat":2,"toMove":1,"deal":1,"hand":[5,17,33],"table":[],"handCounts":[3,3,3],"captured":[[],[]],"sweeps":[0,0],"points":[0,0],"lastTaker":0,"match":12,"handNumber":1,"turn":0,"running":true})",
-            R"({"type":"view","v":2,"seat":2,"toMove":1.5,"deal":1,"hand":[5,17,33],"table":[],"handCounts":[3,3],"captured":[[],[]],"sweeps":[0,0],"points":[0,0],"lastTaker":0,"match":12,"handNumber":1,"turn":0,"running":true})",
+            R"({"type":"view","v":3,"seat":1,"toMove":1,"deal":1,"hand":[5,17,33],"table":[],"handCounts":[3,3],"captured":[[],[]],"sweeps":[0,0],"points":[0,0],"lastTaker":0,"match":12,"handNumber":1,"turn":0,"running":true})",
+            R"({"type":"view","v":4,"seat":2,"toMove":1,"deal":1,"hand":[5,17,33],"table":[],"handCounts":[3,3],"captured":[[],[]],"sweeps":[0,0],"points":[0,0],"lastTaker":0,"match":12,"handNumber":1,"turn":0,"running":true})",
+            R"({"type":"view","v":3,"seat":2,"toMove":1,"deal":1,"hand":[5,17,41],"table":[],"handCounts":[3,3],"captured":[[],[]],"sweeps":[0,0],"points":[0,0],"lastTaker":0,"match":12,"handNumber":1,"turn":0,"running":true})",
+            R"({"type":"view","v":3,"seat":2,"toMove":1,"deal":1,"hand":[5,17,33],"table":[5],"handCounts":[3,3],"captured":[[],[]],"sweeps":[0,0],"points":[0,0],"lastTaker":0,"match":12,"handNumber":1,"turn":0,"running":true})",
+            R"({"type":"view","v":3,"seat":2,"toMove":1,"deal":1,"hand":[5,17],"table":[],"handCounts":[3,3],"captured":[[],[]],"sweeps":[0,0],"points":[0,0],"lastTaker":0,"match":12,"handNumber":1,"turn":0,"running":true})",
+            R"({"type":"view","v":3,"seat":2,"toMove":1,"deal":1,"hand":[5,17,33],"table":[],"handCounts":[3,3,3],"captured":[[],[]],"sweeps":[0,0],"points":[0,0],"lastTaker":0,"match":12,"handNumber":1,"turn":0,"running":true})",
+            R"({"type":"view","v":3,"seat":2,"toMove":1.5,"deal":1,"hand":[5,17,33],"table":[],"handCounts":[3,3],"captured":[[],[]],"sweeps":[0,0],"points":[0,0],"lastTaker":0,"match":12,"handNumber":1,"turn":0,"running":true})",
             // a play of no seat, of a card taken twice, of a card out of the deck; a score without its
             // figures
-            R"({"type":"played","v":2,"seat":3,"pos":1,"card":5,"took":[],"sweep":false,"turn":1})",
+            R"({"type":"played","v":3,"seat":3,"pos":1,"card":5,"took":[],"sweep":false,"turn":1})",
             // a play from no place in the hand, or none told; a clock of no seat or of negative time;
             // whom the next hand waits for, a seat twice or not a list; a table of rules unknown here
-            R"({"type":"played","v":2,"seat":1,"pos":4,"card":5,"took":[],"sweep":false,"turn":1})",
-            R"({"type":"played","v":2,"seat":1,"card":5,"took":[],"sweep":false,"turn":1})",
+            R"({"type":"played","v":3,"seat":1,"pos":4,"card":5,"took":[],"sweep":false,"turn":1})",
+            R"({"type":"played","v":3,"seat":1,"card":5,"took":[],"sweep":false,"turn":1})",
             // a deal's play from a fourth place in the hand, or taking slots out of order
-            R"({"type":"view","v":2,"seat":2,"toMove":1,"deal":1,"hand":[5,17,33],"table":[2,3,14,27],"handCounts":[3,3],"captured":[[],[]],"sweeps":[0,0],"points":[0,0],"lastTaker":0,"match":12,"handNumber":1,"turn":0,"running":true,"dealTable":[2,3,14,27],"dealPlays":[{"seat":1,"pos":4,"card":9,"slots":[]}]})",
-            R"({"type":"view","v":2,"seat":2,"toMove":1,"deal":1,"hand":[5,17,33],"table":[2,3,14,27],"handCounts":[3,3],"captured":[[],[]],"sweeps":[0,0],"points":[0,0],"lastTaker":0,"match":12,"handNumber":1,"turn":0,"running":true,"dealTable":[2,3,14,27],"dealPlays":[{"seat":1,"pos":1,"card":9,"slots":[3,1]}]})",
-            R"({"type":"clock","v":2,"turn":3,"seat":3,"ms":1000})",
-            R"({"type":"clock","v":2,"turn":3,"seat":1,"ms":-5})",
-            R"({"type":"nextHand","v":2,"hand":1,"waiting":[1,1]})",
-            R"({"type":"nextHand","v":2,"hand":1,"waiting":2})",
-            R"({"type":"joined","v":2,"code":"ACEF-HJKM-NPRT","seat":1,"host":false,
+            R"({"type":"view","v":3,"seat":2,"toMove":1,"deal":1,"hand":[5,17,33],"table":[2,3,14,27],"handCounts":[3,3],"captured":[[],[]],"sweeps":[0,0],"points":[0,0],"lastTaker":0,"match":12,"handNumber":1,"turn":0,"running":true,"dealTable":[2,3,14,27],"dealPlays":[{"seat":1,"pos":4,"card":9,"slots":[]}]})",
+            R"({"type":"view","v":3,"seat":2,"toMove":1,"deal":1,"hand":[5,17,33],"table":[2,3,14,27],"handCounts":[3,3],"captured":[[],[]],"sweeps":[0,0],"points":[0,0],"lastTaker":0,"match":12,"handNumber":1,"turn":0,"running":true,"dealTable":[2,3,14,27],"dealPlays":[{"seat":1,"pos":1,"card":9,"slots":[3,1]}]})",
+            R"({"type":"clock","v":3,"turn":3,"seat":3,"ms":1000})",
+            R"({"type":"clock","v":3,"turn":3,"seat":1,"ms":-5})",
+            R"({"type":"nextHand","v":3,"hand":1,"waiting":[1,1]})",
+            R"({"type":"nextHand","v":3,"hand":1,"waiting":2})",
+            R"({"type":"joined","v":3,"code":"ACEF-HJKM-NPRT","seat":1,"host":false,
                 "settings":{"players":2,"target":11,"turnTimeout":30,"rules":"ace-takes-all,bogus"}})",
-            R"({"type":"played","v":2,"seat":1,"pos":1,"card":5,"took":[2,2],"sweep":false,"turn":1})",
-            R"({"type":"played","v":2,"seat":1,"pos":1,"card":0,"took":[],"sweep":false,"turn":1})",
-            R"({"type":"handOver","v":2,"hand":1,"points":[1,2]})",
-            R"({"type":"matchOver","v":2,"result":7})",
-            R"({"type":"seats","v":2,"seats":[{"seat":5,"person":true,"name":"x"}]})",
-            R"({"type":"nonsense","v":2})",
+            R"({"type":"played","v":3,"seat":1,"pos":1,"card":5,"took":[2,2],"sweep":false,"turn":1})",
+            R"({"type":"played","v":3,"seat":1,"pos":1,"card":0,"took":[],"sweep":false,"turn":1})",
+            R"({"type":"handOver","v":3,"hand":1,"points":[1,2]})",
+            R"({"type":"matchOver","v":3,"result":7})",
+            R"({"type":"seats","v":3,"seats":[{"seat":5,"person":true,"name":"x"}]})",
+            R"({"type":"nonsense","v":3})",
         };
         for (const char* json : bad) QVERIFY2(link.read(frame(json)).empty(), json);
         QCOMPARE(link.seat(), 2); // the joined frame of unknown rules moved nobody
         // The new messages read whole.
-        QCOMPARE(link.read(frame(R"({"type":"clock","v":2,"turn":3,"seat":1,"ms":1000})")).size(),
+        QCOMPARE(link.read(frame(R"({"type":"clock","v":3,"turn":3,"seat":1,"ms":1000})")).size(),
                  std::size_t(1));
-        QCOMPARE(link.read(frame(R"({"type":"nextHand","v":2,"hand":1,"waiting":[1]})")).size(),
+        QCOMPARE(link.read(frame(R"({"type":"nextHand","v":3,"hand":1,"waiting":[1]})")).size(),
                  std::size_t(1));
         const auto played = link.read(
-            frame(R"({"type":"played","v":2,"seat":1,"pos":2,"card":5,"took":[],"sweep":false,"turn":1})"));
+            frame(R"({"type":"played","v":3,"seat":1,"pos":2,"card":5,"took":[],"sweep":false,"turn":1})"));
         QCOMPARE(std::get<client::PlayShown>(played.at(0)).HandPos, 2);
         // A view checked whole is the seat's own: the other hand is a count.
         const auto events = link.read(frame(good));
@@ -859,7 +859,7 @@ class SharedTableTest : public QObject {
             return QJsonDocument::fromJson(json.toUtf8()).object();
         };
         const auto joined = [&](TableLink& link, int players, const char* rules) {
-            return link.read(frame(QStringLiteral(R"({"type":"joined","v":2,"code":"ACEF-HJKM-NPRT","seat":2,
+            return link.read(frame(QStringLiteral(R"({"type":"joined","v":3,"code":"ACEF-HJKM-NPRT","seat":2,
                 "host":false,"token":"0123456789abcdef0123456789abcdef","settings":{"players":%1,"target":11,
                 "turnTimeout":30,"rules":"%2"}})")
                                        .arg(players)
@@ -870,7 +870,7 @@ class SharedTableTest : public QObject {
             QStringList hand, counts;
             for (int c = 1; c <= held; ++c) hand << QString::number(c);
             for (int q = 1; q <= 4; ++q) counts << QString::number(q == 2 ? held : others);
-            return QStringLiteral(R"({"type":"view","v":2,"seat":2,"toMove":1,"deal":%1,"hand":[%2],
+            return QStringLiteral(R"({"type":"view","v":3,"seat":2,"toMove":1,"deal":%1,"hand":[%2],
                 "table":[],"handCounts":[%3],"captured":[[],[]],"sweeps":[0,0],"points":[0,0],"lastTaker":0,
                 "match":12,"handNumber":1,"turn":0,"running":true,"dealTable":[],"dealPlays":%4})")
                 .arg(deal)
@@ -878,7 +878,7 @@ class SharedTableTest : public QObject {
         };
         const auto played = [](int pos) {
             return QStringLiteral(
-                       R"({"type":"played","v":2,"seat":1,"pos":%1,"card":35,"took":[],"sweep":false,
+                       R"({"type":"played","v":3,"seat":1,"pos":%1,"card":35,"took":[],"sweep":false,
                 "turn":1})")
                 .arg(pos);
         };
