@@ -435,7 +435,8 @@ class SharedTableTest : public QObject {
     // A table of four may deal the hand whole. A scopone hand and a scientifico hand, each played to its
     // score by two people with the keys (1 to 9, and 0 for the tenth card) and two computer seats, agree
     // with the server's journal, and no window ever knows another's card. Each window fans the whole
-    // hand and never announces a last deal; the waiting room names the deal.
+    // hand and never announces a last deal; the waiting room names the deal. A cut connection seats the
+    // window again mid-hand.
     void aHandDealtWholeIsPlayedAtASharedTable() {
         for (const Rules rules : {Rules{.Scopone = true}, Rules{.Scientifico = true}}) {
             const int dealt = rules.Scopone ? 9 : 10;
@@ -479,7 +480,10 @@ class SharedTableTest : public QObject {
                     widest = std::max(widest, shown);
                 }
             };
-            playMatch({&anna, &bruno}, journal, rules.Scopone ? 90 : 100, -1, 1, look);
+            // In scientifico the joining window's connection is cut mid-hand: seated again, the deal's
+            // plays it is sent run past what a deal of three cards could hold.
+            playMatch({&anna, &bruno}, journal, rules.Scopone ? 90 : 100, rules.Scientifico ? 24 : -1, 1,
+                      look);
             QCOMPARE(widest, dealt);
             QVERIFY(hinted);
             for (Player* p : {&anna, &bruno}) {
