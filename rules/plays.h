@@ -109,8 +109,9 @@ PlayRecord ApplyPlay(GameState& s, int p, Move m);
 
 // ApplyPlay for a move taken from the turn's own list (LegalMoves, ForEachLegalMove, a strategy's choice
 // among the CaptureOptions FindCaptureOptions wrote): it refuses a move the list does not offer
-// (UnlistedMoveReason) but does not check the list's options again. Every move from outside (a person's
-// click, the network) goes through ApplyPlay.
+// (UnlistedMoveReason) but does not check the list's options again. Nothing from outside is taken on
+// trust: a person's click goes through ApplyPlay, and a play from the network is matched against the
+// turn's LegalMoves before it is played.
 PlayRecord ApplyListedPlay(GameState& s, int p, Move m);
 
 // Closes the gaps of a table of slots 1..count, from firstGap on (the slots before it have none): its
