@@ -56,10 +56,10 @@ int rankOptions(const PlayerView& v, int count, OneBased<TMoveCandidate, 5>& mc)
     return filled;
 }
 
-// The sum of the table values that option o leaves on a table whose values add up to sum.
+// The sum of the table values that option o leaves on a table whose values add up to sum: nothing once it
+// takes the whole table, otherwise what its cards, which add up to its value, leave.
 int remainingSum(const PlayerView& v, const TCaptureOption& o, int sum) {
-    for (int i = 1; i <= o.Count; ++i) sum -= v.TableValues[o.TableIdx[i]];
-    return sum;
+    return o.Count == v.TableCount ? 0 : sum - o.Value;
 }
 
 } // namespace
@@ -110,13 +110,6 @@ ComputerChoice fallback(const PlayerView& v, const OneBased<TMoveCandidate, 5>& 
 
 } // namespace
 
-// A table holds a few cards: the loop is left plain, as the setup of a vectorised one would cost more.
-[[gnu::optimize("no-tree-vectorize")]] int TableSum(const PlayerView& v) {
-    int sum = 0;
-    for (int t = 1; t <= v.TableCount; ++t) sum += v.TableValues[t];
-    return sum;
-}
-
 double OptionScore(const PlayerView& v, int k) {
     const TCaptureOption& o = v.CaptureOptions[k];
     double score = 0.0;
@@ -141,14 +134,15 @@ ComputerChoice ChooseComputerMove(const PlayerView& v, ComputerReasoning* why) {
 
     // The values of the cards held, and at least three as an ordinary hand has, the missing ones 0 (the
     // capture list leaves 0 past the last card): the risk of an empty table counts them.
-    const std::span<const int> held = std::span(v.HandValues).subspan(1, std::max(v.CardsInHand, 3));
+    const HeldSweepRisk riskOf(std::span(v.HandValues).subspan(1, std::max(v.CardsInHand, 3)), v.SeenByValue,
+                               v.SeenCount);
     const int sum = TableSum(v);
     for (int j = 1; j <= n; ++j) {
         const int remaining = remainingSum(v, v.CaptureOptions[mc[j].OptionIdx], sum);
         bool refused = false;
         double risk = 0.0;
         if (remaining <= 10) {
-            risk = SweepRisk(remaining, held, v.SeenByValue, v.SeenCount);
+            risk = riskOf(remaining);
             refused = risk > mc[j].Score;
         }
         if (why) {

@@ -23,22 +23,28 @@ struct DiscardList {
     bool isExcluded(int i) const { return (excluded >> i & 1u) != 0; }
 };
 
-double candidatesRisk(const PlayerView& v, const DiscardList& d, int value) {
-    // The candidates' values, and at least three as an ordinary hand has, the missing ones 0: the risk of
-    // an empty table counts them.
-    return SweepRisk(value, std::span(d.value).subspan(1, std::max(d.n, 3)), v.SeenByValue, v.SeenCount);
+// The sweep risk of the candidates' values, and at least three as an ordinary hand has, the missing ones
+// 0: the risk of an empty table counts them.
+HeldSweepRisk candidatesRisk(const PlayerView& v, const DiscardList& d) {
+    return HeldSweepRisk(std::span(d.value).subspan(1, std::max(d.n, 3)), v.SeenByValue, v.SeenCount);
 }
 
-// ResolveDiscard: 0 while two or more candidates are left, otherwise the chosen candidate 1..n.
-int resolveDiscard(const DiscardList& d) {
-    const unsigned left = d.all() & ~d.excluded;
-    if (left != 0) return (left & (left - 1)) == 0 ? std::countr_zero(left) : 0;
+// The candidate chosen once every one is excluded: the last that is not a coin, else the lowest.
+[[gnu::noinline]] int resolveExcludedAll(const DiscardList& d) {
     for (int i = d.n; i >= 1; --i)
         if (!IsCoin(d.card[i])) return i;
     int best = 1;
     for (int i = 2; i <= d.n; ++i)
         if (d.value[i] < d.value[best]) best = i;
     return best;
+}
+
+// ResolveDiscard: 0 while two or more candidates are left, otherwise the chosen candidate 1..n. Asked
+// after every rule of the cascade, so its usual answer is given inline.
+[[gnu::always_inline]] inline int resolveDiscard(const DiscardList& d) {
+    const unsigned left = d.all() & ~d.excluded;
+    if (left != 0) return (left & (left - 1)) == 0 ? std::countr_zero(left) : 0;
+    return resolveExcludedAll(d);
 }
 
 bool allOfOneValue(const DiscardList& d) {
@@ -70,12 +76,13 @@ int chooseDiscard(const PlayerView& v, DiscardList& d, DiscardRule& rule) {
         return 1; // unreachable: of one value, at most one card is a coin
     }
 
+    const HeldSweepRisk riskOf = candidatesRisk(v, d);
     const int S = TableSum(v);
     if (S < 10) {
         int risky = 0;
         for (int i = 1; i <= d.n; ++i) {
             if (S + d.value[i] > 10) continue;
-            const double r = candidatesRisk(v, d, S + d.value[i]);
+            const double r = riskOf(S + d.value[i]);
             if (r > 0) d.excluded |= 1u << i, d.risk[i] = r, ++risky;
         }
         if (risky == d.n) {
@@ -97,7 +104,7 @@ int chooseDiscard(const PlayerView& v, DiscardList& d, DiscardRule& rule) {
     rule = DiscardRule::Sixes;
     if (int i = excludeAndResolve(d, d.sixes)) return i;
 
-    if (candidatesRisk(v, d, 7) > 0) {
+    if (riskOf(7) > 0) {
         const auto& t = v.TableValues;
         const int n = v.TableCount;
         rule = DiscardRule::SevenSingle;

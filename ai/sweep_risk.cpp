@@ -1,21 +1,25 @@
 #include "ai/computer_player.h"
 
+#include <cassert>
+
 namespace ventora {
 
-// Every count is a signed int, so that 4 - seen and 40 - (SeenCount + k) may go below zero as the
-// rules allow; only the final division and product are done in floating point. A hand holds three cards,
-// rarely more: the loop is left plain, as the setup of a vectorised one would cost more than the loop.
-[[gnu::optimize("no-tree-vectorize")]] double SweepRisk(int v, std::span<const int> held,
-                                                        const OneBased<int, 10>& SeenByValue, int SeenCount) {
-    int same = 0, k = 0; // for v = 0, same counts the missing cards
+// A hand holds three cards, rarely more: the loop is left plain, as the setup of a vectorised one would
+// cost more than the loop.
+[[gnu::optimize("no-tree-vectorize")]] HeldSweepRisk::HeldSweepRisk(std::span<const int> held,
+                                                                    const OneBased<int, 10>& seenByValue,
+                                                                    int seenCount)
+    : seenByValue_(seenByValue), seenCount_(seenCount) {
     for (const int value : held) {
-        same += value == v;
-        k += value != 0;
+        assert(value >= 0 && value <= 10); // a card's value, or 0 for none
+        ++same_[static_cast<std::size_t>(value)];
+        held_ += value != 0;
     }
-    const int seen = (v == 0 ? SeenCount : SeenByValue[v]) + same;
-    const int unseen = CardsInDeck - (SeenCount + k);
-    const double p = unseen > 0 ? static_cast<double>(4 - seen) / static_cast<double>(unseen) : 1.0;
-    return k * p;
+    unseen_ = CardsInDeck - (seenCount + held_);
+}
+
+double SweepRisk(int v, std::span<const int> held, const OneBased<int, 10>& SeenByValue, int SeenCount) {
+    return HeldSweepRisk(held, SeenByValue, SeenCount)(v);
 }
 
 } // namespace ventora

@@ -92,6 +92,7 @@ struct GameState {
     int TableCount = 0;
     OneBased<int, MaxHandCards> HandValues{};
     OneBased<int, MaxTableSlots> TableValues{};
+    int TableValueSum = 0; // TableValues[1..TableCount] added up
     // What the turn's table lets a card take, one bit per value: some single card of that value lies there
     // (TableSingles), or some single or group the house rules allow adds up to it (TableReach). Written
     // with the capture list, so that a play can be checked against it without searching again.

@@ -68,25 +68,29 @@ MainWindowModel::MainWindowModel() {
     Italiano1.checked = true;
     N2Giocatori1.checked = true;
 
+    bindFixedArrays();
     BindTableControls(*this, 2);
     BindHandImages(*this, 2);
     // The layout shows the ten slots of the cloth, empty, until the first hand is laid.
     for (int slot = 1; slot <= TableSlotsOnCloth; ++slot) TableSlots[slot]->show();
 }
 
-void BindTableControls(MainWindowModel& w, int numPlayers) {
-    Control* slots[] = {&w.Image1, &w.Image2, &w.Image3, &w.Image4, &w.Image5,
-                        &w.Image6, &w.Image7, &w.Image8, &w.Image9, &w.Image22};
-    Control* frames[] = {&w.Bevel2, &w.Bevel3, &w.Bevel4, &w.Bevel5,  &w.Bevel6,
-                         &w.Bevel7, &w.Bevel8, &w.Bevel9, &w.Bevel10, &w.Bevel11};
+void MainWindowModel::bindFixedArrays() {
+    Control* slots[] = {&Image1, &Image2, &Image3, &Image4, &Image5,
+                        &Image6, &Image7, &Image8, &Image9, &Image22};
+    Control* frames[] = {&Bevel2, &Bevel3, &Bevel4, &Bevel5,  &Bevel6,
+                         &Bevel7, &Bevel8, &Bevel9, &Bevel10, &Bevel11};
     for (int k = 1; k <= MaxTableSlots; ++k) {
-        w.TableSlots[k] = k <= TableSlotsOnCloth ? slots[k - 1] : &w.ExtraSlots[k - TableSlotsOnCloth - 1];
-        w.TableFrames[k] = k <= TableSlotsOnCloth ? frames[k - 1] : &w.ExtraFrames[k - TableSlotsOnCloth - 1];
+        TableSlots[k] = k <= TableSlotsOnCloth ? slots[k - 1] : &ExtraSlots[k - TableSlotsOnCloth - 1];
+        TableFrames[k] = k <= TableSlotsOnCloth ? frames[k - 1] : &ExtraFrames[k - TableSlotsOnCloth - 1];
     }
-    w.HandFrames = {nullptr, &w.Bevel12, &w.Bevel13, &w.Bevel14};
-    for (int i = 4; i <= MaxHandCards; ++i) w.HandFrames[i] = &w.ExtraHumanFrames[i - 4];
-    w.SweepMarkers[1] = {nullptr, &w.Image25, &w.Image26, &w.Image27, &w.Image28, &w.Image29};
-    w.SweepMarkers[2] = {nullptr, &w.Image30, &w.Image31, &w.Image32, &w.Image33, &w.Image34};
+    HandFrames = {nullptr, &Bevel12, &Bevel13, &Bevel14};
+    for (int i = 4; i <= MaxHandCards; ++i) HandFrames[i] = &ExtraHumanFrames[i - 4];
+    SweepMarkers[1] = {nullptr, &Image25, &Image26, &Image27, &Image28, &Image29};
+    SweepMarkers[2] = {nullptr, &Image30, &Image31, &Image32, &Image33, &Image34};
+}
+
+void BindTableControls(MainWindowModel& w, int numPlayers) {
     if (numPlayers == 4)
         w.TurnIndicators = {nullptr, &w.SpeedButton3, &w.SpeedButton1, &w.SpeedButton2};
     else
@@ -116,6 +120,9 @@ void BindHandImages(MainWindowModel& w, int numPlayers) {
         for (int i = 1; i <= 3; ++i) w.HandImages[p][i] = first[i - 1];
         for (int i = 4; i <= MaxHandCards; ++i) w.HandImages[p][i] = &more[i - 4];
     };
+    // Every deal asks; the controls change only with the number of players.
+    if (w.HandImagesPlayers == numPlayers) return;
+    w.HandImagesPlayers = numPlayers;
     if (numPlayers == 4) {
         bind(1, {&w.Image10, &w.Image11, &w.Image12}, w.ExtraRightHand);
         bind(2, {&w.Image13, &w.Image14, &w.Image15}, w.ExtraTopHand);

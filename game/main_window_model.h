@@ -69,12 +69,15 @@ struct MainWindowModel {
     int DealCaptionsLanguage = 0; // the language the deal's captions were last written in, 0 for none
     Rgb BackgroundColour = OriginalBackgroundColour;
 
+    // The arrays that do not depend on the number of players (TableSlots, TableFrames, HandFrames,
+    // SweepMarkers) are bound once, by the constructor.
     OneBased<Control*, MaxTableSlots> TableSlots{};
     OneBased<Control*, MaxTableSlots> TableFrames{};
     OneBased<Control*, MaxHandCards> HandFrames{};
     OneBased<OneBased<Control*, 5>, 2> SweepMarkers{};
     OneBased<Control*, 3> TurnIndicators{};
     OneBased<OneBased<Control*, MaxHandCards>, 4> HandImages{};
+    int HandImagesPlayers = 0; // the number of players HandImages is bound for
 
     // The hint's frames, of a look of their own, around the human's card and the table slots it would
     // take: apart from the frames of his own choice, so that the hint never stands for a choice.
@@ -83,13 +86,16 @@ struct MainWindowModel {
     // Some hint frame may be shown, so hiding them is worth the walk; true at first, as controls start
     // visible.
     bool HintShown = true;
+
+  private:
+    void bindFixedArrays();
 };
 
 // Hides the hint's frames.
 void HideHint(MainWindowModel& w);
 
-// Binds TableSlots, TableFrames, HandFrames, SweepMarkers and TurnIndicators (by NumPlayers) and hides
-// every table picture, table frame, hand frame, sweep marker and turn indicator, and the hint.
+// Binds TurnIndicators (by NumPlayers) and hides every table picture, table frame, hand frame, sweep marker
+// and turn indicator, and the hint.
 void BindTableControls(MainWindowModel& w, int numPlayers);
 
 // Hides the frames of the human's hand positions 1..cards.

@@ -48,7 +48,7 @@ void ComputerMove(Game& g, int p) {
         g.Thinker->think(g, p);
         return;
     }
-    const PlayerView view = PlayerView::of(g.S, p);
+    const PlayerView& view = g.Views[p];
     if (!g.KeepReasoning) {
         carryOut(g, p, view, g.Seats[p]->DecideWithin(view, nullptr, g.Budget), nullptr);
         return;
@@ -60,7 +60,7 @@ void ComputerMove(Game& g, int p) {
 
 bool CompleteComputerMove(Game& g, int p, const ComputerChoice& choice, const ComputerReasoning& why) {
     if (p == 0 || g.Thinking != p || PlayerToMove(g.S) != p) return false;
-    carryOut(g, p, PlayerView::of(g.S, p), choice, g.KeepReasoning ? &why : nullptr);
+    carryOut(g, p, g.Views[p], choice, g.KeepReasoning ? &why : nullptr);
     return true;
 }
 

@@ -4,21 +4,46 @@
 #include "rules/plays.h"
 
 #include <algorithm>
+#include <bit>
 
 namespace ventora {
+
+namespace {
+
+// A computer seat's move is its strategy's choice among the turn's listed options; the person's is
+// checked in full.
+PlayRecord apply(GameState& s, int p, Move m) {
+    return p == s.HumanPlayer() ? ApplyPlay(s, p, m) : ApplyListedPlay(s, p, m);
+}
+
+} // namespace
+
+void FrameOption(Game& g, int k) {
+    const TCaptureOption& o = g.S.CaptureOptions[k];
+    for (int i = 1; i <= o.Count; ++i) {
+        g.Form1.TableFrames[o.TableIdx[i]]->show();
+        g.FramedSlots |= std::uint64_t{1} << o.TableIdx[i];
+    }
+}
+
+void UnframeTable(Game& g) {
+    for (std::uint64_t left = g.FramedSlots; left != 0; left &= left - 1)
+        g.Form1.TableFrames[std::countr_zero(left)]->hide();
+    g.FramedSlots = 0;
+}
 
 PlayRecord ExecuteCapture(Game& g, int p, int k, int h) {
     GameState& s = g.S;
     MainWindowModel& w = g.Form1;
-    const PlayRecord play = ApplyPlay(s, p, Move{h, k});
+    const PlayRecord play = apply(s, p, Move{h, k});
     if (g.listener) g.listener->onPlay(play);
 
     const TCaptureOption& o = s.CaptureOptions[k];
     const int side = SideOf(p);
     if (p != s.HumanPlayer()) {
         w.HandImages[p][h]->showPicture(play.card);
-        for (int slot = 1; slot <= s.TableCount; ++slot) w.TableFrames[slot]->hide();
-        for (int i = 1; i <= o.Count; ++i) w.TableFrames[o.TableIdx[i]]->show();
+        UnframeTable(g);
+        FrameOption(g, k);
     }
     if (play.sweep) {
         (side == 1 ? w.Image23 : w.Image24).show();
@@ -38,7 +63,7 @@ PlayRecord ExecuteCapture(Game& g, int p, int k, int h) {
 }
 
 PlayRecord LayDown(Game& g, int p, int h) {
-    const PlayRecord play = ApplyPlay(g.S, p, Move{h, 0});
+    const PlayRecord play = apply(g.S, p, Move{h, 0});
     if (g.listener) g.listener->onPlay(play);
     g.PlayFirstSlot = g.S.TableCount;
     return play;
@@ -68,7 +93,7 @@ void FinishPlay(Game& g, int p) {
         else
             w.TableSlots[slot]->hide();
     }
-    for (int slot = 1; slot <= s.TableCount; ++slot) w.TableFrames[slot]->hide();
+    UnframeTable(g);
     HideHandFrames(w, s.CardsPerDeal);
     AdvanceTurn(g);
 }

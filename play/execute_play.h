@@ -4,13 +4,20 @@
 
 namespace ventora {
 
-// Applies capture option k with the card at hand position h of player p (ApplyPlay) and shows it: a sweep
-// is marked, and the capture is kept for the last-capture panel. A computer player's card is
-// turned up and the captured cards framed.
+// Applies capture option k with the card at hand position h of player p (ApplyPlay; a computer seat's
+// choice through ApplyListedPlay) and shows it: a sweep is marked, and the capture is kept for the
+// last-capture panel. A computer player's card is turned up and the captured cards framed.
 PlayRecord ExecuteCapture(Game& g, int p, int k, int h);
 
-// Lays the card at hand position h of player p on the table, in the first free slot (ApplyPlay).
+// Lays the card at hand position h of player p on the table, in the first free slot (ApplyPlay, or
+// ApplyListedPlay for a computer seat).
 PlayRecord LayDown(Game& g, int p, int h);
+
+// Frames the table cards capture option k takes, and keeps them in Game::FramedSlots.
+void FrameOption(Game& g, int k);
+
+// Hides the frames of Game::FramedSlots.
+void UnframeTable(Game& g);
 
 // Closes a play of player p (ClosePlay), redraws his hand and the table, and passes the turn.
 void FinishPlay(Game& g, int p);

@@ -12,6 +12,7 @@
 #include "play/hand_review.h"
 #include "play/human_choice.h"
 #include "rules/events.h"
+#include "rules/player_view.h"
 
 #include <memory>
 
@@ -46,6 +47,8 @@ struct Game {
     Game& operator=(const Game&) = delete;
 
     GameState S;
+    // The view of each seat onto S, made once with it.
+    SeatViews Views{S};
     // The language of every text the program shows, chosen from the menu; the game plays the same in both.
     int Language = Italian;
     HumanChoice Choice;
@@ -57,6 +60,9 @@ struct Game {
     Person& person;
     PlayListener* listener = nullptr;
     int PlayFirstSlot = 1; // the first table slot the play on screen changed, for closing it
+    // The table slots (bit k for slot k) whose frames the turn has shown: a capture chosen or made, for
+    // FinishPlay to hide those and no others.
+    std::uint64_t FramedSlots = 0;
 
     // One of every computer player the program offers, in the order of Players().
     std::vector<std::unique_ptr<Strategy>> Computers;

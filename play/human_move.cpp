@@ -26,7 +26,9 @@ void StartHumanTurn(Game& g) {
     c.OptionCount = {};
     c.OptionCursor = {};
     FindCaptureOptions(s, s.HumanPlayer());
-    for (int b = 1; b <= s.CardsInHand; ++b) c.OptionCount[b] = CapturesOf(s.CaptureOptions, b);
+    // Each option names its card: one walk over the list counts them all.
+    for (int k = 1; k <= s.CaptureOptionCount(); ++k)
+        if (const int b = s.CaptureOptions[k].HandIdx; b >= 1 && b <= s.CardsInHand) ++c.OptionCount[b];
     w.Image19.enabled = s.CardsInHand >= 1;
     w.Image20.enabled = s.CardsInHand >= 2;
     w.Image21.enabled = s.CardsInHand >= 3;
@@ -42,7 +44,9 @@ void HandCardClick(Game& g, int b) {
         return;
     w.BitBtn1.show();
     c.SelectedHandCard = b;
+    // Every frame of the table, as a remote table frames other seats' plays too.
     for (int k = 1; k <= s.TableCount; ++k) w.TableFrames[k]->hide();
+    g.FramedSlots = 0;
     HideHandFrames(w, s.CardsPerDeal);
     w.HandFrames[b]->show();
     w.Label4.hide();
@@ -50,7 +54,10 @@ void HandCardClick(Game& g, int b) {
     if (c.OptionCount[b] > 0 && ++c.OptionCursor[b] > c.OptionCount[b]) c.OptionCursor[b] = 1;
     const Move m = NthMoveOf(s.CaptureOptions, b, std::max(c.OptionCursor[b], 1));
     c.CaptureChosen = m.captures();
-    if (c.CaptureChosen) c.SelectedOption = ShowOption(g, c.OptionCursor[b], b);
+    if (c.CaptureChosen) {
+        FrameOption(g, m.OptionIdx);
+        c.SelectedOption = m.OptionIdx;
+    }
 }
 
 void Image19Click(Game& g) {
@@ -67,8 +74,7 @@ int ShowOption(Game& g, int n, int b) {
     const GameState& s = g.S;
     const Move m = NthMoveOf(s.CaptureOptions, b, n);
     if (!m.captures()) return 0;
-    const TCaptureOption& o = s.CaptureOptions[m.OptionIdx];
-    for (int i = 1; i <= o.Count; ++i) g.Form1.TableFrames[o.TableIdx[i]]->show();
+    FrameOption(g, m.OptionIdx);
     return m.OptionIdx;
 }
 

@@ -160,16 +160,18 @@ template <bool Plain> void listCaptures(GameState& s, int p) {
     // the new count lie within the old one.
     int* const t = s.TableValues.data();
     GroupSums sums;
-    int n = 0;
+    int n = 0, sum = 0;
     while (n < MaxTableSlots && s.TableCards[n + 1] != 0) {
         ++n;
         const int v = CardValue(s.TableCards[n]);
         t[n] = v;
+        sum += v;
         sums.add(v);
         if constexpr (!Plain) sums.addAny(v);
     }
     if (s.TableCount > n) clearValues(t, n + 1, std::min(s.TableCount, MaxTableSlots));
     s.TableCount = n;
+    s.TableValueSum = sum;
     s.TableSingles = sums.singles();
     s.TableReach = sums.reach(rules, n);
 

@@ -8,7 +8,8 @@ namespace ventora {
 // the rest of the turn relies on: grouped by hand card; within a card the singles, and only when there is
 // no single the pairs, triples and quadruples (and, with sums of any size, the larger groups), each in
 // lexicographic slot order. With ace takes all, an ace on a table that is not empty takes the whole table,
-// its one option. Refreshes HandValues, TableValues and TableCount, and clears SweepPending.
+// its one option. Refreshes HandValues, TableValues, TableValueSum and TableCount, and clears
+// SweepPending.
 void FindCaptureOptions(GameState& s, int p);
 
 // Whether card c, played onto the table of slots 1..count, could capture anything by these rules: a card

@@ -6,7 +6,7 @@
 namespace ventora {
 
 bool PlayMove(GameState& s, int p, Move m, PlayListener* listener) {
-    const PlayRecord play = ApplyPlay(s, p, m);
+    const PlayRecord play = ApplyListedPlay(s, p, m);
     if (listener) listener->onPlay(play);
     ClosePlay(s, p, m.captures() ? s.CaptureOptions[m.OptionIdx].TableIdx[1] : s.TableCount + 1);
     switch (AdvanceTurnState(s)) {

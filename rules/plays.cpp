@@ -3,6 +3,8 @@
 #include "rules/house_rules.h"
 
 #include <algorithm>
+#include <cassert>
+#include <cstring>
 #include <string>
 
 namespace ventora {
@@ -29,17 +31,23 @@ std::vector<Move> LegalMoves(const PlayerView& v) {
     return moves;
 }
 
-const char* IllegalMoveReason(const GameState& s, int p, Move m) {
+const char* UnlistedMoveReason(const GameState& s, int p, Move m) {
     if (p < 1 || p != PlayerToMove(s)) return "it is not the player's turn";
     if (m.HandPos < 1 || m.HandPos > s.CardsInHand || s.Hands[p][m.HandPos] == 0)
         return "the player holds no card at that position";
-    const Card c = s.Hands[p][m.HandPos];
-    const int v = CardValue(c);
+    const int v = CardValue(s.Hands[p][m.HandPos]);
     // What the table lets a card take was worked out with the turn's capture list.
     if (!m.captures()) return (s.TableReach >> v & 1u) ? "a card that can capture must capture" : nullptr;
     if (m.OptionIdx < 0 || m.OptionIdx > s.CaptureOptionCount()) return "there is no such capture option";
+    if (s.CaptureOptions[m.OptionIdx].HandIdx != m.HandPos) return "the capture option is another card's";
+    return nullptr;
+}
+
+const char* IllegalMoveReason(const GameState& s, int p, Move m) {
+    if (const char* why = UnlistedMoveReason(s, p, m)) return why;
+    if (!m.captures()) return nullptr;
+    const int v = CardValue(s.Hands[p][m.HandPos]);
     const TCaptureOption& o = s.CaptureOptions[m.OptionIdx];
-    if (o.HandIdx != m.HandPos) return "the capture option is another card's";
     const char* const wrong = "the rules do not let the card take those table cards";
     if (o.Count < 1 || o.Count > s.TableCount) return wrong;
     int sum = 0;
@@ -94,6 +102,23 @@ void BeginHand(GameState& s) {
     }
 }
 
+namespace {
+
+// The cards drawn as bits 1..40, eight flags at a time: a word of eight 0/1 bytes times this constant
+// gathers byte i into bit 56 + i.
+std::uint64_t drawnCards(const OneBased<bool, CardsInDeck>& flags) {
+    static_assert(sizeof(bool) == 1 && CardsInDeck % 8 == 0);
+    std::uint64_t bits = 0;
+    for (int first = 1; first <= CardsInDeck; first += 8) {
+        std::uint64_t word;
+        std::memcpy(&word, &flags[static_cast<std::size_t>(first)], sizeof word);
+        bits |= (word * 0x0102040810204080ull >> 56) << first;
+    }
+    return bits;
+}
+
+} // namespace
+
 void DealHands(GameState& s) {
     // The table as the deal finds it, without gaps between plays: the slots up to the first empty one.
     // Slots past it are cleared only as far as the last deal's snapshot reached.
@@ -115,19 +140,23 @@ void DealHands(GameState& s) {
             for (int pos = 1; pos <= s.CardsPerDeal; ++pos) s.Hands[p][pos] = DrawCard(s);
         return;
     }
-    // The same draws as DrawCard, with the generator held in a local for the whole deal: a deal takes
-    // a hundred values and more, and this is every playout's deal.
+    // The same draws as DrawCard, with the generator and the cards drawn (one bit per card) held in
+    // locals for the whole deal: a deal takes a hundred values and more, and this is every playout's deal.
+    // While a card is left, drawing until one comes up is what DrawCard does, however many it rejects.
     SplitMix40 gen = *seeded;
+    std::uint64_t drawn = drawnCards(s.Drawn);
+    constexpr std::uint64_t wholeDeck = ((std::uint64_t{1} << CardsInDeck) - 1) << 1;
     for (int p = 1; p <= s.NumPlayers; ++p)
         for (int pos = 1; pos <= s.CardsPerDeal; ++pos) {
-            Card c = static_cast<Card>(gen.next() + 1);
-            for (int rejected = 1; s.Drawn[c] && rejected < 64; ++rejected)
-                c = static_cast<Card>(gen.next() + 1);
-            if (!s.Drawn[c]) {
+            Card c;
+            if (drawn != wholeDeck) {
+                do c = static_cast<Card>(gen.next() + 1);
+                while (drawn >> c & 1u);
+                drawn |= std::uint64_t{1} << c;
                 s.Drawn[c] = true;
             } else {
                 *seeded = gen;
-                c = detail::DrawCardSlowly(s);
+                c = detail::DrawCardSlowly(s); // says that the deck is empty
                 gen = *seeded;
             }
             s.Hands[p][pos] = c;
@@ -146,8 +175,10 @@ namespace {
 
 } // namespace
 
-PlayRecord ApplyPlay(GameState& s, int p, Move m) {
-    if (const char* why = IllegalMoveReason(s, p, m)) refuse(p, m, why);
+namespace {
+
+// The play of a move already checked.
+PlayRecord applyChecked(GameState& s, int p, Move m) {
     const Card c = s.Hands[p][m.HandPos];
     PlayRecord play{p, c, {}, 0, false};
     DealPlay* seen = s.DealPlayCount < MaxDealPlays ? &s.DealPlays[s.DealPlayCount++] : nullptr;
@@ -189,6 +220,20 @@ PlayRecord ApplyPlay(GameState& s, int p, Move m) {
     if (seen) seen->TookCount = static_cast<std::uint8_t>(count);
     play.sweep = s.SweepPending;
     return play;
+}
+
+} // namespace
+
+PlayRecord ApplyPlay(GameState& s, int p, Move m) {
+    if (const char* why = IllegalMoveReason(s, p, m)) refuse(p, m, why);
+    return applyChecked(s, p, m);
+}
+
+PlayRecord ApplyListedPlay(GameState& s, int p, Move m) {
+    if (const char* why = UnlistedMoveReason(s, p, m)) refuse(p, m, why);
+    // The list is the rules' own; a debugging build checks it all the same.
+    assert(IllegalMoveReason(s, p, m) == nullptr);
+    return applyChecked(s, p, m);
 }
 
 void ClosePlay(GameState& s, int p, int firstGap) {

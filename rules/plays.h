@@ -83,9 +83,13 @@ void ForEachLegalMove(const std::vector<TCaptureOption>& options, int cardsInHan
 // Every move the rules let the player of the view make.
 std::vector<Move> LegalMoves(const PlayerView& v);
 
+// Why move m of player p is not one the turn's list offers him in state s (his options listed), or
+// nullptr: it must be his turn, the card his, the option one of the list's for that card, and a card laid
+// down must be unable to capture. The list's own options are taken as FindCaptureOptions wrote them.
+const char* UnlistedMoveReason(const GameState& s, int p, Move m);
+
 // Why move m of player p breaks the rules in state s (his options listed), or nullptr for a legal move:
-// it must be his turn, the card his, the option one of his card's and a capture the rules allow on this
-// table, and a card laid down must be unable to capture.
+// one the list offers, whose option is besides a capture the rules allow on this table.
 const char* IllegalMoveReason(const GameState& s, int p, Move m);
 inline bool IsLegal(const GameState& s, int p, Move m) {
     return IllegalMoveReason(s, p, m) == nullptr;
@@ -102,6 +106,13 @@ struct IllegalMove : std::invalid_argument {
 // gaps until ClosePlay, so that a screen can still show what was taken. Throws IllegalMove, changing
 // nothing, for a move the rules do not allow.
 PlayRecord ApplyPlay(GameState& s, int p, Move m);
+
+// ApplyPlay for a move taken from the turn's own list (LegalMoves, ForEachLegalMove, a strategy's choice
+// among the CaptureOptions FindCaptureOptions wrote): it refuses a move the list does not offer
+// (UnlistedMoveReason) but does not check the list's options again. Nothing from outside is taken on
+// trust: a person's click goes through ApplyPlay, and a play from the network is matched against the
+// turn's LegalMoves before it is played.
+PlayRecord ApplyListedPlay(GameState& s, int p, Move m);
 
 // Closes the gaps of a table of slots 1..count, from firstGap on (the slots before it have none): its
 // cards keep their order in slots 1..n, the rest become 0. Returns n.

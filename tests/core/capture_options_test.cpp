@@ -105,6 +105,16 @@ TEST_F(CaptureOptions, ManyOptionsAreAllKeptInOrder) {
     }
 }
 
+// The classic player reads the table's sum from the list: it must follow each new table, a smaller one too.
+TEST_F(CaptureOptions, AddsUpTheTable) {
+    lay({5, 13, 24, 40}, {5});
+    EXPECT_EQ(s.TableValueSum, 5 + 3 + 4 + 10);
+    lay({2}, {5});
+    EXPECT_EQ(s.TableValueSum, 2);
+    lay({}, {5});
+    EXPECT_EQ(s.TableValueSum, 0);
+}
+
 TEST_F(CaptureOptions, ClearsTheFlagsOfTheTurn) {
     s.SweepPending = true;
     lay({5}, {5});

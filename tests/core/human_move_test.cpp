@@ -51,6 +51,7 @@ TEST_F(HumanMove, RepeatedClicksCycleThroughTheCardsCaptures) {
     EXPECT_EQ(framed, (std::vector<std::vector<int>>{{1}, {2}, {3}, {1}}));
     EXPECT_TRUE(w.BitBtn1.visible);
     BitBtn1Click(g);
+    EXPECT_TRUE(framedSlots().empty()) << "the play hides the frames its clicks showed";
     EXPECT_TRUE(s.Captured[2][7]) << "OK takes the capture framed last";
     EXPECT_TRUE(s.Captured[2][17]);
     EXPECT_FALSE(s.Captured[2][27]);

@@ -130,6 +130,46 @@ TEST(IllegalMoves, TheListedMovesAreLegal) {
     }
 }
 
+// A move taken as one of the turn's list is still refused, changing nothing, when the list does not offer
+// it: a forged option is the one fault it leaves to the list, which the rules wrote.
+TEST(IllegalMoves, ApplyListedPlayRefusesEveryMoveTheListDoesNotOffer) {
+    for (const IllegalCase& c : IllegalMoves) {
+        if (c.move.OptionIdx == 99) continue;
+        GameState s = laid(c);
+        const GameState before = s;
+        try {
+            ApplyListedPlay(s, c.mover, c.move);
+            ADD_FAILURE() << c.what << ": applied";
+        } catch (const IllegalMove& e) {
+            EXPECT_NE(std::string(e.what()).find(c.reason), std::string::npos) << c.what << ": " << e.what();
+        }
+        EXPECT_EQ(s.Hands, before.Hands) << c.what;
+        EXPECT_EQ(s.TableCards, before.TableCards) << c.what;
+        EXPECT_EQ(s.Captured, before.Captured) << c.what;
+        EXPECT_EQ(s.DealPlayCount, before.DealPlayCount) << c.what;
+    }
+}
+
+// Every listed move plays alike through either door.
+TEST(IllegalMoves, ListedMovesPlayAlikeThroughApplyPlayAndApplyListedPlay) {
+    for (const IllegalCase& c : IllegalMoves) {
+        if (c.mover != 1 || c.hand[2] == 0) continue;
+        const GameState s = laid(c);
+        for (const Move m : LegalMoves(PlayerView::of(s, 1))) {
+            GameState checked = s, listed = s;
+            const PlayRecord a = ApplyPlay(checked, 1, m);
+            const PlayRecord b = ApplyListedPlay(listed, 1, m);
+            EXPECT_EQ(a.card, b.card) << c.what;
+            EXPECT_EQ(a.took, b.took) << c.what;
+            EXPECT_EQ(a.sweep, b.sweep) << c.what;
+            EXPECT_EQ(checked.TableCards, listed.TableCards) << c.what;
+            EXPECT_EQ(checked.Captured, listed.Captured) << c.what;
+            EXPECT_EQ(checked.SweepCount, listed.SweepCount) << c.what;
+            EXPECT_EQ(checked.Hands, listed.Hands) << c.what;
+        }
+    }
+}
+
 // The state an unchecked illegal play would leave is caught by the consistency check, through the deal's
 // record; the same play made legally leaves no fault.
 TEST(IllegalMoves, TheConsistencyCheckCatchesTheirTraces) {

@@ -131,6 +131,27 @@ TEST_F(PlayFlow, TurnIndicatorsFollowTheNumberOfPlayers) {
     EXPECT_EQ(w.TurnIndicators[3], &w.SpeedButton2);
 }
 
+// The hands' pictures are bound again only when the number of players changes: each change must still
+// bind them, however often the same number is asked for in between.
+TEST_F(PlayFlow, HandImagesFollowTheNumberOfPlayers) {
+    for (int round = 0; round < 2; ++round) {
+        BindHandImages(w, 4);
+        BindHandImages(w, 4);
+        EXPECT_EQ(w.HandImages[1][1], &w.Image10);
+        EXPECT_EQ(w.HandImages[2][1], &w.Image13);
+        EXPECT_EQ(w.HandImages[3][3], &w.Image18);
+        EXPECT_EQ(w.HandImages[4][1], &w.Image19);
+        EXPECT_EQ(w.HandImages[4][4], &w.ExtraHumanHand[0]);
+        BindHandImages(w, 2);
+        BindHandImages(w, 2);
+        EXPECT_EQ(w.HandImages[1][1], &w.Image13);
+        EXPECT_EQ(w.HandImages[1][4], &w.ExtraTopHand[0]);
+        EXPECT_EQ(w.HandImages[2][3], &w.Image21);
+        EXPECT_EQ(w.HandImages[3][1], nullptr);
+        EXPECT_EQ(w.HandImages[4][1], nullptr);
+    }
+}
+
 TEST_F(PlayFlow, CaptionsFollowLanguageFromTheNextDeal) {
     StartMatch(g);
     EXPECT_EQ(w.BConta_Punti.caption, "Punti...");

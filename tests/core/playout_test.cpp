@@ -204,3 +204,41 @@ TEST(CapturedCount, CountsTheCardsOfAnyRange) {
 
 } // namespace
 } // namespace ventora
+
+namespace ventora {
+namespace {
+
+// A seat's view made once, at the start, must read the state as it is at every later turn: a field
+// copied when the view was made would go stale after the first play.
+TEST(SeatViews, AViewMadeOnceFollowsTheState) {
+    for (const int players : {2, 4}) {
+        GameState s(std::make_unique<SeededRandom>(11));
+        SetNumPlayers(s, players);
+        BeginMatch(s);
+        BeginHand(s);
+        DealHands(s);
+        const SeatViews views(s);
+        for (int p = PlayerToMove(s), turn = 0; p != 0; p = PlayerToMove(s), ++turn) {
+            FindCaptureOptions(s, p);
+            const PlayerView& kept = views[p];
+            const PlayerView made = PlayerView::of(s, p);
+            EXPECT_EQ(kept.Player, p);
+            EXPECT_EQ(&kept.Hand, &made.Hand);
+            EXPECT_EQ(kept.CardsInHand, made.CardsInHand) << "turn " << turn;
+            EXPECT_EQ(kept.TableCount, made.TableCount) << "turn " << turn;
+            EXPECT_EQ(kept.TableValueSum, made.TableValueSum) << "turn " << turn;
+            EXPECT_EQ(kept.SeenCount, made.SeenCount) << "turn " << turn;
+            EXPECT_EQ(kept.TurnPos, made.TurnPos) << "turn " << turn;
+            EXPECT_EQ(kept.DealNo, made.DealNo) << "turn " << turn;
+            EXPECT_EQ(kept.DealStep, made.DealStep) << "turn " << turn;
+            EXPECT_EQ(kept.DealPlayCount, made.DealPlayCount) << "turn " << turn;
+            EXPECT_EQ(kept.LastTakerSide, made.LastTakerSide) << "turn " << turn;
+            const ComputerChoice a = ChooseComputerMove(kept), b = ChooseComputerMove(made);
+            EXPECT_EQ(MoveOf(a), MoveOf(b)) << "turn " << turn;
+            PlayMove(s, p, MoveOf(a));
+        }
+    }
+}
+
+} // namespace
+} // namespace ventora

@@ -127,7 +127,7 @@ std::pair<int, int> Simulator::humanClicks() {
     case HumanPolicy::Player:
         break;
     }
-    const PlayerView view = PlayerView::of(s, s.HumanPlayer());
+    const PlayerView& view = game_.Views[s.HumanPlayer()];
     const ComputerChoice choice =
         options_.human == HumanPolicy::Player
             ? playerNamed(options_.humanPlayer).DecideWithin(view, nullptr, game_.Budget)
@@ -206,7 +206,7 @@ bool Simulator::playHandDirectly(std::string& fault) {
         } else {
             // The seat's own player; for the human's seat the clicks of the ai policy pick exactly its
             // choice.
-            m = MoveOf(game_.Seats[p]->DecideWithin(PlayerView::of(s, p), nullptr, game_.Budget));
+            m = MoveOf(game_.Seats[p]->DecideWithin(game_.Views[p], nullptr, game_.Budget));
         }
         if (game_.KeepReview && p == s.HumanPlayer()) game_.Review.record(s, p, m);
         // Only a log wants each play; the hands and matches are counted from the end of the hand.
