@@ -79,8 +79,7 @@ class StrongStrategy final : public Strategy {
   private:
     std::uint64_t seed_;
     StrongSettings settings_;
-    std::optional<MatchOdds> odds_;
-    int oddsPlayers_ = 0;
+    std::optional<MatchOdds> odds_;        // for the match's players, target and house rules
     OpponentModel opponents_;              // what the opponents' plays so far say of how classic they are
     std::unique_ptr<StrongSearch> search_; // the search's storage, kept from decision to decision
 };
