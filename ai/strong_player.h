@@ -75,6 +75,10 @@ class StrongStrategy final : public Strategy {
     void NewMatch() override;
 
     const StrongSettings& settings() const { return settings_; }
+    // What it has learnt of the opponents so far; replacing it makes it reason as a player that has seen
+    // those plays (the settings' prior trust is kept).
+    const OpponentModel& opponents() const { return opponents_; }
+    void learnt(const OpponentModel& seen) { opponents_ = seen.withPrior(settings_.Trust / 100.0); }
 
   private:
     std::uint64_t seed_;
