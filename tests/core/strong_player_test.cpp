@@ -1,4 +1,5 @@
 #include "ai/deal_reading.h"
+#include "ai/expert_player.h"
 #include "ai/match_odds.h"
 #include "ai/opponent_model.h"
 #include "ai/strong_player.h"
@@ -493,6 +494,24 @@ TEST(MatchOdds, TheHandPointsAreADistribution) {
     for (double p : t) sum += p;
     EXPECT_NEAR(sum, 1.0, 1e-9);
     EXPECT_EQ(t[0], 0.0) << "every hand scores the seven of coins";
+}
+
+// The expert decides as the strong player with the expert's settings for the size of its table.
+TEST(ExpertPlayer, PlaysTheSettingsOfItsTable) {
+    EXPECT_TRUE(ExpertSettings(2).GreedyOwn);
+    EXPECT_FALSE(ExpertSettings(4).GreedyOwn);
+    const std::unique_ptr<Strategy> expert = MakeExpertPlayer(9);
+    // Late in a hand, where even the expert's budget is quick.
+    for (const auto [players, plays] : {std::pair{2, 28}, {4, 32}, {2, 26}}) {
+        const GameState s = positionAfter(players, 40 + plays, 1, plays);
+        const PlayerView v = PlayerView::of(s, PlayerToMove(s));
+        StrongStrategy same(9, ExpertSettings(players));
+        ComputerReasoning a, b;
+        EXPECT_EQ(MoveOf(expert->Decide(v, &a)), MoveOf(same.Decide(v, &b)));
+        ASSERT_EQ(a.Searched.size(), b.Searched.size());
+        for (std::size_t i = 0; i < a.Searched.size(); ++i)
+            EXPECT_EQ(a.Searched[i].Value, b.Searched[i].Value);
+    }
 }
 
 // The points of a hand fall otherwise under house rules that add points or deal the hand whole, and the
