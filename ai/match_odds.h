@@ -19,8 +19,6 @@ class MatchOdds {
     // several threads).
     static MatchOdds of(int numPlayers, int pointsToWin, const Rules& rules = {});
     int pointsToWin() const { return target_; }
-    int numPlayers() const { return players_; }
-    const Rules& rules() const { return rules_; }
     // Made for a match of these.
     bool fits(int numPlayers, int pointsToWin, const Rules& rules) const {
         return players_ == numPlayers && target_ == pointsToWin && rules_ == rules;
@@ -34,7 +32,8 @@ class MatchOdds {
     static constexpr int MaxHandPoints = 16;
     using HandPointsTable = std::vector<double>; // (a, b) at a * (MaxHandPoints + 1) + b; sums to 1
 
-    MatchOdds(const HandPointsTable& hand, int pointsToWin, int numPlayers = 2, const Rules& rules = {});
+    // From a table of hand points, for a match of numPlayers to pointsToWin under the rules the table is of.
+    MatchOdds(const HandPointsTable& hand, int pointsToWin, int numPlayers, const Rules& rules);
 
   private:
     int target_;
