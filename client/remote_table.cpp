@@ -23,6 +23,13 @@ void hideAll(std::initializer_list<Control*> controls) {
 
 void disableHumanCards(MainWindowModel& w) {
     for (Control* c : {&w.Image19, &w.Image20, &w.Image21}) c->enabled = false;
+    for (Control& c : w.ExtraHumanHand) c.enabled = false;
+}
+
+// Every card picture of every place, the positions past three too: a hand dealt whole leaves them shown.
+void hideHands(MainWindowModel& w, int numPlayers) {
+    for (int p = 1; p <= numPlayers; ++p)
+        for (int i = 1; i <= MaxHandCards; ++i) w.HandImages[p][i]->hide();
 }
 
 template <typename T> void swapSides(OneBased<T, 2>& a) {
@@ -118,8 +125,11 @@ void RemoteTable::fillState() {
     SetNumPlayers(s, n);
     s.PointsToWin = v.Settings.PointsToWin;
     // The table's house rules, whatever the window was set to: the person's captures are listed as its
-    // server lists them.
+    // server lists them, and its hands are laid out for the table's deal.
     s.HouseRules = v.Settings.HouseRules;
+    const DealShape shape = ShapeOf(v.Settings);
+    s.CardsPerDeal = shape.CardsPerDeal;
+    s.DealsPerHand = shape.DealsPerHand;
     s.MatchResult = MatchUndecided;
     s.HandsPlayed = v.HandsPlayed;
     s.Drawn = {};
@@ -134,7 +144,7 @@ void RemoteTable::fillState() {
     s.LastTakerSide = localSide(v.LastTakerSide);
     s.PlayerOrder = {};
     for (int i = 1; i <= n; ++i) s.PlayerOrder[i] = localPlayer(v.PlayerOrder[i]);
-    const bool playing = v.Phase == TablePhase::Playing && v.DealStep >= 1 && v.DealStep <= 3;
+    const bool playing = v.Phase == TablePhase::Playing && v.DealStep >= 1 && v.DealStep <= s.CardsPerDeal;
     s.DealNo = v.DealNo;
     s.DealStep = playing ? v.DealStep : 0;
     s.TurnPos = playing ? v.TurnPos : 0;
@@ -144,7 +154,8 @@ void RemoteTable::fillState() {
             if (s.PlayerOrder[i] == localPlayer(v.ToMove)) s.TurnPos = i;
     s.Hands = {};
     const int human = s.HumanPlayer();
-    for (std::size_t i = 0; i < v.Hand.size() && i < 3; ++i) {
+    const int held = static_cast<int>(std::min<std::size_t>(v.Hand.size(), s.CardsPerDeal));
+    for (int i = 0; i < held; ++i) {
         s.Hands[human][i + 1] = v.Hand[i];
         s.Drawn[v.Hand[i]] = true;
     }
@@ -156,9 +167,7 @@ void RemoteTable::fillState() {
     }
     s.SeenByValue = v.SeenByValue;
     s.SeenCount = v.SeenCount;
-    s.CardsInHand = v.ToMove == v.Seat ? static_cast<int>(std::min<std::size_t>(v.Hand.size(), 3))
-                    : playing          ? 4 - v.DealStep
-                                       : 0;
+    s.CardsInHand = v.ToMove == v.Seat ? held : playing ? s.CardsPerDeal + 1 - v.DealStep : 0;
     s.DealTable = {};
     s.DealTableCount = static_cast<int>(std::min<std::size_t>(v.DealTable.size(), MaxTableSlots));
     for (int k = 1; k <= s.DealTableCount; ++k) s.DealTable[k] = v.DealTable[k - 1];
@@ -181,9 +190,9 @@ void RemoteTable::draw() {
     BindHandImages(w, n);
     for (int slot = 1; slot <= s.TableCount; ++slot) w.TableSlots[slot]->showPicture(s.TableCards[slot]);
     for (int p = 1; p <= n; ++p) {
-        const int count = p == n ? static_cast<int>(std::min<std::size_t>(v.Hand.size(), 3))
-                                 : std::clamp(v.HandCounts[seatOf(p)], 0, 3);
-        for (int pos = 1; pos <= 3; ++pos) {
+        const int count = p == n ? static_cast<int>(std::min<std::size_t>(v.Hand.size(), s.CardsPerDeal))
+                                 : std::clamp(v.HandCounts[seatOf(p)], 0, s.CardsPerDeal);
+        for (int pos = 1; pos <= MaxHandCards; ++pos) {
             if (pos <= count)
                 w.HandImages[p][pos]->showPicture(p == n ? s.Hands[n][pos] : CardBack);
             else
@@ -206,7 +215,8 @@ void RemoteTable::draw() {
         }
     }
     for (Control* c : {&w.Bevel1, &w.Label1, &w.Label2}) c->visible = captureShown_;
-    w.Ultima.visible = v.Phase == TablePhase::Playing && v.DealNo == s.DealsPerHand - 1;
+    // A hand dealt whole has no last deal to announce.
+    w.Ultima.visible = v.Phase == TablePhase::Playing && s.DealsPerHand > 1 && v.DealNo == s.DealsPerHand - 1;
     hideAll({&w.BitBtn1, &w.BitBtn2, &w.BConta_Punti, &w.Inizio_Gioco, &w.Label4});
     disableHumanCards(w);
     w.Hint1.enabled = false;
@@ -232,9 +242,8 @@ void RemoteTable::drawHumanTurn() {
     } else {
         // The same turn drawn again (a seat came or went): the person's choice stays as it was.
         FindCaptureOptions(s, s.HumanPlayer());
-        w.Image19.enabled = s.CardsInHand >= 1;
-        w.Image20.enabled = s.CardsInHand >= 2;
-        w.Image21.enabled = s.CardsInHand == 3;
+        for (int b = 1; b <= s.CardsPerDeal; ++b)
+            w.HandImages[s.HumanPlayer()][b]->enabled = b <= s.CardsInHand;
         const HumanChoice& c = g_.Choice;
         const int b = c.SelectedHandCard;
         if (b >= 1 && b <= s.CardsInHand) {
@@ -329,7 +338,7 @@ void RemoteTable::apply(const PlayShown& p) {
     }
     for (Control* c : {&w.Bevel1, &w.Label1, &w.Label2}) c->visible = captureShown_;
     for (int slot = 1; slot <= MaxTableSlots; ++slot) w.TableFrames[slot]->hide();
-    for (int i = 1; i <= 3; ++i) w.HandFrames[i]->hide();
+    HideHandFrames(w, s.CardsPerDeal);
     hideAll({&w.BitBtn1, &w.Label4});
     disableHumanCards(w);
     w.Hint1.enabled = false;
@@ -338,7 +347,7 @@ void RemoteTable::apply(const PlayShown& p) {
         moveSent_ = false;
         return;
     }
-    const int count = std::clamp(view_.HandCounts[p.Seat], 1, 3);
+    const int count = std::clamp(view_.HandCounts[p.Seat], 1, s.CardsPerDeal);
     const int pos = p.HandPos >= 1 && p.HandPos <= count ? p.HandPos : count;
     w.HandImages[lp][pos]->showPicture(p.CardNo);
     for (int slot : slots)
@@ -386,8 +395,7 @@ void RemoteTable::apply(const HandScored& h) {
         if (local.SevenOfCoinsSide != 0) local.SevenOfCoinsSide = 3 - local.SevenOfCoinsSide;
     }
     ShowHandScore(g_.BtnBottomDlg, local, g_.Language, g_.S.HouseRules);
-    for (int p = 1; p <= g_.S.NumPlayers; ++p)
-        for (int i = 1; i <= 3; ++i) w.HandImages[p][i]->hide();
+    hideHands(w, g_.S.NumPlayers);
     for (int slot = 1; slot <= MaxTableSlots; ++slot) w.TableFrames[slot]->hide();
     hideAll({&w.BitBtn1, &w.BitBtn2, &w.Ultima, &w.Label4});
     for (int i = 1; i <= 3; ++i) w.TurnIndicators[i]->hide();
@@ -504,8 +512,13 @@ void RemoteTable::tick() {
 
 void RemoteTable::leave() {
     MainWindowModel& w = g_.Form1;
-    // Back to the window's own house rules, which the table's stood in for.
-    if (joined_) g_.S.HouseRules = ownRules_;
+    // Back to the window's own house rules, which the table's stood in for, and the hands they deal.
+    if (joined_) {
+        g_.S.HouseRules = ownRules_;
+        const DealShape own = DealShapeOf(ownRules_, g_.S.NumPlayers);
+        g_.S.CardsPerDeal = own.CardsPerDeal;
+        g_.S.DealsPerHand = own.DealsPerHand;
+    }
     joined_ = false;
     matchOver_ = false;
     pending_.clear();
@@ -515,8 +528,8 @@ void RemoteTable::leave() {
     waitingFor_.clear();
     sweepCards_ = {};
     BindTableControls(w, g_.S.NumPlayers);
-    for (int p = 1; p <= g_.S.NumPlayers; ++p)
-        for (int i = 1; i <= 3; ++i) w.HandImages[p][i]->hide();
+    BindHandImages(w, g_.S.NumPlayers);
+    hideHands(w, g_.S.NumPlayers);
     hideAll({&w.BitBtn1, &w.BitBtn2, &w.BConta_Punti, &w.Inizio_Gioco, &w.Label4, &w.Label5, &w.Label6,
              &w.Image23, &w.Image24, &w.Bevel1, &w.Label1, &w.Label2, &w.Ultima});
     disableHumanCards(w);

@@ -27,8 +27,9 @@ void CompleteView(SeatView& v) {
     v.DealStep = v.TurnPos = 0;
     if (v.ToMove < 1 || v.ToMove > n) return;
     const int held = v.HandCounts[v.ToMove];
-    if (held < 1 || held > 3) return;
-    v.DealStep = 4 - held;
+    const int dealt = ShapeOf(v.Settings).CardsPerDeal;
+    if (held < 1 || held > dealt) return;
+    v.DealStep = dealt + 1 - held;
     // The first of the step: walking back from the seat to move over the seats that have played.
     int first = v.ToMove;
     for (int back = 1; back < n; ++back) {

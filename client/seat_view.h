@@ -4,6 +4,7 @@
 #include "game/game_state.h"
 #include "game/house_rules.h"
 #include "rules/events.h"
+#include "rules/house_rules.h"
 
 #include <array>
 #include <string>
@@ -31,6 +32,11 @@ struct TableSettings {
     Rules HouseRules;     // the table's, which the window lists the person's captures by
 };
 
+// How the table deals a hand: the bound of every hand position, count and deal step it may send.
+inline DealShape ShapeOf(const TableSettings& t) {
+    return DealShapeOf(t.HouseRules, t.NumPlayers);
+}
+
 enum class TablePhase { Waiting, Playing, HandOver, MatchOver };
 
 // The table as one seat sees it.
@@ -45,7 +51,7 @@ struct SeatView {
     int HandsPlayed = 0;
     OneBased<int, 4> PlayerOrder{}; // seats in the order of play of the hand
     int DealNo = 0;                 // 0-based, as the rules count it
-    int DealStep = 0;               // 1..3 while a deal is played
+    int DealStep = 0;               // 1..CardsPerDeal while a deal is played
     int TurnPos = 0;                // 1..NumPlayers while a deal is played
     std::vector<Card> Hand;         // the seat's own cards, hand position 1 first
     OneBased<int, 4> HandCounts{};  // how many cards each seat holds

@@ -209,11 +209,6 @@ void ReadFields(Reader& r, ClientMessage& m) {
             if (!r.failed() && !rules)
                 r.fail("bad-field", "rules",
                        QStringLiteral("house rules: %1").arg(QString::fromStdString(error)));
-            // A joining window holds three cards at most: a hand dealt whole is not played here yet.
-            if (!r.failed() && rules && (rules->Scopone || rules->Scientifico))
-                r.fail(
-                    "bad-field", "rules",
-                    QStringLiteral("house rules: scopone and scientifico are not played at a shared table"));
             if (rules) t.rules = *rules;
         }
         break;

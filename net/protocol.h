@@ -16,7 +16,7 @@
 // is used; docs/PROTOCOL.md shows every message.
 namespace ventora::net {
 
-constexpr int ProtocolVersion = 2;
+constexpr int ProtocolVersion = 3;
 constexpr int MaxFrameBytes = 4096; // a client's largest message is a few hundred bytes
 constexpr int MaxNameChars = 24;
 constexpr int MinTurnTimeoutSeconds = 1;

@@ -18,7 +18,8 @@ QString plain(ShellText text, int language) {
 
 } // namespace
 
-HouseRulesDialog::HouseRulesDialog(const Rules& rules, int numPlayers, int language, QWidget* parent)
+HouseRulesDialog::HouseRulesDialog(const Rules& rules, int numPlayers, int language, QWidget* parent,
+                                   For where)
     : QDialog(parent) {
     setObjectName(QStringLiteral("HouseRulesDialog"));
     setWindowTitle(shellText(ShellText::HouseRulesTitle, language));
@@ -46,7 +47,8 @@ HouseRulesDialog::HouseRulesDialog(const Rules& rules, int numPlayers, int langu
         });
     }
     if (!four) {
-        const ShellText reason = numPlayers == 0 ? ShellText::NotAtASharedTable : ShellText::FourPlayersOnly;
+        const ShellText reason =
+            where == For::SharedTable ? ShellText::FourPlayersAtTable : ShellText::FourPlayersOnly;
         auto* why = new QLabel(shellText(reason, language), this);
         why->setObjectName(QStringLiteral("FourPlayersOnly"));
         why->setWordWrap(true);
@@ -73,9 +75,9 @@ Rules HouseRulesDialog::rules() const {
     return r;
 }
 
-std::optional<Rules> HouseRulesDialog::ask(const Rules& rules, int numPlayers, int language,
-                                           QWidget* parent) {
-    HouseRulesDialog dialog(rules, numPlayers, language, parent);
+std::optional<Rules> HouseRulesDialog::ask(const Rules& rules, int numPlayers, int language, QWidget* parent,
+                                           For where) {
+    HouseRulesDialog dialog(rules, numPlayers, language, parent, where);
     if (dialog.exec() != QDialog::Accepted) return std::nullopt;
     return dialog.rules();
 }

@@ -12,15 +12,19 @@ namespace ventora::ui {
 
 // Option > House Rules...: one check box per house rule, in the game's language, OK and Cancel. Every box
 // has an access key; Return is OK, Escape Cancel. Scopone and scientifico exclude each other (checking
-// one clears the other) and need four players: with two, or for a shared table (numPlayers 0), which does
-// not deal them, they are off and disabled, and a line says why.
+// one clears the other) and need four players: with two they are off and disabled, and a line says why
+// and where the number of players is chosen (the menu for the window's match, the host's dialog for a
+// shared table).
 class HouseRulesDialog : public QDialog {
   public:
-    HouseRulesDialog(const Rules& rules, int numPlayers, int language, QWidget* parent = nullptr);
+    enum class For { Window, SharedTable };
+    HouseRulesDialog(const Rules& rules, int numPlayers, int language, QWidget* parent = nullptr,
+                     For where = For::Window);
     Rules rules() const;
 
     // Shows the dialog modally; the rules chosen, or nothing when it is cancelled.
-    static std::optional<Rules> ask(const Rules& rules, int numPlayers, int language, QWidget* parent);
+    static std::optional<Rules> ask(const Rules& rules, int numPlayers, int language, QWidget* parent,
+                                    For where = For::Window);
 
   private:
     QCheckBox* anySum_;

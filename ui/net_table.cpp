@@ -33,12 +33,14 @@ QString say(TableText text, int language) {
 }
 
 // Where each seat's name lies (design pixels), by the window's player number, beside its cards and
-// clear of the sweep markers and the buttons.
-QRect seatLabelRect(int numPlayers, int localPlayer) {
-    if (localPlayer == numPlayers) return QRect(474, 434, 100, 22);
+// clear of the sweep markers and the buttons. A hand dealt whole is fanned (MainWindow::layHands): the
+// side hands reach higher and the person's further right, so the names move clear of them.
+QRect seatLabelRect(int numPlayers, int localPlayer, bool fanned) {
+    if (localPlayer == numPlayers) return fanned ? QRect(488, 434, 86, 22) : QRect(474, 434, 100, 22);
     // The opposite seat's under its cards, clear of the match score at the top left.
     if (numPlayers == 2 || localPlayer == 2) return QRect(224, 97, 110, 20);
-    return localPlayer == 1 ? QRect(560, 104, 108, 20) : QRect(2, 106, 110, 20);
+    if (localPlayer == 1) return QRect(560, fanned ? 100 : 104, 108, 20);
+    return QRect(2, fanned ? 84 : 106, 110, 20);
 }
 
 } // namespace
@@ -137,7 +139,7 @@ void NetTable::render() {
             label->hide();
             continue;
         }
-        placeAtDesign(label, seatLabelRect(n, p));
+        placeAtDesign(label, seatLabelRect(n, p, game_.S.CardsPerDeal > 3));
         label->setText(QString::fromStdString(l.Caption));
         label->setStyleSheet(l.ToMove ? QStringLiteral("background: yellow; color: black;")
                                       : QStringLiteral("background: transparent; color: white;"));
@@ -300,7 +302,7 @@ void NetTable::showWaitingRoom() {
         waitingRoom_->show();
     }
     waitingRoom_->showTable(link_.code(), link_.isHost() ? addressToGive() : link_.url().toString(),
-                            link_.settings().NumPlayers, link_.seats(), link_.seat());
+                            link_.settings(), link_.seats(), link_.seat());
 }
 
 void NetTable::closeWaitingRoom() {

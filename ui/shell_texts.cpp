@@ -50,9 +50,10 @@ QString shellText(ShellText text, int language) {
     case ShellText::ScientificoRule:
         return italian ? QStringLiteral("Scopone sc&ientifico: dieci carte a testa")
                        : QStringLiteral("Scopone sc&ientifico: ten cards each");
-    case ShellText::NotAtASharedTable:
-        return italian ? QStringLiteral("Lo scopone non si gioca ancora a un tavolo condiviso.")
-                       : QStringLiteral("Scopone is not played at a shared table yet.");
+    case ShellText::FourPlayersAtTable:
+        return italian
+                   ? QStringLiteral("Lo scopone si gioca solo in quattro: scegli 4 Giocatori per il tavolo.")
+                   : QStringLiteral("Scopone is for four players only: choose 4 Players for the table.");
     case ShellText::FourPlayersOnly:
         return italian ? QStringLiteral(
                              "Lo scopone si gioca solo in quattro: scegli Number Of Players > 4 Players.")

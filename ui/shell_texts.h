@@ -28,7 +28,7 @@ enum class ShellText {
     ScoponeRule,
     ScientificoRule,
     FourPlayersOnly,
-    NotAtASharedTable,
+    FourPlayersAtTable,
 };
 
 QString shellText(ShellText text, int language);

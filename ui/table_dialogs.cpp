@@ -100,17 +100,20 @@ HostDialog::HostDialog(int language, const client::TableSettings& preset, QWidge
     timeout_->setValue(preset.TurnTimeout);
     timeout_->setSuffix(say(TableText::Seconds, language));
     rules_ = preset.HouseRules;
-    // The House Rules dialog itself, so that a shared table offers exactly the rules a local match does.
+    // The House Rules dialog itself, so that a shared table offers exactly the rules a local match does,
+    // for the number of players chosen here.
     rulesButton_ = new QPushButton;
     rulesButton_->setAutoDefault(false);
     showRules();
     connect(rulesButton_, &QPushButton::clicked, this, [this] {
-        // A shared table does not deal a hand whole (numPlayers 0 says so).
-        if (const auto chosen = HouseRulesDialog::ask(rules_, 0, language_, this)) {
+        if (const auto chosen = HouseRulesDialog::ask(tableRules(), players_->currentData().toInt(),
+                                                      language_, this, HouseRulesDialog::For::SharedTable)) {
             rules_ = *chosen;
             showRules();
         }
     });
+    // A deal of four chosen and then two players: kept, but not played, should four come back.
+    connect(players_, &QComboBox::currentIndexChanged, this, [this] { showRules(); });
     from_ = new QComboBox;
     from_->addItem(say(TableText::OtherComputers, language));
     from_->addItem(say(TableText::ThisComputerOnly, language));
@@ -137,12 +140,18 @@ client::TableSettings HostDialog::settings() const {
     t.Strong = computer_->currentIndex() == 1;
     t.HintsAllowed = hints_->isChecked();
     t.TurnTimeout = timeout_->value();
-    t.HouseRules = rules_;
+    t.HouseRules = tableRules();
     return t;
 }
 
+Rules HostDialog::tableRules() const {
+    Rules r = rules_;
+    if (players_->currentData().toInt() != 4) r.Scopone = r.Scientifico = false;
+    return r;
+}
+
 void HostDialog::showRules() {
-    const QString caption = houseRulesCaption(rules_, language_);
+    const QString caption = houseRulesCaption(tableRules(), language_);
     rulesButton_->setText(caption.isEmpty() ? say(TableText::NoRules, language_) : caption);
 }
 
@@ -207,6 +216,11 @@ WaitingRoom::WaitingRoom(int language, bool host, QWidget* parent) : QDialog(par
     address_->setReadOnly(true);
     addRow(form, say(TableText::TableCode, language), code_);
     addRow(form, say(TableText::Address, language), address_);
+    // Read only, so its caption needs no access key.
+    rules_ = new QLabel;
+    rules_->setTextFormat(Qt::PlainText);
+    rules_->setWordWrap(true);
+    form->addRow(say(TableText::HouseRules, language).remove(QLatin1Char('&')), rules_);
     layout->addLayout(form);
     auto* copy = new QPushButton(say(TableText::Copy, language));
     copy->setAutoDefault(false);
@@ -250,10 +264,13 @@ WaitingRoom::WaitingRoom(int language, bool host, QWidget* parent) : QDialog(par
     resize(420, 360);
 }
 
-void WaitingRoom::showTable(const QString& code, const QString& address, int numPlayers,
+void WaitingRoom::showTable(const QString& code, const QString& address, const client::TableSettings& table,
                             const std::array<client::SeatInfo, 5>& seats, int ownSeat) {
+    const int numPlayers = table.NumPlayers;
     code_->setText(code);
     address_->setText(address);
+    const QString rules = houseRulesCaption(table.HouseRules, language_);
+    rules_->setText(rules.isEmpty() ? say(TableText::NoRules, language_) : rules);
     // In the title too, where a script or a screen reader finds it.
     setWindowTitle(say(TableText::WaitingTitle, language_) + QStringLiteral(": ") + code +
                    QStringLiteral(", ") + address);

@@ -35,10 +35,14 @@ class HostDialog : public QDialog {
     bool thisComputerOnly() const;
     QLineEdit* nameField() const { return name_; }
     QLabel* errorLine() const { return error_; }
+    QComboBox* playersField() const { return players_; }
+    QPushButton* rulesButton() const { return rulesButton_; }
 
   private:
     void accept() override;
     void showRules();
+    // The rules the table will play: the deals of four only at a table of four.
+    Rules tableRules() const;
 
     int language_;
     QLabel* error_;
@@ -78,7 +82,8 @@ class JoinDialog : public QDialog {
 };
 
 // The waiting room, from joining until the match starts: the code and the address to give the others
-// (selectable, with a Copy button), who sits where and, with four players, who is whose partner. The
+// (selectable, with a Copy button), the house rules the table plays, who sits where and, with four
+// players, who is whose partner. The
 // host's Start begins the match, the computer taking the empty seats; the host may move the person
 // chosen in the list to another seat. Closing it leaves the table.
 class WaitingRoom : public QDialog {
@@ -86,13 +91,14 @@ class WaitingRoom : public QDialog {
   public:
     WaitingRoom(int language, bool host, QWidget* parent = nullptr);
 
-    void showTable(const QString& code, const QString& address, int numPlayers,
+    void showTable(const QString& code, const QString& address, const client::TableSettings& table,
                    const std::array<client::SeatInfo, 5>& seats, int ownSeat);
     QPushButton* startButton() const { return start_; }
     QListWidget* seatList() const { return seats_; }
     QComboBox* moveToField() const { return moveTo_; }
     QPushButton* moveButton() const { return move_; }
     QString shownCode() const;
+    QLabel* rulesLine() const { return rules_; }
 
   signals:
     void startRequested();
@@ -102,6 +108,7 @@ class WaitingRoom : public QDialog {
     int language_;
     QLineEdit* code_;
     QLineEdit* address_;
+    QLabel* rules_;
     QListWidget* seats_;
     QLabel* note_;
     QPushButton* start_;

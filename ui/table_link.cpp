@@ -14,7 +14,7 @@ namespace ventora::ui {
 
 namespace {
 
-constexpr int ProtocolVersion = 2; // the table server's (net/protocol.h), which this window speaks
+constexpr int ProtocolVersion = 3; // the table server's (net/protocol.h), which this window speaks
 constexpr qsizetype MaxFrameChars = 64 * 1024; // a view is about a kilobyte
 constexpr int MaxNameChars = 64;
 constexpr int FirstRetryMs = 500;
@@ -219,6 +219,8 @@ std::vector<client::TableEvent> TableLink::read(const QJsonObject& o) {
         return out;
     }
     const int n = settings_.NumPlayers;
+    // Every place in a hand is bounded by the table's deal, never by what the frame claims.
+    const int handCards = client::ShapeOf(settings_).CardsPerDeal;
     if (type == QLatin1String("joined")) {
         const auto seat = whole(o.value("seat"), 1, 4);
         const auto settings = settingsOf(o.value("settings"));
@@ -265,7 +267,7 @@ std::vector<client::TableEvent> TableLink::read(const QJsonObject& o) {
         const auto seat = whole(o.value("seat"), 1, n);
         const auto card = whole(o.value("card"), 1, CardsInDeck);
         const auto took = cards(o.value("took"), MaxTakenCards);
-        const auto pos = whole(o.value("pos"), 1, 3);
+        const auto pos = whole(o.value("pos"), 1, handCards);
         if (!seat || !card || !took || !pos) return out;
         client::PlayShown p;
         p.Seat = *seat;
@@ -365,13 +367,14 @@ bool TableLink::readDeal(const QJsonObject& o, client::SeatView& v) const {
     if (!o.contains("dealTable") && !o.contains("dealPlays")) return true;
     const auto dealTable = cards(o.value("dealTable"), CardsInDeck);
     const QJsonValue plays = o.value("dealPlays");
-    // A deal's plays: three cards for each seat at most.
-    if (!dealTable || !plays.isArray() || plays.toArray().size() > 3 * settings_.NumPlayers) return false;
+    // A deal's plays: each seat plays the cards it was dealt, and no more.
+    const int dealt = client::ShapeOf(settings_).CardsPerDeal;
+    if (!dealTable || !plays.isArray() || plays.toArray().size() > dealt * settings_.NumPlayers) return false;
     v.DealTable = *dealTable;
     for (const QJsonValue& e : plays.toArray()) {
         const QJsonObject d = e.toObject();
         const auto seat = whole(d.value("seat"), 1, settings_.NumPlayers);
-        const auto pos = whole(d.value("pos"), 1, 3);
+        const auto pos = whole(d.value("pos"), 1, dealt);
         const auto card = whole(d.value("card"), 1, CardsInDeck);
         const QJsonArray taken = d.value("slots").toArray();
         if (!seat || !pos || !card || !d.value("slots").isArray() || taken.size() > MaxTakenCards)
@@ -395,11 +398,13 @@ bool TableLink::readDeal(const QJsonObject& o, client::SeatView& v) const {
 
 std::optional<client::SeatView> TableLink::readView(const QJsonObject& o) {
     const int n = settings_.NumPlayers;
+    const DealShape shape = client::ShapeOf(settings_);
     client::SeatView v;
     const auto seat = whole(o.value("seat"), 1, n);
     const auto toMove = whole(o.value("toMove"), 0, n);
-    const auto deal = whole(o.value("deal"), 0, 7); // one past the last deal once a match is over
-    const auto hand = cards(o.value("hand"), 3);
+    // One past the last deal once a match is over.
+    const auto deal = whole(o.value("deal"), 0, shape.DealsPerHand + 1);
+    const auto hand = cards(o.value("hand"), shape.CardsPerDeal);
     const auto table = cards(o.value("table"), CardsInDeck);
     const auto sweeps = pair(o.value("sweeps"), 0, 40), points = pair(o.value("points"), 0, 10000);
     const auto lastTaker = whole(o.value("lastTaker"), 0, 2);
@@ -412,7 +417,7 @@ std::optional<client::SeatView> TableLink::readView(const QJsonObject& o) {
         !match || !turn || counts.size() != n || captured.size() != 2)
         return std::nullopt;
     for (int q = 1; q <= n; ++q) {
-        const auto c = whole(counts[q - 1], 0, 3);
+        const auto c = whole(counts[q - 1], 0, shape.CardsPerDeal);
         if (!c) return std::nullopt;
         v.HandCounts[q] = *c;
     }
@@ -445,7 +450,7 @@ std::optional<client::SeatView> TableLink::readView(const QJsonObject& o) {
     v.MatchPoints = *points;
     // The hand being played is counted from 1; between matches it is the number played.
     v.HandsPlayed = handNo ? std::max(0, *handNo - (v.Phase == client::TablePhase::Playing ? 1 : 0)) : 0;
-    v.DealNo = std::clamp(*deal - 1, 0, 5);
+    v.DealNo = std::clamp(*deal - 1, 0, shape.DealsPerHand - 1);
     v.Hand = *hand;
     v.Table = *table;
     v.SweepCount = *sweeps;

@@ -394,6 +394,68 @@ TEST_F(RemoteFixture, TheTablesHouseRulesStandInForTheWindowsWhileSeated) {
     EXPECT_FALSE(g.S.HouseRules.AceTakesAll);
 }
 
+// A hand dealt whole (scientifico: ten cards each, none on the table) is drawn whole: the person's ten
+// cards, every other seat's backs by its count, no last deal announced; another seat's card turns up at
+// its own place past the third; every card takes a click in the person's turn. Leaving gives the window
+// its own deal back.
+TEST_F(RemoteFixture, AHandDealtWholeIsDrawnWhole) {
+    const std::vector<Card> hand{1, 4, 7, 12, 15, 18, 23, 26, 29, 40};
+    SeatView v;
+    v.Seat = 2;
+    v.Settings.NumPlayers = 4;
+    v.Settings.HouseRules.Scientifico = true;
+    v.Phase = TablePhase::Playing;
+    v.MatchNumber = 9;
+    for (int q = 1; q <= 4; ++q) v.HandCounts[q] = 10;
+    v.Hand = hand;
+    v.ToMove = 1;
+    CompleteView(v);
+    ASSERT_EQ(v.DealStep, 1);
+    table.receive(v);
+    const MainWindowModel& w = g.Form1;
+    EXPECT_EQ(g.S.CardsPerDeal, 10);
+    EXPECT_EQ(g.S.DealsPerHand, 1);
+    EXPECT_FALSE(w.Ultima.visible);
+    for (int pos = 1; pos <= MaxHandCards; ++pos) {
+        EXPECT_TRUE(w.HandImages[4][pos]->visible) << pos;
+        EXPECT_EQ(w.HandImages[4][pos]->picture, hand[pos - 1]);
+        for (int p = 1; p <= 3; ++p) EXPECT_EQ(w.HandImages[p][pos]->picture, CardBack) << p << ":" << pos;
+        EXPECT_FALSE(w.HandImages[4][pos]->enabled) << "not the person's turn";
+    }
+    // Seat 1 is the window's player 3 for the person in seat 2.
+    PlayShown play;
+    play.Seat = 1;
+    play.HandPos = 10;
+    play.CardNo = 31;
+    table.receive(play);
+    EXPECT_EQ(w.HandImages[3][10]->picture, 31);
+    EXPECT_EQ(w.HandImages[3][9]->picture, CardBack);
+
+    SeatView next = v;
+    next.HandCounts[1] = 9;
+    next.Table = {31};
+    next.ToMove = 2;
+    next.Turn = 1;
+    CompleteView(next);
+    table.receive(next);
+    table.okAfterPlay();
+    EXPECT_EQ(g.S.CardsInHand, 10);
+    EXPECT_EQ(g.S.DealStep, 1);
+    EXPECT_FALSE(w.HandImages[3][10]->visible) << "seat 1 holds nine cards now";
+    for (int pos = 1; pos <= MaxHandCards; ++pos) EXPECT_TRUE(w.HandImages[4][pos]->clickable()) << pos;
+    // The tenth card, the king of clubs, captures nothing: it is laid down.
+    HandCardClick(g, 10);
+    table.confirmMove();
+    ASSERT_EQ(sender.plays.size(), 1u);
+    EXPECT_EQ(sender.plays[0].card, 40);
+    EXPECT_TRUE(sender.plays[0].take.empty());
+
+    table.leave();
+    EXPECT_EQ(g.S.CardsPerDeal, 3);
+    EXPECT_FALSE(g.S.HouseRules.Scientifico);
+    for (int pos = 1; pos <= MaxHandCards; ++pos) EXPECT_FALSE(w.HandImages[4][pos]->visible) << pos;
+}
+
 // A play refused as late is said in the window's own words.
 TEST_F(RemoteFixture, ALatePlayIsToldInTheWindowsLanguage) {
     table.receive(view(2, 2, {5, 17, 33}, {2, 3, 14, 27}));

@@ -15,18 +15,18 @@ using namespace ventora::net;
 namespace {
 
 const char* const Seeds[] = {
-    R"({"type":"create","v":2,"name":"Ada","players":4,"target":21,"computer":"strong","hints":true,"turnTimeout":30,"seat":1})",
-    R"({"type":"join","v":2,"code":"ACEF-HJKM-NPRT","name":"Bea","seat":2})",
-    R"({"type":"rejoin","v":2,"code":"ACEF-HJKM-NPRT","seat":2,"token":"0123456789abcdef0123456789abcdef"})",
-    R"({"type":"start","v":2,"match":12345})",
-    R"({"type":"play","v":2,"card":17,"take":[3,24],"turn":12})",
-    R"({"type":"hint","v":2})",
-    R"({"type":"sync","v":2})",
-    R"({"type":"leave","v":2})",
-    R"({"type":"ping","v":2})",
-    R"({"type":"ready","v":2,"hand":3})",
-    R"({"type":"moveSeat","v":2,"from":2,"to":4})",
-    R"({"type":"create","v":2,"name":"Cy","players":2,"rules":"ace-takes-all,napola"})",
+    R"({"type":"create","v":3,"name":"Ada","players":4,"target":21,"computer":"strong","hints":true,"turnTimeout":30,"seat":1})",
+    R"({"type":"join","v":3,"code":"ACEF-HJKM-NPRT","name":"Bea","seat":2})",
+    R"({"type":"rejoin","v":3,"code":"ACEF-HJKM-NPRT","seat":2,"token":"0123456789abcdef0123456789abcdef"})",
+    R"({"type":"start","v":3,"match":12345})",
+    R"({"type":"play","v":3,"card":17,"take":[3,24],"turn":12})",
+    R"({"type":"hint","v":3})",
+    R"({"type":"sync","v":3})",
+    R"({"type":"leave","v":3})",
+    R"({"type":"ping","v":3})",
+    R"({"type":"ready","v":3,"hand":3})",
+    R"({"type":"moveSeat","v":3,"from":2,"to":4})",
+    R"({"type":"create","v":3,"name":"Cy","players":2,"rules":"ace-takes-all,napola"})",
 };
 
 const char* const Pieces[] = {"{",

@@ -52,7 +52,7 @@ class Client {
     }
     void send(const QByteArray& raw) { socket.sendTextMessage(QString::fromUtf8(raw)); }
     void send(QJsonObject o) {
-        o.insert("v", 2);
+        o.insert("v", ProtocolVersion);
         send(QJsonDocument(o).toJson(QJsonDocument::Compact));
     }
     // The next frame of that type after those already read.
@@ -161,7 +161,7 @@ TEST(Server, RefusesBadMessagesAndChangesNothing) {
         QStringList errors;
     };
     auto json = [](QJsonObject o) {
-        o.insert("v", 2);
+        o.insert("v", ProtocolVersion);
         return QJsonDocument(o).toJson(QJsonDocument::Compact);
     };
     const std::vector<Case> cases{
@@ -245,7 +245,7 @@ TEST(Server, ClosesAConnectionThatFloodsOrKeepsSendingBadMessages) {
     limits.maxBadMessages = 5;
     Running r(limits);
     Client flood(r.url);
-    for (int i = 0; i < 100; ++i) flood.send(QByteArray(R"({"type":"ping","v":2})"));
+    for (int i = 0; i < 100; ++i) flood.send(QByteArray(R"({"type":"ping","v":3})"));
     EXPECT_TRUE(waitUntil([&] { return flood.closed; }));
     EXPECT_EQ(flood.closeCode, QWebSocketProtocol::CloseCodePolicyViolated);
     int pongs = 0, limited = 0;
@@ -372,11 +372,11 @@ TEST(Server, ClosesAClientThatStopsReadingInsteadOfQueueingWithoutBound) {
     Running r(limits);
     DeafClient deaf(static_cast<quint16>(r.url.port()));
     ASSERT_TRUE(deaf.upgraded);
-    ASSERT_TRUE(deaf.sendText(R"({"type":"create","v":2,"name":"Deaf","players":4})"));
+    ASSERT_TRUE(deaf.sendText(R"({"type":"create","v":3,"name":"Deaf","players":4})"));
     ASSERT_TRUE(waitUntil([&] { return r.server.stats().tables == 1; }));
     // Each sync asks for the seats and the view again: far more than the kernel's buffers hold.
     for (int i = 0; i < 4000 && r.server.stats().closedSlow == 0; ++i) {
-        deaf.sendText(R"({"type":"sync","v":2})");
+        deaf.sendText(R"({"type":"sync","v":3})");
         if (i % 50 == 0) QCoreApplication::processEvents();
     }
     EXPECT_TRUE(waitUntil([&] { return r.server.stats().closedSlow == 1; }));

@@ -88,16 +88,19 @@ TEST(Table, ANumberedMatchIsTheSimulatorsMatchOfThatSeed) {
             playOutClassic(t, events);
             EXPECT_EQ(t.log(), simLog(players, number)) << players << " players, match " << number;
         }
-    // With house rules, the simulator's match of those rules.
-    for (const char* rules : {"ace-takes-all,king-of-coins,napola", "any-sum"}) {
+    // With house rules, the simulator's match of those rules; the deals of four at a table of four.
+    for (const auto& [players, rules] :
+         {std::pair{2, "ace-takes-all,king-of-coins,napola"}, std::pair{2, "any-sum"},
+          std::pair{4, "scopone"}, std::pair{4, "scientifico,napola"}}) {
         TableSettings settings;
+        settings.players = players;
         std::string error;
-        settings.rules = *ParseRules(rules, 2, error);
+        settings.rules = *ParseRules(rules, players, error);
         Table t("ACEF-HJKM-NPRT", settings);
         std::vector<QJsonObject> events{{{"e", "start"}, {"match", 31}}};
         ASSERT_TRUE(t.apply(events[0], nullptr));
         playOutClassic(t, events);
-        EXPECT_EQ(t.log(), simLog(2, 31, rules)) << rules;
+        EXPECT_EQ(t.log(), simLog(players, 31, rules)) << rules;
     }
 #endif
 }
@@ -281,7 +284,7 @@ class WatchingOutput final : public TableOutput {
         const QJsonObject o = QJsonDocument::fromJson(frame).object();
         const GameState& s = t_.state();
         std::set<int> allowed;
-        for (int i = 1; i <= 3; ++i)
+        for (int i = 1; i <= MaxHandCards; ++i)
             if (s.Hands[seat][i]) allowed.insert(s.Hands[seat][i]);
         for (int c = 1; c <= CardsInDeck; ++c)
             if (s.Captured[1][c] || s.Captured[2][c]) allowed.insert(c);
@@ -346,7 +349,7 @@ class WatchingOutput final : public TableOutput {
             const QJsonArray counts = o.value("handCounts").toArray();
             for (int q = 1; q <= t_.seatCount(); ++q) {
                 int held = 0;
-                for (int i = 1; i <= 3; ++i) held += t_.state().Hands[q][i] != 0;
+                for (int i = 1; i <= MaxHandCards; ++i) held += t_.state().Hands[q][i] != 0;
                 EXPECT_EQ(counts.at(q - 1).toInt(), t_.matchRunning() ? held : counts.at(q - 1).toInt());
             }
         }
@@ -357,14 +360,21 @@ class WatchingOutput final : public TableOutput {
 } // namespace
 
 // Over many matches with a person in every seat, nothing a seat is sent shows a card before that seat
-// may see it, and every move the view lists as legal is accepted.
+// may see it, and every move the view lists as legal is accepted; at a table of four that deals the
+// hand whole too.
 TEST(Table, NoSeatIsSentACardItMayNotSee) {
     std::mt19937_64 random(7);
     int frames = 0;
-    for (int players : {2, 4})
-        for (int match = 1; match <= 25; ++match) {
+    const struct {
+        int players;
+        Rules rules;
+        int matches;
+    } tables[] = {{2, {}, 25}, {4, {}, 25}, {4, {.Scopone = true}, 1}, {4, {.Scientifico = true}, 1}};
+    for (const auto& [players, rules, matches] : tables)
+        for (int match = 1; match <= matches; ++match) {
             TableSettings settings;
             settings.players = players;
+            settings.rules = rules;
             Table t("ACEF-HJKM-NPRT", settings);
             WatchingOutput out(t);
             for (int seat = 1; seat <= players; ++seat) ASSERT_TRUE(t.apply(seatEvent(seat), &out));

@@ -4,11 +4,15 @@
 #include "net/table.h"
 #include "play/hint.h"
 #include "play/menu_commands.h"
+#include "ui/house_rules_dialog.h"
 #include "ui/main_window.h"
 #include "ui/net_table.h"
+#include "ui/table_dialogs.h"
 
 #include "ui/keyboard_play.h"
 
+#include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QElapsedTimer>
 #include <QJsonArray>
@@ -38,6 +42,7 @@ namespace {
 // server's own log can be compared with.
 struct SeatLog : PlayListener {
     std::vector<std::string> plays, hands;
+    std::vector<std::size_t> handEnds; // the count of plays when each hand was scored
     void onPlay(const PlayRecord& p) override {
         std::string line = std::to_string(p.player) + ":" + std::to_string(p.card) + ":";
         for (int i = 0; i < p.tookCount; ++i) line += (i ? "," : "") + std::to_string(p.took[i]);
@@ -46,6 +51,16 @@ struct SeatLog : PlayListener {
     void onHandScored(const HandScore& h) override {
         hands.push_back(std::to_string(h.Points[1]) + "-" + std::to_string(h.Points[2]) + " " +
                         std::to_string(h.Totals[1]) + "-" + std::to_string(h.Totals[2]));
+        handEnds.push_back(plays.size());
+    }
+    // The plays and scores of the first `count` hands only.
+    SeatLog firstHands(std::size_t count) const {
+        SeatLog out;
+        if (count > hands.size()) return *this;
+        out.plays.assign(plays.begin(), plays.begin() + static_cast<std::ptrdiff_t>(handEnds[count - 1]));
+        out.hands.assign(hands.begin(), hands.begin() + static_cast<std::ptrdiff_t>(count));
+        out.handEnds.assign(handEnds.begin(), handEnds.begin() + static_cast<std::ptrdiff_t>(count));
+        return out;
     }
 };
 
@@ -64,6 +79,7 @@ SeatLog serverLog(const std::string& log) {
             const QJsonArray p = o.value("points").toArray(), t = o.value("totals").toArray();
             out.hands.push_back(std::to_string(p[0].toInt()) + "-" + std::to_string(p[1].toInt()) + " " +
                                 std::to_string(t[0].toInt()) + "-" + std::to_string(t[1].toInt()));
+            out.handEnds.push_back(out.plays.size());
         }
     }
     return out;
@@ -121,12 +137,12 @@ struct Player {
         std::set<int> known;
         const GameState& st = s();
         for (int p = 1; p <= 4; ++p)
-            for (int i = 1; i <= 3; ++i)
+            for (int i = 1; i <= MaxHandCards; ++i)
                 if (st.Hands[p][i] != 0) known.insert(st.Hands[p][i]);
         for (int k = 1; k <= MaxTableSlots; ++k)
             if (st.TableCards[k] != 0) known.insert(st.TableCards[k]);
         for (int p = 1; p <= st.NumPlayers; ++p)
-            for (int i = 1; i <= 3; ++i)
+            for (int i = 1; i <= MaxHandCards; ++i)
                 if (const Control* c = w().HandImages[p][i]; c && c->visible && c->picture > 0)
                     known.insert(c->picture);
         return known;
@@ -134,14 +150,14 @@ struct Player {
     // Only the own seat's entries of the hands may hold cards.
     bool holdsOnlyItsOwnHand() {
         for (int p = 1; p < s().NumPlayers; ++p)
-            for (int i = 1; i <= 3; ++i)
+            for (int i = 1; i <= MaxHandCards; ++i)
                 if (s().Hands[p][i] != 0) return false;
         return true;
     }
 
     // One keyboard step of whatever the window waits for: the rightmost card and Return in the
-    // person's turn, Space after another seat's play, Return for the score button. False when the
-    // window waits for nobody here.
+    // person's turn (the key of its place from the left: 1 to 9, and 0 for a tenth card), Space after
+    // another seat's play, Return for the score button. False when the window waits for nobody here.
     bool step() {
         const MainWindowModel& m = w();
         Qt::Key key = Qt::Key_unknown;
@@ -151,7 +167,9 @@ struct Player {
         lastWasMove = humanToChoose(m);
         if (lastWasMove) {
             if (!activate(*window)) return false;
-            const Qt::Key right = Qt::Key(Qt::Key_0 + s().CardsInHand);
+            const int fromLeft = s().CardsInHand;
+            const Qt::Key right = Qt::Key(Qt::Key_0 + fromLeft % 10);
+            cardKeys.insert(fromLeft);
             QTest::keyClick(window.get(), right);
             if (window->game().Choice.OptionCount[1] > 1) QTest::keyClick(window.get(), right);
             key = Qt::Key_Return;
@@ -169,6 +187,7 @@ struct Player {
         return true;
     }
     static constexpr int MinSendGapMs = 40;
+    std::set<int> cardKeys; // the places from the left chosen by key
 
     // The same step with the mouse: the rightmost card clicked (twice where it can capture in two
     // ways) and OK, OK after another seat's play, the score button; the score dialog's OK by
@@ -254,17 +273,23 @@ class SharedTableTest : public QObject {
         return code;
     }
 
-    // Plays the match to its end, checking after every step that no window knows a card of another's
-    // hand; the server's log is read as the host leaves. Cuts the last window's connection once, after
-    // `dropAfter` of its steps, when asked.
+    // Plays the match to its end (or its first `hands` hands, when given, and then everyone leaves),
+    // checking after every step that no window knows a card of another's hand; the server's log is read
+    // as the host leaves. Cuts the last window's connection once, after `dropAfter` of its steps, when
+    // asked.
     static void playMatch(std::vector<Player*> players, const std::shared_ptr<Recorded>& journal,
-                          int matchNumber, int dropAfter = -1) {
+                          int matchNumber, int dropAfter = -1, int hands = 0,
+                          const std::function<void()>& afterStep = {}) {
         ReturnInEveryModal answers;
         Player& host = *players[0];
         const QString code = host.net().link().code();
         host.net().start(matchNumber);
         QVERIFY(waitFor([&] { return host.net().remote().view().Phase == client::TablePhase::Playing; }));
-        QCOMPARE(host.window->windowTitle(), QStringLiteral("Ventora — %1").arg(matchNumber));
+        QString title = QStringLiteral("Ventora — %1").arg(matchNumber);
+        const Rules& rules = host.net().link().settings().HouseRules;
+        if (rules.any())
+            title += QStringLiteral(" — ") + houseRulesCaption(rules, host.window->game().Language);
+        QCOMPARE(host.window->windowTitle(), title);
         bool dropped = false;
         Player& last = *players.back();
         QElapsedTimer clock;
@@ -274,7 +299,12 @@ class SharedTableTest : public QObject {
                 if (p->net().atTable()) return true;
             return false;
         };
-        while (anyAtTable()) {
+        const auto handsScored = [&] {
+            for (Player* p : players)
+                if (static_cast<int>(p->log.hands.size()) < hands) return false;
+            return hands > 0;
+        };
+        while (anyAtTable() && !handsScored()) {
             if (clock.elapsed() > 60000) {
                 std::string where = "the match did not end in time:";
                 for (Player* p : players)
@@ -294,6 +324,7 @@ class SharedTableTest : public QObject {
             bool acted = false;
             for (Player* p : players) acted = p->step() || acted;
             if (!acted) QTest::qWait(2);
+            if (afterStep) afterStep();
             // What the server holds in each hand now; a window behind the server's hand is not compared,
             // as the cards it still shows may have been dealt again since.
             auto* server = qobject_cast<net::TableServer*>(host.net().hostedServer());
@@ -306,7 +337,8 @@ class SharedTableTest : public QObject {
                 const std::set<int> known = p->cardsKnown();
                 for (int q = 1; q <= truth.NumPlayers; ++q) {
                     if (q == p->net().link().seat()) continue;
-                    for (int i = 1; i <= 3; ++i) {
+                    for (int i = 1; i <= MaxHandCards; ++i) {
+                        if (truth.Hands[q][i] == 0) continue;
                         const std::string where = "a window knew card " + std::to_string(truth.Hands[q][i]) +
                                                   " of seat " + std::to_string(q) +
                                                   "'s hand: " + p->net().remote().describe() +
@@ -333,7 +365,13 @@ class SharedTableTest : public QObject {
             }
         }
         QVERIFY(dropAfter < 0 || dropped);
-        const SeatLog server = serverLog(replayedLog(*journal));
+        if (hands > 0) {
+            for (auto p = players.rbegin(); p != players.rend(); ++p) (*p)->net().leave(); // the host last
+            QVERIFY(!anyAtTable());
+        }
+        const SeatLog whole = serverLog(replayedLog(*journal));
+        const SeatLog server = hands > 0 ? whole.firstHands(static_cast<std::size_t>(hands)) : whole;
+        QVERIFY(hands == 0 || static_cast<int>(server.hands.size()) == hands);
         QVERIFY(!server.plays.empty());
         QVERIFY(!server.hands.empty());
         for (Player* p : players) {
@@ -345,9 +383,11 @@ class SharedTableTest : public QObject {
                     QVERIFY2(at != server.plays.end(), "a play the table never made, or out of order");
                 }
             } else {
-                QCOMPARE(p->log.plays, server.plays);
+                QCOMPARE(hands > 0 ? p->log.firstHands(static_cast<std::size_t>(hands)).plays : p->log.plays,
+                         server.plays);
             }
-            QCOMPARE(p->log.hands, server.hands);
+            QCOMPARE(hands > 0 ? p->log.firstHands(static_cast<std::size_t>(hands)).hands : p->log.hands,
+                     server.hands);
             // Back to the window of one person, with nothing of the table left on it.
             QVERIFY(p->w().NuovaPartita1.enabled);
             QCOMPARE(p->window->windowTitle(), QStringLiteral("Ventora"));
@@ -390,6 +430,99 @@ class SharedTableTest : public QObject {
         const auto journal = std::make_shared<Recorded>();
         QVERIFY(!seat({&anna, &bruno}, settings, journal).isEmpty());
         playMatch({&anna, &bruno}, journal, 31337, 15);
+    }
+
+    // A table of four may deal the hand whole. A scopone hand and a scientifico hand, each played to its
+    // score by two people with the keys (1 to 9, and 0 for the tenth card) and two computer seats, agree
+    // with the server's journal, and no window ever knows another's card. Each window fans the whole
+    // hand and never announces a last deal; the waiting room names the deal. A cut connection seats the
+    // window again mid-hand.
+    void aHandDealtWholeIsPlayedAtASharedTable() {
+        for (const Rules rules : {Rules{.Scopone = true}, Rules{.Scientifico = true}}) {
+            const int dealt = rules.Scopone ? 9 : 10;
+            Player anna(41), bruno(42);
+            client::TableSettings settings;
+            settings.NumPlayers = 4;
+            settings.HouseRules = rules;
+            const auto journal = std::make_shared<Recorded>();
+            QVERIFY(!seat({&anna, &bruno}, settings, journal).isEmpty());
+            QCOMPARE(journal->settings.value("rules").toString(),
+                     QString::fromLatin1(rules.Scopone ? "scopone" : "scientifico"));
+            QVERIFY(bruno.net().link().settings().HouseRules == rules);
+            QVERIFY(waitFor([&] { return bruno.net().waitingRoom() != nullptr; }));
+            QCOMPARE(bruno.net().waitingRoom()->rulesLine()->text(),
+                     QString::fromLatin1(rules.Scopone ? "Scopone" : "Scopone scientifico"));
+            int widest = 0; // the most cards a window showed face up at once
+            bool hinted = false;
+            const auto look = [&] {
+                // The hint reasons over the whole hand too, and frames one of the person's own cards.
+                if (!hinted && humanToChoose(bruno.w()) && bruno.s().CardsInHand > 3) {
+                    hinted = true;
+                    bruno.window->press(Hint1Click);
+                    QVERIFY(bruno.window->game().Reasoning.Hint().has_value());
+                    int framed = 0;
+                    for (int i = 1; i <= bruno.s().CardsInHand; ++i)
+                        framed += bruno.w().HintHandFrames[i].visible;
+                    QCOMPARE(framed, 1);
+                }
+                for (Player* p : {&anna, &bruno}) {
+                    QVERIFY2(!p->w().Ultima.visible, "a hand dealt whole has no last deal");
+                    // Drawn on the window too, where the fan lays it out.
+                    p->window->render();
+                    int shown = 0;
+                    for (int i = 1; i <= MaxHandCards; ++i) {
+                        const Control& card = *p->w().HandImages[4][i];
+                        if (!card.visible) continue;
+                        ++shown;
+                        QWidget* widget = p->window->widgetOf(card);
+                        QVERIFY(widget && widget->isVisible());
+                    }
+                    widest = std::max(widest, shown);
+                }
+            };
+            // In scientifico the joining window's connection is cut mid-hand: seated again, the deal's
+            // plays it is sent run past what a deal of three cards could hold.
+            playMatch({&anna, &bruno}, journal, rules.Scopone ? 90 : 100, rules.Scientifico ? 24 : -1, 1,
+                      look);
+            QCOMPARE(widest, dealt);
+            QVERIFY(hinted);
+            for (Player* p : {&anna, &bruno}) {
+                std::set<int> everyKey;
+                for (int k = 1; k <= dealt; ++k) everyKey.insert(k);
+                QCOMPARE(p->cardKeys, everyKey);
+                QCOMPARE(p->s().CardsPerDeal, 3); // the window's own deal again
+            }
+        }
+    }
+
+    // The host's dialog offers the deals of four for a table of four only; a deal chosen is kept while
+    // two players are chosen, but a table of two does not play it.
+    void theHostChoosesADealOfFourForATableOfFour() {
+        client::TableSettings preset;
+        preset.NumPlayers = 2;
+        preset.HouseRules.Napola = true;
+        HostDialog dialog(English, preset);
+        dialog.show();
+        QComboBox* players = dialog.playersField();
+        players->setCurrentIndex(players->findData(4));
+        bool offered = false;
+        QTimer::singleShot(0, [&] {
+            auto* rules = dynamic_cast<HouseRulesDialog*>(QApplication::activeModalWidget());
+            if (!rules) return;
+            auto* scientifico = rules->findChild<QCheckBox*>(QStringLiteral("Scientifico"));
+            offered = scientifico && scientifico->isEnabled();
+            if (offered) scientifico->setChecked(true);
+            rules->accept();
+        });
+        QTest::mouseClick(dialog.rulesButton(), Qt::LeftButton);
+        QVERIFY(offered);
+        QCOMPARE(dialog.settings().HouseRules, (Rules{.Napola = true, .Scientifico = true}));
+        QCOMPARE(dialog.rulesButton()->text(), QStringLiteral("Napola, Scopone scientifico"));
+        players->setCurrentIndex(players->findData(2));
+        QCOMPARE(dialog.settings().HouseRules, (Rules{.Napola = true}));
+        QCOMPARE(dialog.rulesButton()->text(), QStringLiteral("Napola"));
+        players->setCurrentIndex(players->findData(4));
+        QVERIFY(dialog.settings().HouseRules.Scientifico);
     }
 
     // The joining window plays with the mouse alone, through the same clicks as a match against the
@@ -643,7 +776,7 @@ class SharedTableTest : public QObject {
             s->setParent(&other); // gone with the server
             connect(s, &QWebSocket::textMessageReceived, s, [s](const QString&) {
                 s->sendTextMessage(
-                    QStringLiteral(R"({"type":"error","code":"version","message":"update","v":3})"));
+                    QStringLiteral(R"({"type":"error","code":"version","message":"update","v":4})"));
             });
         });
         carla.net().join(QUrl(QStringLiteral("ws://127.0.0.1:%1").arg(other.serverPort())),
@@ -660,58 +793,58 @@ class SharedTableTest : public QObject {
     void framesThatDoNotFitAreDropped() {
         TableLink link;
         const auto frame = [](const char* json) { return QJsonDocument::fromJson(json).object(); };
-        QVERIFY(link.read(frame(R"({"type":"joined","v":2,"code":"ACEF-HJKM-NPRT","seat":2,"host":false,
+        QVERIFY(link.read(frame(R"({"type":"joined","v":3,"code":"ACEF-HJKM-NPRT","seat":2,"host":false,
             "token":"0123456789abcdef0123456789abcdef",
             "settings":{"players":2,"target":11,"computer":"classic","hints":true,"turnTimeout":30}})"))
                     .empty());
         QCOMPARE(link.seat(), 2);
         const char* good =
-            R"({"type":"view","v":2,"seat":2,"toMove":1,"deal":1,"dealsPerHand":6,"hand":[5,17,33],
+            R"({"type":"view","v":3,"seat":2,"toMove":1,"deal":1,"dealsPerHand":6,"hand":[5,17,33],
             "table":[2,3,14,27],"handCounts":[3,3],"captured":[[],[]],"sweeps":[0,0],"points":[0,0],"target":11,
             "lastTaker":0,"match":12,"handNumber":1,"turn":0,"running":true})";
         QCOMPARE(link.read(frame(good)).size(), std::size_t(1));
         const char* bad[] = {
             // another seat's view, another version, a card out of the deck, a card twice, a hand that
             // does not match its count, a count list of the wrong size, a fraction
-            R"({"type":"view","v":2,"seat":1,"toMove":1,"deal":1,"hand":[5,17,33],"table":[],"handCounts":[3,3],"captured":[[],[]],"sweeps":[0,0],"points":[0,0],"lastTaker":0,"match":12,"handNumber":1,"turn":0,"running":true})",
-            R"({"type":"view","v":3,"seat":2,"toMove":1,"deal":1,"hand":[5,17,33],"table":[],"handCounts":[3,3],"captured":[[],[]],"sweeps":[0,0],"points":[0,0],"lastTaker":0,"match":12,"handNumber":1,"turn":0,"running":true})",
-            R"({"type":"view","v":2,"seat":2,"toMove":1,"deal":1,"hand":[5,17,41],"table":[],"handCounts":[3,3],"captured":[[],[]],"sweeps":[0,0],"points":[0,0],"lastTaker":0,"match":12,"handNumber":1,"turn":0,"running":true})",
-            R"({"type":"view","v":2,"seat":2,"toMove":1,"deal":1,"hand":[5,17,33],"table":[5],"handCounts":[3,3],"captured":[[],[]],"sweeps":[0,0],"points":[0,0],"lastTaker":0,"match":12,"handNumber":1,"turn":0,"running":true})",
-            R"({"type":"view","v":2,"seat":2,"toMove":1,"deal":1,"hand":[5,17],"table":[],"handCounts":[3,3],"captured":[[],[]],"sweeps":[0,0],"points":[0,0],"lastTaker":0,"match":12,"handNumber":1,"turn":0,"running":true})",
-            R"({"type":"view","v":2,"seat":2,"toMove":1,"deal":1,"hand":[5,17,33],"table":[],"handCounts":[3,3,3],"captured":[[],[]],"sweeps":[0,0],"points":[0,0],"lastTaker":0,"match":12,"handNumber":1,"turn":0,"running":true})",
-            R"({"type":"view","v":2,"seat":2,"toMove":1.5,"deal":1,"hand":[5,17,33],"table":[],"handCounts":[3,3],"captured":[[],[]],"sweeps":[0,0],"points":[0,0],"lastTaker":0,"match":12,"handNumber":1,"turn":0,"running":true})",
+            R"({"type":"view","v":3,"seat":1,"toMove":1,"deal":1,"hand":[5,17,33],"table":[],"handCounts":[3,3],"captured":[[],[]],"sweeps":[0,0],"points":[0,0],"lastTaker":0,"match":12,"handNumber":1,"turn":0,"running":true})",
+            R"({"type":"view","v":4,"seat":2,"toMove":1,"deal":1,"hand":[5,17,33],"table":[],"handCounts":[3,3],"captured":[[],[]],"sweeps":[0,0],"points":[0,0],"lastTaker":0,"match":12,"handNumber":1,"turn":0,"running":true})",
+            R"({"type":"view","v":3,"seat":2,"toMove":1,"deal":1,"hand":[5,17,41],"table":[],"handCounts":[3,3],"captured":[[],[]],"sweeps":[0,0],"points":[0,0],"lastTaker":0,"match":12,"handNumber":1,"turn":0,"running":true})",
+            R"({"type":"view","v":3,"seat":2,"toMove":1,"deal":1,"hand":[5,17,33],"table":[5],"handCounts":[3,3],"captured":[[],[]],"sweeps":[0,0],"points":[0,0],"lastTaker":0,"match":12,"handNumber":1,"turn":0,"running":true})",
+            R"({"type":"view","v":3,"seat":2,"toMove":1,"deal":1,"hand":[5,17],"table":[],"handCounts":[3,3],"captured":[[],[]],"sweeps":[0,0],"points":[0,0],"lastTaker":0,"match":12,"handNumber":1,"turn":0,"running":true})",
+            R"({"type":"view","v":3,"seat":2,"toMove":1,"deal":1,"hand":[5,17,33],"table":[],"handCounts":[3,3,3],"captured":[[],[]],"sweeps":[0,0],"points":[0,0],"lastTaker":0,"match":12,"handNumber":1,"turn":0,"running":true})",
+            R"({"type":"view","v":3,"seat":2,"toMove":1.5,"deal":1,"hand":[5,17,33],"table":[],"handCounts":[3,3],"captured":[[],[]],"sweeps":[0,0],"points":[0,0],"lastTaker":0,"match":12,"handNumber":1,"turn":0,"running":true})",
             // a play of no seat, of a card taken twice, of a card out of the deck; a score without its
             // figures
-            R"({"type":"played","v":2,"seat":3,"pos":1,"card":5,"took":[],"sweep":false,"turn":1})",
+            R"({"type":"played","v":3,"seat":3,"pos":1,"card":5,"took":[],"sweep":false,"turn":1})",
             // a play from no place in the hand, or none told; a clock of no seat or of negative time;
             // whom the next hand waits for, a seat twice or not a list; a table of rules unknown here
-            R"({"type":"played","v":2,"seat":1,"pos":4,"card":5,"took":[],"sweep":false,"turn":1})",
-            R"({"type":"played","v":2,"seat":1,"card":5,"took":[],"sweep":false,"turn":1})",
+            R"({"type":"played","v":3,"seat":1,"pos":4,"card":5,"took":[],"sweep":false,"turn":1})",
+            R"({"type":"played","v":3,"seat":1,"card":5,"took":[],"sweep":false,"turn":1})",
             // a deal's play from a fourth place in the hand, or taking slots out of order
-            R"({"type":"view","v":2,"seat":2,"toMove":1,"deal":1,"hand":[5,17,33],"table":[2,3,14,27],"handCounts":[3,3],"captured":[[],[]],"sweeps":[0,0],"points":[0,0],"lastTaker":0,"match":12,"handNumber":1,"turn":0,"running":true,"dealTable":[2,3,14,27],"dealPlays":[{"seat":1,"pos":4,"card":9,"slots":[]}]})",
-            R"({"type":"view","v":2,"seat":2,"toMove":1,"deal":1,"hand":[5,17,33],"table":[2,3,14,27],"handCounts":[3,3],"captured":[[],[]],"sweeps":[0,0],"points":[0,0],"lastTaker":0,"match":12,"handNumber":1,"turn":0,"running":true,"dealTable":[2,3,14,27],"dealPlays":[{"seat":1,"pos":1,"card":9,"slots":[3,1]}]})",
-            R"({"type":"clock","v":2,"turn":3,"seat":3,"ms":1000})",
-            R"({"type":"clock","v":2,"turn":3,"seat":1,"ms":-5})",
-            R"({"type":"nextHand","v":2,"hand":1,"waiting":[1,1]})",
-            R"({"type":"nextHand","v":2,"hand":1,"waiting":2})",
-            R"({"type":"joined","v":2,"code":"ACEF-HJKM-NPRT","seat":1,"host":false,
+            R"({"type":"view","v":3,"seat":2,"toMove":1,"deal":1,"hand":[5,17,33],"table":[2,3,14,27],"handCounts":[3,3],"captured":[[],[]],"sweeps":[0,0],"points":[0,0],"lastTaker":0,"match":12,"handNumber":1,"turn":0,"running":true,"dealTable":[2,3,14,27],"dealPlays":[{"seat":1,"pos":4,"card":9,"slots":[]}]})",
+            R"({"type":"view","v":3,"seat":2,"toMove":1,"deal":1,"hand":[5,17,33],"table":[2,3,14,27],"handCounts":[3,3],"captured":[[],[]],"sweeps":[0,0],"points":[0,0],"lastTaker":0,"match":12,"handNumber":1,"turn":0,"running":true,"dealTable":[2,3,14,27],"dealPlays":[{"seat":1,"pos":1,"card":9,"slots":[3,1]}]})",
+            R"({"type":"clock","v":3,"turn":3,"seat":3,"ms":1000})",
+            R"({"type":"clock","v":3,"turn":3,"seat":1,"ms":-5})",
+            R"({"type":"nextHand","v":3,"hand":1,"waiting":[1,1]})",
+            R"({"type":"nextHand","v":3,"hand":1,"waiting":2})",
+            R"({"type":"joined","v":3,"code":"ACEF-HJKM-NPRT","seat":1,"host":false,
                 "settings":{"players":2,"target":11,"turnTimeout":30,"rules":"ace-takes-all,bogus"}})",
-            R"({"type":"played","v":2,"seat":1,"pos":1,"card":5,"took":[2,2],"sweep":false,"turn":1})",
-            R"({"type":"played","v":2,"seat":1,"pos":1,"card":0,"took":[],"sweep":false,"turn":1})",
-            R"({"type":"handOver","v":2,"hand":1,"points":[1,2]})",
-            R"({"type":"matchOver","v":2,"result":7})",
-            R"({"type":"seats","v":2,"seats":[{"seat":5,"person":true,"name":"x"}]})",
-            R"({"type":"nonsense","v":2})",
+            R"({"type":"played","v":3,"seat":1,"pos":1,"card":5,"took":[2,2],"sweep":false,"turn":1})",
+            R"({"type":"played","v":3,"seat":1,"pos":1,"card":0,"took":[],"sweep":false,"turn":1})",
+            R"({"type":"handOver","v":3,"hand":1,"points":[1,2]})",
+            R"({"type":"matchOver","v":3,"result":7})",
+            R"({"type":"seats","v":3,"seats":[{"seat":5,"person":true,"name":"x"}]})",
+            R"({"type":"nonsense","v":3})",
         };
         for (const char* json : bad) QVERIFY2(link.read(frame(json)).empty(), json);
         QCOMPARE(link.seat(), 2); // the joined frame of unknown rules moved nobody
         // The new messages read whole.
-        QCOMPARE(link.read(frame(R"({"type":"clock","v":2,"turn":3,"seat":1,"ms":1000})")).size(),
+        QCOMPARE(link.read(frame(R"({"type":"clock","v":3,"turn":3,"seat":1,"ms":1000})")).size(),
                  std::size_t(1));
-        QCOMPARE(link.read(frame(R"({"type":"nextHand","v":2,"hand":1,"waiting":[1]})")).size(),
+        QCOMPARE(link.read(frame(R"({"type":"nextHand","v":3,"hand":1,"waiting":[1]})")).size(),
                  std::size_t(1));
         const auto played = link.read(
-            frame(R"({"type":"played","v":2,"seat":1,"pos":2,"card":5,"took":[],"sweep":false,"turn":1})"));
+            frame(R"({"type":"played","v":3,"seat":1,"pos":2,"card":5,"took":[],"sweep":false,"turn":1})"));
         QCOMPARE(std::get<client::PlayShown>(played.at(0)).HandPos, 2);
         // A view checked whole is the seat's own: the other hand is a count.
         const auto events = link.read(frame(good));
@@ -720,6 +853,90 @@ class SharedTableTest : public QObject {
         QCOMPARE(v->HandCounts[1], 3);
         QCOMPARE(int(v->Hand.size()), 3);
         QCOMPARE(v->DealStep, 1);
+    }
+
+    // The bounds of a hand come from the table's own deal: a hand of nine at a scopone table, of ten at
+    // a scientifico one, every place and count up to it; one card past it, a place past it, a deal past
+    // the only one or a table of two that claims a deal of four is dropped.
+    void framesOfAHandDealtWholeAreBoundByTheTablesDeal() {
+        const auto frame = [](const QString& json) {
+            return QJsonDocument::fromJson(json.toUtf8()).object();
+        };
+        const auto joined = [&](TableLink& link, int players, const char* rules) {
+            return link.read(frame(QStringLiteral(R"({"type":"joined","v":3,"code":"ACEF-HJKM-NPRT","seat":2,
+                "host":false,"token":"0123456789abcdef0123456789abcdef","settings":{"players":%1,"target":11,
+                "turnTimeout":30,"rules":"%2"}})")
+                                       .arg(players)
+                                       .arg(QString::fromLatin1(rules))));
+        };
+        // Seat 2's view with `held` cards of its own (coins, then cups), every other seat holding `others`.
+        const auto view = [](int held, int others, int deal = 1, const char* dealPlays = "[]") {
+            QStringList hand, counts;
+            for (int c = 1; c <= held; ++c) hand << QString::number(c);
+            for (int q = 1; q <= 4; ++q) counts << QString::number(q == 2 ? held : others);
+            return QStringLiteral(R"({"type":"view","v":3,"seat":2,"toMove":1,"deal":%1,"hand":[%2],
+                "table":[],"handCounts":[%3],"captured":[[],[]],"sweeps":[0,0],"points":[0,0],"lastTaker":0,
+                "match":12,"handNumber":1,"turn":0,"running":true,"dealTable":[],"dealPlays":%4})")
+                .arg(deal)
+                .arg(hand.join(','), counts.join(','), QString::fromLatin1(dealPlays));
+        };
+        const auto played = [](int pos) {
+            return QStringLiteral(
+                       R"({"type":"played","v":3,"seat":1,"pos":%1,"card":35,"took":[],"sweep":false,
+                "turn":1})")
+                .arg(pos);
+        };
+        const struct {
+            const char* rules;
+            QString frame;
+            bool read;
+        } cases[] = {
+            {"scopone", view(9, 9), true},
+            {"scopone", view(10, 9), false},
+            {"scopone", view(9, 10), false},
+            {"scopone", played(9), true},
+            {"scopone", played(10), false},
+            {"scopone", view(9, 9, 2), true}, // the match over: one past the only deal
+            {"scopone", view(9, 9, 3), false},
+            {"scientifico", view(10, 10), true},
+            {"scientifico", view(11, 10), false},
+            {"scientifico", view(10, 11), false},
+            {"scientifico", played(10), true},
+            {"scientifico", played(11), false},
+            {"scientifico", view(10, 9, 1, R"([{"seat":1,"pos":10,"card":35,"slots":[]}])"), true},
+            {"scientifico", view(10, 9, 1, R"([{"seat":1,"pos":11,"card":35,"slots":[]}])"), false},
+            // The ordinary deal of four: three cards, three deals.
+            {"", view(3, 3), true},
+            {"", view(4, 3), false},
+            {"", played(4), false},
+            {"", view(3, 3, 4), true},
+            {"", view(3, 3, 5), false},
+        };
+        for (const auto& c : cases) {
+            TableLink link;
+            QVERIFY(joined(link, 4, c.rules).empty());
+            QCOMPARE(link.seat(), 2);
+            const auto events = link.read(frame(c.frame));
+            QVERIFY2(events.empty() != c.read, qPrintable(QString::fromLatin1(c.rules) + ": " + c.frame));
+            if (const auto* v = events.empty() ? nullptr : std::get_if<client::SeatView>(&events[0]))
+                QCOMPARE(int(v->Hand.size()), v->HandCounts[2]);
+        }
+        // A deal of four at a table of two, or both deals at once, is a table this window does not sit at.
+        for (const auto& [players, rules] :
+             {std::pair{2, "scopone"}, std::pair{2, "scientifico"}, std::pair{4, "scopone,scientifico"}}) {
+            TableLink link;
+            joined(link, players, rules);
+            QCOMPARE(link.seat(), 0);
+        }
+        // Read whole, a scientifico view is the first step of its only deal.
+        TableLink link;
+        joined(link, 4, "scientifico");
+        const auto events = link.read(frame(view(10, 10)));
+        const auto* v = std::get_if<client::SeatView>(&events.at(0));
+        QVERIFY(v);
+        QCOMPARE(v->DealStep, 1);
+        QCOMPARE(v->DealNo, 0);
+        QCOMPARE(v->HandCounts[1], 10);
     }
 
     void theJoinDialogSaysWhatIsMissing() {

@@ -32,13 +32,21 @@ class HouseRulesDialogTest : public QObject {
         QCOMPARE(d.rules(), (Rules{.Napola = true}));
     }
 
-    // A shared table does not deal them, and says so.
-    void aSharedTableOffersNoDealOfFour() {
-        HouseRulesDialog d(Rules{.Scientifico = true}, 0, English);
-        d.show();
-        QVERIFY(!box(d, "Scientifico")->isEnabled());
-        QCOMPARE(d.rules(), Rules{});
-        QVERIFY(d.findChild<QLabel*>(QStringLiteral("FourPlayersOnly"))->text().contains("shared table"));
+    // For a shared table the players are chosen in the host's dialog: a table of four offers the deals,
+    // a table of two says where to choose four.
+    void aSharedTableOffersTheDealsForFour() {
+        HouseRulesDialog two(Rules{.Scientifico = true}, 2, English, nullptr,
+                             HouseRulesDialog::For::SharedTable);
+        two.show();
+        QVERIFY(!box(two, "Scientifico")->isEnabled());
+        QCOMPARE(two.rules(), Rules{});
+        QVERIFY(two.findChild<QLabel*>(QStringLiteral("FourPlayersOnly"))->text().contains("for the table"));
+        HouseRulesDialog four(Rules{.Scientifico = true}, 4, Italian, nullptr,
+                              HouseRulesDialog::For::SharedTable);
+        four.show();
+        QVERIFY(box(four, "Scientifico")->isEnabled());
+        QCOMPARE(four.rules(), (Rules{.Scientifico = true}));
+        QVERIFY(!four.findChild<QLabel*>(QStringLiteral("FourPlayersOnly")));
     }
 
     // With four both are offered, and checking one clears the other.

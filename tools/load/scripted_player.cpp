@@ -79,7 +79,7 @@ void ScriptedPlayer::onConnected() {
 
 void ScriptedPlayer::send(const QJsonObject& o) {
     QJsonObject m = o;
-    m.insert("v", 2); // the table server's protocol version (net/protocol.h)
+    m.insert("v", 3); // the table server's protocol version (net/protocol.h)
     if (socket_) socket_->sendTextMessage(QString::fromUtf8(QJsonDocument(m).toJson(QJsonDocument::Compact)));
 }
 
