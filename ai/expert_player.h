@@ -7,8 +7,10 @@
 
 namespace ventora {
 
-// The top level: the strong player with a larger budget of playouts.
-StrongSettings ExpertSettings();
+// The top level: the strong player with four times its budget of playouts and, with two players, its own
+// side's playouts weighing the next player's answer (which measured better with two players and worse
+// with four).
+StrongSettings ExpertSettings(int numPlayers);
 std::unique_ptr<Strategy> MakeExpertPlayer(std::uint64_t seed = 1);
 
 } // namespace ventora

@@ -2,11 +2,15 @@
 
 #include "ai/strategy.h"
 #include "rules/end_of_hand.h"
+#include "rules/house_rules.h"
 #include "rules/playout.h"
 
 #include <algorithm>
-#include <array>
+#include <map>
 #include <memory>
+#include <mutex>
+#include <string>
+#include <utility>
 
 namespace ventora {
 
@@ -18,10 +22,11 @@ constexpr std::uint64_t ClassicSeed = 0x5eed0dd5;
 
 } // namespace
 
-MatchOdds::HandPointsTable ClassicHandPoints(int numPlayers, int hands) {
+MatchOdds::HandPointsTable ClassicHandPoints(int numPlayers, int hands, const Rules& rules) {
     MatchOdds::HandPointsTable table(Span * Span, 0.0);
     GameState s(std::make_unique<SeededRandom>(ClassicSeed + numPlayers));
     SetNumPlayers(s, numPlayers);
+    s.HouseRules = rules;
     ClassicPolicy classic;
     SeatPolicies seats{nullptr, &classic, &classic, &classic, &classic};
     BeginMatch(s);
@@ -39,8 +44,9 @@ MatchOdds::HandPointsTable ClassicHandPoints(int numPlayers, int hands) {
     return table;
 }
 
-MatchOdds::MatchOdds(const HandPointsTable& hand, int pointsToWin)
-    : target_(pointsToWin), fromHandStart_(pointsToWin * pointsToWin, 0.0) {
+MatchOdds::MatchOdds(const HandPointsTable& hand, int pointsToWin, int numPlayers, const Rules& rules)
+    : target_(pointsToWin), players_(numPlayers), rules_(rules),
+      fromHandStart_(pointsToWin * pointsToWin, 0.0) {
     // Every hand gives at least one point (the seven of coins), so the totals only grow: fill from the
     // highest sum of the two totals down.
     for (int sum = 2 * (target_ - 1); sum >= 0; --sum)
@@ -71,10 +77,16 @@ double MatchOdds::winAfterHand(int own, int other) const {
     }
 }
 
-MatchOdds MatchOdds::of(int numPlayers, int pointsToWin) {
-    static const std::array<HandPointsTable, 2> hand{ClassicHandPoints(2, ClassicHands),
-                                                     ClassicHandPoints(4, ClassicHands)};
-    return MatchOdds(hand[numPlayers == 4 ? 1 : 0], pointsToWin);
+MatchOdds MatchOdds::of(int numPlayers, int pointsToWin, const Rules& rules) {
+    // One table per number of players and rule set (by the rules' own text), each played out once; a
+    // few kilobytes each.
+    static std::mutex guard;
+    static std::map<std::pair<int, std::string>, HandPointsTable> tables;
+    const int players = numPlayers == 4 ? 4 : 2;
+    const std::lock_guard lock(guard);
+    auto [at, added] = tables.try_emplace({players, RulesText(rules)});
+    if (added) at->second = ClassicHandPoints(players, ClassicHands, rules);
+    return MatchOdds(at->second, pointsToWin, players, rules);
 }
 
 } // namespace ventora

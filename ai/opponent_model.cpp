@@ -41,6 +41,15 @@ double OpponentModel::posteriorMean(const std::array<double, Grid>& logLikelihoo
     return mean / sum;
 }
 
+OpponentModel OpponentModel::withPrior(double prior) const {
+    OpponentModel m(prior);
+    m.logLikelihood_ = logLikelihood_;
+    m.lastDeal_ = lastDeal_;
+    m.seen_ = seen_;
+    for (int q = 1; q <= 4; ++q) m.trust_[q] = m.posteriorMean(m.logLikelihood_[q]);
+    return m;
+}
+
 void OpponentModel::observe(const PlayerView& v) {
     unsigned opponents = 0;
     for (int q = 1; q <= v.NumPlayers; ++q)

@@ -21,6 +21,8 @@ class OpponentModel {
 
     // Adds what view v shows of the seat's opponents, each seat's deal once however many views show it.
     void observe(const PlayerView& v);
+    // The same plays seen, weighed against another prior trust.
+    OpponentModel withPrior(double prior) const;
 
     // The chance that player q makes the classic player's choice.
     double trust(int q) const { return trust_[q]; }

@@ -542,13 +542,11 @@ StrongStrategy::StrongStrategy(std::uint64_t seed, StrongSettings settings)
     : seed_(seed), settings_(settings), opponents_(settings.Trust / 100.0) {}
 StrongStrategy::~StrongStrategy() = default;
 StrongStrategy::StrongStrategy(const StrongStrategy& other)
-    : seed_(other.seed_), settings_(other.settings_), odds_(other.odds_), oddsPlayers_(other.oddsPlayers_),
-      opponents_(other.opponents_) {}
+    : seed_(other.seed_), settings_(other.settings_), odds_(other.odds_), opponents_(other.opponents_) {}
 StrongStrategy& StrongStrategy::operator=(const StrongStrategy& other) {
     seed_ = other.seed_;
     settings_ = other.settings_;
     odds_ = other.odds_;
-    oddsPlayers_ = other.oddsPlayers_;
     opponents_ = other.opponents_;
     return *this;
 }
@@ -572,11 +570,8 @@ ComputerChoice StrongStrategy::DecideWithin(const PlayerView& v, ComputerReasoni
         if (why) why->Searched.push_back({m.HandPos, m.OptionIdx, 0.0, 0});
         return choiceOf(m);
     }
-    if (settings_.MatchValue &&
-        (!odds_ || oddsPlayers_ != v.NumPlayers || odds_->pointsToWin() != v.PointsToWin)) {
-        odds_ = MatchOdds::of(v.NumPlayers, v.PointsToWin);
-        oddsPlayers_ = v.NumPlayers;
-    }
+    if (settings_.MatchValue && (!odds_ || !odds_->fits(v.NumPlayers, v.PointsToWin, v.HouseRules)))
+        odds_ = MatchOdds::of(v.NumPlayers, v.PointsToWin, v.HouseRules);
     search.sideValue().reset(v, settings_.MatchValue ? &*odds_ : nullptr);
     OneBased<double, 4> trust{};
     for (int q = 1; q <= v.NumPlayers; ++q)

@@ -75,12 +75,15 @@ class StrongStrategy final : public Strategy {
     void NewMatch() override;
 
     const StrongSettings& settings() const { return settings_; }
+    // What it has learnt of the opponents so far; replacing it makes it reason as a player that has seen
+    // those plays (the settings' prior trust is kept).
+    const OpponentModel& opponents() const { return opponents_; }
+    void learnt(const OpponentModel& seen) { opponents_ = seen.withPrior(settings_.Trust / 100.0); }
 
   private:
     std::uint64_t seed_;
     StrongSettings settings_;
-    std::optional<MatchOdds> odds_;
-    int oddsPlayers_ = 0;
+    std::optional<MatchOdds> odds_;        // for the match's players, target and house rules
     OpponentModel opponents_;              // what the opponents' plays so far say of how classic they are
     std::unique_ptr<StrongSearch> search_; // the search's storage, kept from decision to decision
 };

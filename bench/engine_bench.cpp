@@ -142,8 +142,8 @@ BENCHMARK(BM_StrongDecision)->Arg(2)->Arg(4)->Unit(benchmark::kMillisecond);
 // of the next hands are counted.
 void BM_StrongDecisionAllocations(benchmark::State& state) {
     const int players = static_cast<int>(state.range(0));
-    // The strong player, or with a second argument of 1 the expert (four times its playouts).
-    StrongStrategy strong(1, state.range(1) == 1 ? ExpertSettings() : StrongSettings{});
+    // The strong player, or with a second argument of 1 the expert.
+    StrongStrategy strong(1, state.range(1) == 1 ? ExpertSettings(players) : StrongSettings{});
     ClassicPolicy classic;
     long counted = 0, decisions = 0;
     for (auto _ : state) {

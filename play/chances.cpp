@@ -21,10 +21,8 @@ bool playWaitsToClose(const GameState& s) {
 } // namespace
 
 const MatchOdds& ChanceEstimate::odds(const GameState& s) {
-    if (!odds_ || oddsPlayers_ != s.NumPlayers || odds_->pointsToWin() != s.PointsToWin) {
-        odds_ = MatchOdds::of(s.NumPlayers, s.PointsToWin);
-        oddsPlayers_ = s.NumPlayers;
-    }
+    if (!odds_ || !odds_->fits(s.NumPlayers, s.PointsToWin, s.HouseRules))
+        odds_ = MatchOdds::of(s.NumPlayers, s.PointsToWin, s.HouseRules);
     return *odds_;
 }
 

@@ -29,7 +29,6 @@ class ChanceEstimate {
 
     int worlds_;
     std::optional<MatchOdds> odds_;
-    int oddsPlayers_ = 0;
     std::optional<std::uint64_t> lastKey_;
     double last_ = 0.5;
 };

@@ -24,7 +24,8 @@ const ComputerReasoning::SearchedMove* find(const ComputerReasoning& why, Move m
 } // namespace
 
 void HandReview::record(const GameState& s, int p, Move m) {
-    moments_.push_back(Moment{s, p, m});
+    seen_.observe(PlayerView::of(s, p));
+    moments_.push_back(Moment{s, p, m, seen_});
 }
 
 ReviewedPlay HandReview::reviewOne(const GameState& s, int p, Move m, StrongStrategy& strong) {
@@ -56,6 +57,7 @@ ReviewedPlay HandReview::reviewOne(const GameState& s, int p, Move m, StrongStra
 
 ReviewedPlay HandReview::reviewLast(StrongStrategy& strong) const {
     const Moment& m = moments_.back();
+    strong.learnt(m.seen);
     ReviewedPlay r = reviewOne(m.before, m.player, m.played, strong);
     r.Order = count();
     return r;
@@ -65,6 +67,7 @@ std::vector<ReviewedPlay> HandReview::review(const StrongSettings& settings) con
     StrongStrategy strong(Seed, settings);
     std::vector<ReviewedPlay> plays;
     for (const Moment& m : moments_) {
+        strong.learnt(m.seen);
         plays.push_back(reviewOne(m.before, m.player, m.played, strong));
         plays.back().Order = static_cast<int>(plays.size());
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ai/opponent_model.h"
 #include "ai/strong_player.h"
 #include "game/game_state.h"
 #include "rules/plays.h"
@@ -39,7 +40,9 @@ struct ReviewedPlay {
 
 // The moments of one hand at which a seat played, kept so that the hand can be reviewed once it is over.
 // Each is a copy of the state right before the play (the seat's options listed); the review decides
-// from that seat's view of the copy alone, never from the other hands or the deck it also holds.
+// from that seat's view of the copy alone, never from the other hands or the deck it also holds. It keeps
+// one seat's plays (the human's), and with each what that seat had seen of its opponents' plays in the
+// match up to then, so that the strong player reviews each play knowing what the seat knew, no more.
 class HandReview {
   public:
     // The strong player's seed for reviews: a review of the same hand always says the same.
@@ -49,6 +52,11 @@ class HandReview {
     void clear() {
         moments_.clear();
         ++hand_;
+    }
+    // A match starts: the hand kept and what the seat had seen of its opponents are forgotten.
+    void newMatch() {
+        clear();
+        seen_ = OpponentModel();
     }
     // Keeps the moment before player p plays m, right after FindCaptureOptions(s, p).
     void record(const GameState& s, int p, Move m);
@@ -63,7 +71,8 @@ class HandReview {
     // Every kept play reviewed by a strong player of these settings, the costliest first (plays of equal
     // cost in the order they were made).
     std::vector<ReviewedPlay> review(const StrongSettings& settings = {}) const;
-    // The last kept play reviewed by strong, for a log that follows the hand as it goes.
+    // The last kept play reviewed by strong, for a log that follows the hand as it goes; strong is told
+    // what the seat had seen by then, whatever it learnt before.
     ReviewedPlay reviewLast(StrongStrategy& strong) const;
 
     // Orders reviewed plays the costliest first, plays of equal cost in the order they were made.
@@ -76,8 +85,10 @@ class HandReview {
         GameState before;
         int player;
         Move played;
+        OpponentModel seen; // the opponents' plays of the match the seat had seen, this view's included
     };
     std::vector<Moment> moments_;
+    OpponentModel seen_;
     std::uint64_t hand_ = 0;
 };
 

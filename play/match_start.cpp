@@ -14,6 +14,7 @@ void StartMatch(Game& g) {
     g.QuitRequested = false;
     for (Strategy* seat : g.Seats)
         if (seat) seat->NewMatch();
+    g.Review.newMatch();
     BeginMatch(s);
     StartHand(g);
     StartDeal(g);

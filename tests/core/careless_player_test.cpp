@@ -2,9 +2,9 @@
 #include "ai/careless_player.h"
 #include "ai/easy_player.h"
 #include "ai/expert_player.h"
+#include "position.h"
 #include "rules/capture_options.h"
 #include "rules/consistency.h"
-#include "position.h"
 
 #include <gtest/gtest.h>
 
@@ -115,7 +115,7 @@ TEST(CarelessPlayer, EachMistakeIsTheOneItNames) {
 // The levels are made from the same pieces: the expert is the strong player with four times its
 // budget, and the beginner is the more careless of the two careless levels.
 TEST(PlayerLevels, TheLadderIsOrdered) {
-    EXPECT_EQ(ExpertSettings().Rollouts, 4 * StrongSettings{}.Rollouts);
+    for (int players : {2, 4}) EXPECT_EQ(ExpertSettings(players).Rollouts, 4 * StrongSettings{}.Rollouts);
     const auto beginner = MakeBeginnerPlayer(), easy = MakeEasyPlayer();
     const Carelessness b = static_cast<CarelessStrategy&>(*beginner).carelessness(),
                        e = static_cast<CarelessStrategy&>(*easy).carelessness();

@@ -1,4 +1,3 @@
-#include "rules/capture_options.h"
 #include "game/review_texts.h"
 #include "play/chance_worker.h"
 #include "play/chances.h"
@@ -6,6 +5,7 @@
 #include "play/human_move.h"
 #include "play/menu_commands.h"
 #include "play/turns.h"
+#include "rules/capture_options.h"
 #include "rules/playout.h"
 #include "scoring/match_end.h"
 #include "table_fixture.h"
@@ -15,6 +15,8 @@
 #include <condition_variable>
 #include <mutex>
 #include <random>
+#include <utility>
+#include <vector>
 
 namespace ventora {
 namespace {
@@ -189,6 +191,97 @@ TEST_F(Review, NeverReadsTheHiddenCards) {
         EXPECT_EQ(a[i].Cost, b[i].Cost);
         EXPECT_EQ(a[i].PlayedValue, b[i].PlayedValue);
     }
+}
+
+// Any legal move alike: an opponent far from the classic player, so that learning how classic it plays
+// shows in the strong player's values.
+class RandomPolicy final : public Policy {
+  public:
+    explicit RandomPolicy(unsigned seed) : r_(seed) {}
+    Move Choose(const GameState& s, int p) override {
+        const std::vector<Move> moves = LegalMoves(PlayerView::of(s, p));
+        return moves[r_() % moves.size()];
+    }
+
+  private:
+    std::mt19937 r_;
+};
+
+// Seat 1 played by the strong player with the review's seed; each of its plays is kept and reviewed as
+// it is made, and the review's own verdict is compared with the one the player made in the seat.
+class ReviewedSeat final : public Policy {
+  public:
+    ReviewedSeat(HandReview& review, StrongStrategy& reviewer)
+        : review_(review), reviewer_(reviewer), inSeat_(HandReview::Seed, smallSearch()) {}
+    Move Choose(const GameState& s, int p) override {
+        const PlayerView v = PlayerView::of(s, p);
+        ComputerReasoning why;
+        const Move m = MoveOf(inSeat_.Decide(v, &why));
+        review_.record(s, p, m);
+        const ReviewedPlay r = review_.reviewLast(reviewer_);
+        EXPECT_EQ(r.Choice, m) << "play " << review_.count();
+        if (why.Searched.front().Samples > 0) {
+            EXPECT_EQ(r.ChoiceValue, why.Searched.front().Value) << "play " << review_.count();
+            values_.push_back(why.Searched.front().Value);
+            // A reviewer that knew nothing of the earlier deals.
+            StrongStrategy unaware(HandReview::Seed, smallSearch());
+            ComputerReasoning unawareWhy;
+            unaware.Decide(v, &unawareWhy);
+            differed_ += unawareWhy.Searched.front().Value != why.Searched.front().Value;
+        }
+        return m;
+    }
+    void newMatch() {
+        inSeat_.NewMatch();
+        review_.newMatch();
+    }
+    double trustOf(int q) const { return inSeat_.opponents().trust(q); }
+    int differed() const { return differed_; }
+    // The chosen moves' values of the plays weighed since the last call.
+    std::vector<double> takeValues() { return std::exchange(values_, {}); }
+
+  private:
+    HandReview& review_;
+    StrongStrategy& reviewer_;
+    StrongStrategy inSeat_;
+    std::vector<double> values_;
+    int differed_ = 0;
+};
+
+// The review reasons as the strong player would have in the seat: from what the seat had seen of its
+// opponents' plays in this match up to each play, no more (however much the reviewing player saw before),
+// and nothing of an earlier match.
+TEST(ReviewLearning, KnowsWhatTheSeatHadSeenInTheMatch) {
+    HandReview review;
+    StrongStrategy reviewer(HandReview::Seed, smallSearch());
+    ReviewedSeat seat(review, reviewer);
+    RandomPolicy random(3);
+    const SeatPolicies seats{nullptr, &seat, &random, nullptr, nullptr};
+    GameState s(std::make_unique<SeededRandom>(21));
+    SetNumPlayers(s, 2);
+    for (int match = 0; match < 2; ++match) {
+        SCOPED_TRACE(::testing::Message() << "match " << match);
+        seat.newMatch();
+        BeginMatch(s);
+        // Three hands: the seat learns of a deal only where the opponent plays its last card before the
+        // seat's own, one hand in two, so the third starts from what an earlier hand taught.
+        for (int hand = 0; hand < 3 && s.MatchResult == MatchUndecided; ++hand) {
+            review.clear();
+            BeginHand(s);
+            DealHands(s);
+            PlayRestOfHand(s, seats);
+            // The whole hand reviewed afterwards says what each play said as it was made.
+            std::vector<double> values = seat.takeValues(), reviewed;
+            for (const ReviewedPlay& r : review.review(smallSearch()))
+                if (r.Weighed) reviewed.push_back(r.ChoiceValue);
+            std::sort(values.begin(), values.end());
+            std::sort(reviewed.begin(), reviewed.end());
+            EXPECT_EQ(reviewed, values) << "hand " << hand;
+            EndHand(s);
+        }
+        EXPECT_LT(seat.trustOf(2), 0.8) << "the random opponent must have been seen to play otherwise";
+    }
+    EXPECT_GT(seat.differed(), 3) << "what the seat had seen must show in the values";
 }
 
 TEST_F(Review, IsKeptOnlyWhenAsked) {

@@ -1,4 +1,5 @@
 #include "ai/deal_reading.h"
+#include "ai/expert_player.h"
 #include "ai/match_odds.h"
 #include "ai/opponent_model.h"
 #include "ai/strong_player.h"
@@ -493,6 +494,80 @@ TEST(MatchOdds, TheHandPointsAreADistribution) {
     for (double p : t) sum += p;
     EXPECT_NEAR(sum, 1.0, 1e-9);
     EXPECT_EQ(t[0], 0.0) << "every hand scores the seven of coins";
+}
+
+// The expert decides as the strong player with the expert's settings for the size of its table.
+TEST(ExpertPlayer, PlaysTheSettingsOfItsTable) {
+    EXPECT_TRUE(ExpertSettings(2).GreedyOwn);
+    EXPECT_FALSE(ExpertSettings(4).GreedyOwn);
+    const std::unique_ptr<Strategy> expert = MakeExpertPlayer(9);
+    // Late in a hand, where even the expert's budget is quick.
+    for (const auto [players, plays] : {std::pair{2, 28}, {4, 32}, {2, 26}}) {
+        const GameState s = positionAfter(players, 40 + plays, 1, plays);
+        const PlayerView v = PlayerView::of(s, PlayerToMove(s));
+        StrongStrategy same(9, ExpertSettings(players));
+        ComputerReasoning a, b;
+        EXPECT_EQ(MoveOf(expert->Decide(v, &a)), MoveOf(same.Decide(v, &b)));
+        ASSERT_EQ(a.Searched.size(), b.Searched.size());
+        for (std::size_t i = 0; i < a.Searched.size(); ++i)
+            EXPECT_EQ(a.Searched[i].Value, b.Searched[i].Value);
+    }
+}
+
+// The points of a hand fall otherwise under house rules that add points or deal the hand whole, and the
+// odds follow: lumpier points give the side far behind more hope.
+TEST(MatchOdds, FollowTheHouseRules) {
+    const auto meanPoints = [](const MatchOdds::HandPointsTable& t) {
+        const int span = MatchOdds::MaxHandPoints + 1;
+        double m = 0.0;
+        for (int a = 0; a < span; ++a)
+            for (int b = 0; b < span; ++b) m += t[a * span + b] * a;
+        return m;
+    };
+    Rules king, napola, scientifico;
+    king.KingOfCoins = true;
+    napola.Napola = true;
+    scientifico.Scientifico = true;
+    const double plain = meanPoints(ClassicHandPoints(2, 1000));
+    EXPECT_NEAR(meanPoints(ClassicHandPoints(2, 1000, king)) - plain, 0.5, 0.2)
+        << "the king of coins is one point more a hand, half of it to each side on average";
+    EXPECT_GT(meanPoints(ClassicHandPoints(2, 1000, napola)) - plain, 0.3);
+
+    EXPECT_GT(MatchOdds::of(2, 11, napola).winAfterHand(0, 8),
+              MatchOdds::of(2, 11).winAfterHand(0, 8) + 0.02);
+    EXPECT_GT(MatchOdds::of(4, 11, scientifico).winAfterHand(0, 8),
+              MatchOdds::of(4, 11).winAfterHand(0, 8) + 0.01);
+    EXPECT_TRUE(MatchOdds::of(2, 11, napola).fits(2, 11, napola));
+    EXPECT_FALSE(MatchOdds::of(2, 11, napola).fits(2, 11, Rules{}));
+    for (int own = 0; own < 11; ++own)
+        for (int other = 0; other < 11; ++other)
+            EXPECT_NEAR(MatchOdds::of(2, 11, napola).winAfterHand(own, other) +
+                            MatchOdds::of(2, 11, napola).winAfterHand(other, own),
+                        1.0, 1e-9);
+}
+
+// A strong player that has decided in a match of the ordinary rules values a match of other rules by that
+// match's odds: it decides there as one that never saw the first match.
+TEST(StrongPlayer, ValuesAMatchByItsOwnRules) {
+    int compared = 0;
+    for (const std::uint64_t seed : {11u, 12u, 13u, 14u, 15u, 16u}) {
+        // The last deal of a hand, solved exactly: each move's value is the odds of the hand's outcomes.
+        GameState plain = positionAfter(2, seed, 1, 30);
+        const int p = PlayerToMove(plain);
+        if (LegalMoves(PlayerView::of(plain, p)).size() < 2) continue;
+        ++compared;
+        GameState napola = plain;
+        napola.HouseRules.Napola = true;
+        StrongStrategy used(5, smallSearch()), fresh(5, smallSearch());
+        used.Decide(PlayerView::of(plain, p), nullptr);
+        ComputerReasoning usedWhy, freshWhy;
+        used.Decide(PlayerView::of(napola, p), &usedWhy);
+        fresh.Decide(PlayerView::of(napola, p), &freshWhy);
+        ASSERT_EQ(usedWhy.Searched.size(), freshWhy.Searched.size());
+        for (std::size_t i = 0; i < usedWhy.Searched.size(); ++i)
+            EXPECT_EQ(usedWhy.Searched[i].Value, freshWhy.Searched[i].Value) << "seed " << seed;
+    }
+    EXPECT_GT(compared, 2);
 }
 
 // A budget's playouts stand for the settings' own; past its deadline the search decides on the deals

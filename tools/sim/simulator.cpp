@@ -104,9 +104,10 @@ Strategy& Simulator::playerNamed(const std::string& name) {
     return *player;
 }
 
-// Every player made, the human seat's too, forgets the last match's plays.
+// Every player made, the human seat's too, and the review forget the last match's plays.
 void Simulator::newMatch() {
     for (const auto& player : made_) player->NewMatch();
+    game_.Review.newMatch();
 }
 
 bool Simulator::humanToMove() const {
