@@ -90,6 +90,25 @@ GameState laid(const IllegalCase& c) {
     return s;
 }
 
+// Plays the case's move through one door, which must refuse it with the case's reason and leave the state
+// as it was.
+template <typename Apply> void expectRefused(GameState& s, const IllegalCase& c, Move m, Apply apply) {
+    const GameState before = s;
+    try {
+        apply(s, c.mover, m);
+        ADD_FAILURE() << c.what << ": applied";
+    } catch (const IllegalMove& e) {
+        EXPECT_NE(std::string(e.what()).find(c.reason), std::string::npos) << c.what << ": " << e.what();
+    }
+    EXPECT_EQ(s.Hands, before.Hands) << c.what;
+    EXPECT_EQ(s.TableCards, before.TableCards) << c.what;
+    EXPECT_EQ(s.Captured, before.Captured) << c.what;
+    EXPECT_EQ(s.SeenByValue, before.SeenByValue) << c.what;
+    EXPECT_EQ(s.SweepCount, before.SweepCount) << c.what;
+    EXPECT_EQ(s.DealPlayCount, before.DealPlayCount) << c.what;
+    EXPECT_EQ(s.LastTakerSide, before.LastTakerSide) << c.what;
+}
+
 TEST(IllegalMoves, ApplyPlayRefusesEachAndChangesNothing) {
     for (const IllegalCase& c : IllegalMoves) {
         GameState s = laid(c);
@@ -99,20 +118,7 @@ TEST(IllegalMoves, ApplyPlayRefusesEachAndChangesNothing) {
             m.OptionIdx = s.CaptureOptionCount();
         }
         EXPECT_FALSE(IsLegal(s, c.mover, m)) << c.what;
-        const GameState before = s;
-        try {
-            ApplyPlay(s, c.mover, m);
-            ADD_FAILURE() << c.what << ": applied";
-        } catch (const IllegalMove& e) {
-            EXPECT_NE(std::string(e.what()).find(c.reason), std::string::npos) << c.what << ": " << e.what();
-        }
-        EXPECT_EQ(s.Hands, before.Hands) << c.what;
-        EXPECT_EQ(s.TableCards, before.TableCards) << c.what;
-        EXPECT_EQ(s.Captured, before.Captured) << c.what;
-        EXPECT_EQ(s.SeenByValue, before.SeenByValue) << c.what;
-        EXPECT_EQ(s.SweepCount, before.SweepCount) << c.what;
-        EXPECT_EQ(s.DealPlayCount, before.DealPlayCount) << c.what;
-        EXPECT_EQ(s.LastTakerSide, before.LastTakerSide) << c.what;
+        expectRefused(s, c, m, [](GameState& g, int p, Move v) { ApplyPlay(g, p, v); });
     }
 }
 
@@ -136,17 +142,7 @@ TEST(IllegalMoves, ApplyListedPlayRefusesEveryMoveTheListDoesNotOffer) {
     for (const IllegalCase& c : IllegalMoves) {
         if (c.move.OptionIdx == 99) continue;
         GameState s = laid(c);
-        const GameState before = s;
-        try {
-            ApplyListedPlay(s, c.mover, c.move);
-            ADD_FAILURE() << c.what << ": applied";
-        } catch (const IllegalMove& e) {
-            EXPECT_NE(std::string(e.what()).find(c.reason), std::string::npos) << c.what << ": " << e.what();
-        }
-        EXPECT_EQ(s.Hands, before.Hands) << c.what;
-        EXPECT_EQ(s.TableCards, before.TableCards) << c.what;
-        EXPECT_EQ(s.Captured, before.Captured) << c.what;
-        EXPECT_EQ(s.DealPlayCount, before.DealPlayCount) << c.what;
+        expectRefused(s, c, c.move, [](GameState& g, int p, Move v) { ApplyListedPlay(g, p, v); });
     }
 }
 
