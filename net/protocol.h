@@ -2,6 +2,7 @@
 
 #include "game/card.h"
 #include "game/house_rules.h"
+#include "net/protocol_version.h"
 
 #include <QByteArray>
 #include <QJsonObject>
@@ -16,7 +17,6 @@
 // is used; docs/PROTOCOL.md shows every message.
 namespace ventora::net {
 
-constexpr int ProtocolVersion = 3;
 constexpr int MaxFrameBytes = 4096; // a client's largest message is a few hundred bytes
 constexpr int MaxNameChars = 24;
 constexpr int MinTurnTimeoutSeconds = 1;

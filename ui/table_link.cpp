@@ -1,6 +1,7 @@
 #include "ui/table_link.h"
 
 #include "game/capture_option.h"
+#include "net/protocol_version.h"
 #include "rules/house_rules.h"
 
 #include <QJsonArray>
@@ -14,7 +15,7 @@ namespace ventora::ui {
 
 namespace {
 
-constexpr int ProtocolVersion = 3; // the table server's (net/protocol.h), which this window speaks
+using net::ProtocolVersion;
 constexpr qsizetype MaxFrameChars = 64 * 1024; // a view is about a kilobyte
 constexpr int MaxNameChars = 64;
 constexpr int FirstRetryMs = 500;

@@ -1,5 +1,7 @@
 #include "tools/load/scripted_player.h"
 
+#include "net/protocol_version.h"
+
 #include <QJsonArray>
 #include <QJsonDocument>
 
@@ -79,7 +81,7 @@ void ScriptedPlayer::onConnected() {
 
 void ScriptedPlayer::send(const QJsonObject& o) {
     QJsonObject m = o;
-    m.insert("v", 3); // the table server's protocol version (net/protocol.h)
+    m.insert("v", net::ProtocolVersion);
     if (socket_) socket_->sendTextMessage(QString::fromUtf8(QJsonDocument(m).toJson(QJsonDocument::Compact)));
 }
 
