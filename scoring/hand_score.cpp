@@ -2,8 +2,9 @@
 
 #include "game/text_table.h"
 
+#include <algorithm>
 #include <charconv>
-#include <cstring>
+#include <iterator>
 #include <string>
 #include <string_view>
 
@@ -11,37 +12,37 @@ namespace ventora {
 
 void GiveRestToLastTaker(Game& g) {
     GiveRestToLastTaker(g.S);
-    for (int slot = 1; slot <= MaxTableSlots; ++slot)
+    // The table's cards lie within slots 1..TableCount.
+    for (int slot = 1; slot <= g.S.TableCount; ++slot)
         if (g.S.TableCards[slot] != 0) g.Form1.TableSlots[slot]->hide();
 }
 
 namespace {
 
-// caption = prefix followed by n, written into the caption's own storage in one step: after the first
-// hand no caption allocates again.
+// caption = prefix followed by n. The prefix is most often there already from the last hand, so only the
+// digits are written, in the caption's own storage: after the first hand no caption allocates again.
 void setCaption(std::string& caption, std::string_view prefix, int n) {
-    char text[64];
-    if (prefix.size() > sizeof text - 12) {
-        caption.assign(prefix);
-        caption += std::to_string(n);
-        return;
-    }
-    std::memcpy(text, prefix.data(), prefix.size());
-    const char* const end = std::to_chars(text + prefix.size(), text + sizeof text, n).ptr;
-    caption.assign(text, static_cast<std::size_t>(end - text));
+    char digits[16];
+    const char* const end = std::to_chars(digits, std::end(digits), n).ptr;
+    if (!caption.starts_with(prefix)) caption.assign(prefix);
+    caption.resize(prefix.size() + static_cast<std::size_t>(end - digits));
+    std::copy(static_cast<const char*>(digits), end, caption.data() + prefix.size());
+}
+
+// A fixed text, written only when it differs (the language changed).
+void setText(std::string& caption, const std::string& text) {
+    if (caption != text) caption = text;
 }
 
 // Each coin appears once, in its rank's column of the row of the side that holds it.
 void showCoins(ScoreDialogModel& d, const HandScore& h) {
-    for (int i = 1; i <= 20; ++i) {
-        d.Image[i].hide();
-        d.Image[i].picture = NoPicture;
-    }
+    const auto place = [](Control& c, bool held, int k) {
+        c.visible = held;
+        c.picture = held ? k : NoPicture;
+    };
     for (int k = 1; k <= 10; ++k) {
-        if (h.CoinHolder[k] == 1)
-            d.Image[k].showPicture(k);
-        else if (h.CoinHolder[k] == 2)
-            d.Image[10 + k].showPicture(k);
+        place(d.Image[k], h.CoinHolder[k] == 1, k);
+        place(d.Image[10 + k], h.CoinHolder[k] == 2, k);
     }
 }
 
@@ -69,8 +70,8 @@ void setHouseRulesLine(Control& line, const HandScore& h, int side, const Rules&
 } // namespace
 
 void ShowHandScore(ScoreDialogModel& d, const HandScore& h, int language, const Rules& rules) {
-    d.Label8.caption = Text(TextPunteggio, language);
-    d.Label7.caption = Text(TextUltimaManoTotale, language);
+    setText(d.Label8.caption, Text(TextPunteggio, language));
+    setText(d.Label7.caption, Text(TextUltimaManoTotale, language));
     setCaption(d.Label5.caption, Text(TextCarteLoro, language), h.Cards[1]);
     setCaption(d.Label6.caption, Text(TextCarteNostre, language), h.Cards[2]);
     showCoins(d, h);
