@@ -44,9 +44,8 @@ void HandCardClick(Game& g, int b) {
         return;
     w.BitBtn1.show();
     c.SelectedHandCard = b;
-    // Every frame of the table, as a remote table frames other seats' plays too.
-    for (int k = 1; k <= s.TableCount; ++k) w.TableFrames[k]->hide();
-    g.FramedSlots = 0;
+    // The frames the turn showed (a remote table keeps other seats' there too).
+    UnframeTable(g);
     HideHandFrames(w, s.CardsPerDeal);
     w.HandFrames[b]->show();
     w.Label4.hide();

@@ -86,14 +86,17 @@ void StartDeal(Game& g) {
     }
 }
 
-void AdvanceTurn(Game& g) {
+void AdvanceTurn(Game& g, int played) {
     GameState& s = g.S;
     MainWindowModel& w = g.Form1;
     const NextStep next = AdvanceTurnState(s);
-    disableHumanCards(g);
+    // The human's cards take clicks only in his own turn, and only the computer seat to move has its
+    // pointing hand shown: what the turn just played showed is all there is to take back.
+    const bool humanPlayed = played == s.HumanPlayer();
+    if (humanPlayed) disableHumanCards(g);
     switch (next) {
     case NextStep::Turn:
-        hideTurnIndicators(w);
+        if (!humanPlayed) w.TurnIndicators[played]->hide();
         if (s.PlayerOrder[s.TurnPos] != s.HumanPlayer()) w.Label4.hide();
         startTurn(g);
         break;
