@@ -122,6 +122,7 @@ TEST(ScoreHand, PointsOfWholeHands) {
         s.MatchPoints[1] = 5;
         s.MatchPoints[2] = 7;
         ScoreHand(t.g);
+        t.g.BtnBottomDlg.WriteCaptions();
 
         const ScoreDialogModel& d = t.g.BtnBottomDlg;
         const int n1 = static_cast<int>(c.side1.size());
@@ -182,6 +183,7 @@ TEST(ScoreHand, PrimieraPictures) {
     // Side 2: sevens of coins, cups and swords, the six of clubs: 21 * 3 + 18 = 81.
     SplitPiles(t.g.S, {8, 9, 10, 37});
     ScoreHand(t.g);
+    t.g.BtnBottomDlg.WriteCaptions();
     const ScoreDialogModel& d = t.g.BtnBottomDlg;
     const int expected[] = {8, NoPicture, NoPicture, 37, 7, 17, 27, 36};
     for (int i = 1; i <= 8; ++i) EXPECT_EQ(d.Prim[i].picture, expected[i - 1]) << "Prim" << i;
@@ -199,6 +201,8 @@ TEST(ScoreHand, EnglishChangesOnlyCardCountsAndTableHeads) {
     english.g.Language = 2;
     ScoreHand(italian.g);
     ScoreHand(english.g);
+    italian.g.BtnBottomDlg.WriteCaptions();
+    english.g.BtnBottomDlg.WriteCaptions();
 
     const auto it = dialogControls(italian.g.BtnBottomDlg);
     const auto en = dialogControls(english.g.BtnBottomDlg);
@@ -232,6 +236,7 @@ TEST(ScoreHand, HistoryKeepsEveryHandAndSumsToMatchPoints) {
         s.SweepCount[1] = hand % 3;
         s.SweepCount[2] = hand % 2;
         ScoreHand(t.g);
+        t.g.BtnBottomDlg.WriteCaptions();
         ASSERT_EQ(s.HandsPlayed, hand);
         for (int side = 1; side <= 2; ++side) {
             ASSERT_EQ(s.HandHistory[side].size(), static_cast<std::size_t>(hand + 1));
@@ -291,6 +296,7 @@ TEST(ScoreHand, RestGivenToNobody) {
     s.LastTakerSide = 0;
     GiveRestToLastTaker(t.g);
     ScoreHand(t.g);
+    t.g.BtnBottomDlg.WriteCaptions();
 
     const ScoreDialogModel& d = t.g.BtnBottomDlg;
     EXPECT_EQ(d.Label5.caption, "Carte loro     = 18");
