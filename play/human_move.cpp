@@ -5,8 +5,6 @@
 #include "rules/capture_options.h"
 #include "rules/plays.h"
 
-#include <algorithm>
-
 namespace ventora {
 
 namespace {
