@@ -20,7 +20,8 @@ LayoutRect card(int left, int top) {
 }
 
 // A seat's usual place, and the room its name may widen into: rooms of different seats never meet, so
-// two widened names cannot either.
+// two widened names cannot either, and each keeps a few pixels from its neighbours, so that rounding to
+// the pixels of the smallest window does not make them meet either.
 struct SeatPlace {
     LayoutRect Usual, Room;
 };
@@ -28,24 +29,24 @@ struct SeatPlace {
 SeatPlace seatPlace(int numPlayers, int player, bool fanned) {
     if (player == numPlayers) {
         // Right of the person's cards and left of the last deal's label; the buttons lie below.
-        if (fanned) return {{488, 434, 86, 22}, {486, 434, 89, 22}};
-        return {{474, 434, 100, 22}, {468, 434, 107, 22}};
+        if (fanned) return {{488, 434, 86, 22}, {488, 434, 86, 22}};
+        return {{474, 434, 100, 22}, {472, 434, 102, 22}};
     }
     // The opposite seat's under its cards, clear of the match score above and the pointing hand.
-    if (numPlayers == 2) return {{224, 97, 110, 20}, {104, 97, 231, 20}};
+    if (numPlayers == 2) return {{224, 97, 110, 20}, {104, 97, 230, 20}};
     if (player == 2) {
-        if (fanned) return {{224, 97, 110, 20}, {220, 97, 115, 20}};
-        return {{224, 97, 110, 20}, {139, 97, 196, 20}};
+        if (fanned) return {{224, 97, 110, 20}, {220, 97, 114, 20}};
+        return {{224, 97, 110, 20}, {138, 97, 196, 20}};
     }
     // The right-hand seat's over its cards, under the last-capture panel.
     if (player == 1) {
         const int top = fanned ? 100 : 104;
-        return {{560, top, 108, 20}, {546, top, 124, 20}};
+        return {{560, top, 108, 20}, {550, top, 120, 20}};
     }
     // The left-hand seat's over its cards and under the sweep markers; a fanned hand reaches too high
     // for that, so the name goes right of the markers, over the cloth's corner.
-    if (fanned) return {{100, 97, 118, 20}, {100, 97, 118, 20}};
-    return {{2, 106, 110, 20}, {2, 106, 136, 20}};
+    if (fanned) return {{104, 97, 110, 20}, {104, 97, 110, 20}};
+    return {{2, 106, 110, 20}, {2, 106, 130, 20}};
 }
 
 } // namespace
@@ -107,11 +108,13 @@ Placed Lay(const Scene& scene) {
     if (scene.SeatNames) {
         for (int p = 1; p <= n; ++p) {
             const SeatPlace place = seatPlace(n, p, fanned);
-            const int width = std::clamp(scene.Need[p] + 2 * SeatNamePadding, place.Usual.Width, place.Room.Width);
+            const int width =
+                std::clamp(scene.Need[p] + 2 * SeatNamePadding, place.Usual.Width, place.Room.Width);
             // Centred where the name usually is, and moved no further than the room requires.
             const int centre = place.Usual.Left + place.Usual.Width / 2;
             const int left = std::clamp(centre - width / 2, place.Room.Left, place.Room.Right() - width);
-            placed.Seats[p] = {{left, place.Usual.Top, width, place.Usual.Height}, width - 2 * SeatNamePadding};
+            placed.Seats[p] = {{left, place.Usual.Top, width, place.Usual.Height},
+                               width - 2 * SeatNamePadding};
         }
     }
     // The right-hand seat's name lies where the bar usually does.

@@ -49,13 +49,13 @@ inline constexpr LayoutRect PartnerMark{364, 97, 103, 20};
 inline constexpr LayoutRect ChanceBar{528, 97, 137, 20};
 // Over the last-capture panel: the bar's place when the right-hand seat's name takes the one below it.
 inline constexpr LayoutRect ChanceBarHigh{528, 1, 137, 18};
-inline constexpr LayoutRect StartButton{512, 474, 137, 33};  // Inizio_Gioco
-inline constexpr LayoutRect ScoreButton{520, 470, 111, 41};  // BConta_Punti
-inline constexpr LayoutRect OkHuman{494, 475, 71, 41};       // BitBtn1
-inline constexpr LayoutRect OkComputer{491, 471, 71, 41};    // BitBtn2
-inline constexpr LayoutRect TopPointer{336, 96, 20, 20};     // SpeedButton1, pointing at the top hand
-inline constexpr LayoutRect LeftPointer{112, 264, 20, 20};   // SpeedButton2
-inline constexpr LayoutRect RightPointer{552, 256, 20, 20};  // SpeedButton3
+inline constexpr LayoutRect StartButton{512, 474, 137, 33};   // Inizio_Gioco
+inline constexpr LayoutRect ScoreButton{520, 470, 111, 41};   // BConta_Punti
+inline constexpr LayoutRect OkHuman{494, 475, 71, 41};        // BitBtn1
+inline constexpr LayoutRect OkComputer{491, 471, 71, 41};     // BitBtn2
+inline constexpr LayoutRect TopPointer{336, 96, 20, 20};      // SpeedButton1, pointing at the top hand
+inline constexpr LayoutRect LeftPointer{112, 264, 20, 20};    // SpeedButton2
+inline constexpr LayoutRect RightPointer{552, 256, 20, 20};   // SpeedButton3
 inline constexpr LayoutRect TheirSweepHeader{20, 35, 61, 38}; // Image23, the sideways back of side 1
 inline constexpr LayoutRect OurSweepHeader{20, 462, 61, 38};  // Image24
 
@@ -73,10 +73,10 @@ LayoutRect HandArea(CardPlace place, int shown, int cards);
 // What the table shows that moves with the scene: the seats' names at a shared table and the chance bar.
 struct Scene {
     int NumPlayers = 2;
-    int CardsPerDeal = 3;      // more than three: the hands are fanned
-    bool SeatNames = false;    // at a shared table: each seat's name beside its cards
-    bool Chances = false;      // Option > Show Chances
-    OneBased<int, 4> Need{};   // each seat's caption as wide as it would be whole, in design pixels
+    int CardsPerDeal = 3;    // more than three: the hands are fanned
+    bool SeatNames = false;  // at a shared table: each seat's name beside its cards
+    bool Chances = false;    // Option > Show Chances
+    OneBased<int, 4> Need{}; // each seat's caption as wide as it would be whole, in design pixels
 };
 
 struct SeatName {

@@ -220,7 +220,8 @@ MainWindow::MainWindow(std::optional<std::uint64_t> matchNumberSeed)
 
 QSize MainWindow::tableSizeAt(double zoomFactor) const {
     const double scale = screenScale() * zoomFactor;
-    return QSize(int(std::lround(figures::Table.Width * scale)), int(std::lround(figures::Table.Height * scale)));
+    return QSize(int(std::lround(figures::Table.Width * scale)),
+                 int(std::lround(figures::Table.Height * scale)));
 }
 
 QSize MainWindow::chrome() const {
@@ -303,6 +304,8 @@ void MainWindow::applyScale() {
             button->setIconSize(QSize(px(16), px(16)));
     }
     announcer_->setGeometry(0, 0, 1, 1);
+    // The seats' names are fitted to the fonts of the new size.
+    if (net_) net_->render();
 }
 
 void MainWindow::drawPicturesAgain() {
@@ -395,13 +398,15 @@ void MainWindow::buildTable() {
     // Frames first, so that the cards they surround are drawn over them; the hint's frames under the
     // frames of a choice, and a little outside them, so that both show.
     for (int slot = 1; slot <= MaxTableSlots; ++slot) {
-        place(new HintFrame(table_), w.HintTableFrames[slot], around(figures::SlotCard(slot), 7), Shows::Nothing);
+        place(new HintFrame(table_), w.HintTableFrames[slot], around(figures::SlotCard(slot), 7),
+              Shows::Nothing);
     }
     for (int pos = 1; pos <= MaxHandCards; ++pos)
         handWidgets_.push_back({place(new HintFrame(table_), w.HintHandFrames[pos], QRect(), Shows::Nothing),
                                 &w.HintHandFrames[pos], CardPlace::HumanHand, pos, 7});
     for (int slot = 1; slot <= MaxTableSlots; ++slot) {
-        place(new CardFrame(table_), *w.TableFrames[slot], around(figures::SlotCard(slot), 5), Shows::Nothing);
+        place(new CardFrame(table_), *w.TableFrames[slot], around(figures::SlotCard(slot), 5),
+              Shows::Nothing);
     }
     for (int pos = 1; pos <= MaxHandCards; ++pos)
         handWidgets_.push_back({place(new CardFrame(table_), *w.HandFrames[pos], QRect(), Shows::Nothing),
@@ -535,6 +540,8 @@ void MainWindow::buildTable() {
     announcer_->setObjectName(QStringLiteral("Announcer"));
     announcer_->setStyleSheet(QStringLiteral("color: transparent; background: transparent;"));
     announcer_->setGeometry(0, 0, 1, 1);
+    // The seats' names are fitted to the fonts of the new size.
+    if (net_) net_->render();
 }
 
 QAction* MainWindow::addItem(QMenu* menu, const QString& caption, const MenuItem& item,
@@ -772,10 +779,15 @@ void MainWindow::showHandReview() {
 void MainWindow::drawChances() {
     const MainWindowModel& w = game_.Form1;
     const GameState& s = game_.S;
-    // Once a match has begun, and until the next one: a decided match shows how it ended.
-    const bool shown = w.ShowChances1.checked && (w.InterrompiPartita1.enabled || s.HandsPlayed > 0);
+    // Once a match has begun, a shared one too, and until the next one: a decided match shows how it
+    // ended.
+    const bool running = w.InterrompiPartita1.enabled || net_->matchRunning();
+    const bool shown = w.ShowChances1.checked && (running || s.HandsPlayed > 0);
     chanceBar_->setVisible(shown);
     if (!shown) return;
+    placeAtDesign(
+        chanceBar_,
+        qrect(table_layout::Lay({s.NumPlayers, s.CardsPerDeal, net_->showsSeatNames(), true, {}}).ChanceBar));
     if (!chances_) {
         chances_ = std::make_unique<ChanceWorker>([this](std::uint64_t request, double chance) {
             QMetaObject::invokeMethod(this, [this, request, chance] {
