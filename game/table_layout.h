@@ -90,7 +90,7 @@ struct Placed {
 };
 
 // The room kept on each side of a seat's caption within its label.
-inline constexpr int SeatNamePadding = 4;
+inline constexpr int SeatNamePadding = 2;
 
 // Each seat's name as near its usual place as its caption allows, wider when the caption needs it but
 // never past the pieces around it, and the chance bar at its usual place unless a name needs it.

@@ -723,10 +723,14 @@ class SharedTableTest : public QObject {
     // table, its text whole inside the label (a name too long shortened, the clock never), and neither
     // the names nor the bar touch any other piece the table shows.
     void theSeatsNamesFitTheTableAtAnySize() {
-        for (int n : {2, 4}) {
+        Rules scopone;
+        scopone.Scopone = true;
+        // Two and four players, and four with the hands dealt whole (fanned).
+        for (const auto& [n, rules] : {std::pair{2, Rules{}}, std::pair{4, Rules{}}, std::pair{4, scopone}}) {
             Player anna(21), bruno(22);
             client::TableSettings settings;
             settings.NumPlayers = n;
+            settings.HouseRules = rules;
             // Names as long as a table takes them.
             QVERIFY(
                 !seat({&anna, &bruno}, settings, std::make_shared<Recorded>(),
@@ -746,11 +750,12 @@ class SharedTableTest : public QObject {
                         window.resize(size);
                         QTest::qWait(10);
                         window.render();
-                        const QString where = QStringLiteral("%1 players, %2x%3, chances %4")
+                        const QString where = QStringLiteral("%1 players%5, %2x%3, chances %4")
                                                   .arg(n)
                                                   .arg(window.width())
                                                   .arg(window.height())
-                                                  .arg(chances);
+                                                  .arg(chances)
+                                                  .arg(rules.any() ? QStringLiteral(", scopone") : QString());
                         expectNamesFit(*p, chances, where);
                     }
                 }
