@@ -540,8 +540,6 @@ void MainWindow::buildTable() {
     announcer_->setObjectName(QStringLiteral("Announcer"));
     announcer_->setStyleSheet(QStringLiteral("color: transparent; background: transparent;"));
     announcer_->setGeometry(0, 0, 1, 1);
-    // The seats' names are fitted to the fonts of the new size.
-    if (net_) net_->render();
 }
 
 QAction* MainWindow::addItem(QMenu* menu, const QString& caption, const MenuItem& item,

@@ -152,10 +152,8 @@ void NetTable::render() {
         }
         const LayoutRect& r = placed.Seats[p].Rect;
         placeAtDesign(label, QRect(r.Left, r.Top, r.Width, r.Height));
-        // The room in pixels as the label is placed, less the padding the layout keeps on each side.
-        const int room = label->width() - 2 * px(table_layout::SeatNamePadding);
         const QString caption = QString::fromStdString(l.Caption);
-        label->setText(fittedCaption(l, label->fontMetrics(), room));
+        label->setText(fittedCaption(l, label->fontMetrics(), px(placed.Seats[p].TextRoom)));
         label->setToolTip(label->text() == caption ? QString() : caption);
         label->setAccessibleName(caption);
         label->setStyleSheet(l.ToMove ? QStringLiteral("background: yellow; color: black;")
