@@ -380,7 +380,11 @@ void RemoteTable::apply(const PlayShown& p) {
     const int pos = p.HandPos >= 1 && p.HandPos <= count ? p.HandPos : count;
     w.HandImages[lp][pos]->showPicture(p.CardNo);
     for (int slot : slots)
-        if (slot >= 1 && slot <= s.TableCount) w.TableFrames[slot]->show();
+        if (slot >= 1 && slot <= s.TableCount) {
+            w.TableFrames[slot]->show();
+            // Kept like a local play's frames, for the person's first click to hide.
+            g_.FramedSlots |= std::uint64_t{1} << slot;
+        }
     for (int i = 1; i <= 3; ++i) w.TurnIndicators[i]->hide();
     w.TurnIndicators[lp]->show();
     w.BitBtn2.show();
