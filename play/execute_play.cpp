@@ -36,7 +36,7 @@ PlayRecord ExecuteCapture(Game& g, int p, int k, int h) {
     GameState& s = g.S;
     MainWindowModel& w = g.Form1;
     const PlayRecord play = apply(s, p, Move{h, k});
-    if (g.listener) g.listener->onPlay(play);
+    if (g.TellPlays && g.listener) g.listener->onPlay(play);
 
     const TCaptureOption& o = s.CaptureOptions[k];
     const int side = SideOf(p);
@@ -64,7 +64,7 @@ PlayRecord ExecuteCapture(Game& g, int p, int k, int h) {
 
 PlayRecord LayDown(Game& g, int p, int h) {
     const PlayRecord play = apply(g.S, p, Move{h, 0});
-    if (g.listener) g.listener->onPlay(play);
+    if (g.TellPlays && g.listener) g.listener->onPlay(play);
     g.PlayFirstSlot = g.S.TableCount;
     return play;
 }

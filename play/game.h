@@ -59,6 +59,9 @@ struct Game {
     ScoreHistoryModel PunteggioF;
     Person& person;
     PlayListener* listener = nullptr;
+    // Whether the listener is told of each play too; a listener that wants only the hands and matches
+    // (the simulator without a log) turns it off and saves a call a play.
+    bool TellPlays = true;
     int PlayFirstSlot = 1; // the first table slot the play on screen changed, for closing it
     // The table slots (bit k for slot k) whose frames the turn has shown: a capture chosen or made, for
     // FinishPlay to hide those and no others.

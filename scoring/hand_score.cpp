@@ -6,7 +6,8 @@ namespace ventora {
 
 void GiveRestToLastTaker(Game& g) {
     GiveRestToLastTaker(g.S);
-    for (int slot = 1; slot <= MaxTableSlots; ++slot)
+    // The table's cards lie within slots 1..TableCount.
+    for (int slot = 1; slot <= g.S.TableCount; ++slot)
         if (g.S.TableCards[slot] != 0) g.Form1.TableSlots[slot]->hide();
 }
 

@@ -3,6 +3,7 @@
 #include "play/menu_commands.h"
 #include "play/turns.h"
 #include "rules/consistency.h"
+#include "scoring/match_end.h"
 #include "table_fixture.h"
 
 namespace ventora {
@@ -67,6 +68,25 @@ TEST_F(PlayFlow, WholeHandsEndWithTheScoreButton) {
             for (int c = 1; c <= 40; ++c) placed += s.Captured[1][c] + s.Captured[2][c];
             EXPECT_EQ(placed + static_cast<int>(table().size()), 40);
         }
+    }
+}
+
+TEST_F(PlayFlow, ListenerHearsPlaysOnlyWhenAsked) {
+    struct Counter : PlayListener {
+        int plays = 0, hands = 0;
+        void onPlay(const PlayRecord&) override { ++plays; }
+        void onHandScored(const HandScore&) override { ++hands; }
+    } heard;
+    g.listener = &heard;
+    for (const bool tell : {true, false}) {
+        SCOPED_TRACE(tell ? "plays told" : "plays not told");
+        heard = {};
+        g.TellPlays = tell;
+        StartMatch(g);
+        playHand();
+        BConta_PuntiClick(g);
+        EXPECT_EQ(heard.plays, tell ? 36 : 0);
+        EXPECT_EQ(heard.hands, 1) << "the hand is told either way";
     }
 }
 

@@ -70,6 +70,7 @@ Simulator::Simulator(const SimOptions& options, std::unique_ptr<RandomSource> de
     : options_(options), log_(log), game_(*this, std::move(deck)),
       reviewer_(HandReview::Seed, strongSettings(options)), humanRandom_(humanSeed(options)) {
     game_.listener = this;
+    game_.TellPlays = log_ != nullptr; // plays are only written into a log
     game_.KeepReview = options.review;
     // A stop signal ends the decision in progress; the line of its play is the last one written.
     game_.Budget.Stop = &LogWriter::stopToken();
