@@ -63,6 +63,7 @@ struct Game {
     // (the simulator without a log) turns it off and saves a call a play.
     bool TellPlays = true;
     int PlayFirstSlot = 1; // the first table slot the play on screen changed, for closing it
+    int PlayHandPos = 1;   // the hand position the card of the play on screen came from
     // The table slots (bit k for slot k) whose frames the turn has shown: a capture chosen or made, for
     // FinishPlay to hide those and no others.
     std::uint64_t FramedSlots = 0;

@@ -6,8 +6,7 @@ namespace ventora {
 
 void GiveRestToLastTaker(Game& g) {
     GiveRestToLastTaker(g.S);
-    // The table's cards lie within slots 1..TableCount.
-    for (int slot = 1; slot <= g.S.TableCount; ++slot)
+    for (int slot = 1; slot <= MaxTableSlots; ++slot)
         if (g.S.TableCards[slot] != 0) g.Form1.TableSlots[slot]->hide();
 }
 

@@ -90,6 +90,36 @@ TEST_F(PlayFlow, ListenerHearsPlaysOnlyWhenAsked) {
     }
 }
 
+TEST_F(PlayFlow, ComputerHandsShowABackForEachCardHeld) {
+    // Checked whenever the human is to move, when no computer's move is left on screen: each computer
+    // seat shows a back at every position it holds a card in and nothing past them, in ordinary hands
+    // and in hands dealt whole.
+    struct Case {
+        int players;
+        Rules rules;
+    } cases[] = {{2, {}}, {4, {}}, {4, {.Scopone = true}}, {4, {.Scientifico = true}}};
+    for (std::size_t k = 0; k < std::size(cases); ++k) {
+        const auto& [players, rules] = cases[k];
+        SCOPED_TRACE(::testing::Message() << "case " << k);
+        w.NumeroGiocatori1.enabled = true;
+        (players == 4 ? N4Giocatori1Click : N2Giocatori1Click)(g);
+        SetHouseRules(g, rules);
+        StartMatch(g);
+        for (plays = 0; !w.BConta_Punti.visible && plays < 100;) {
+            if (humanToMove())
+                for (int p = 1; p < players; ++p)
+                    for (int i = 1; i <= MaxHandCards; ++i) {
+                        const Control& image = *w.HandImages[p][i];
+                        ASSERT_EQ(image.visible, s.Hands[p][i] != 0) << "player " << p << ", position " << i;
+                        if (image.visible)
+                            EXPECT_EQ(image.picture, CardBack) << "player " << p << ", position " << i;
+                    }
+            playOnce();
+        }
+        EXPECT_TRUE(w.BConta_Punti.visible);
+    }
+}
+
 TEST_F(PlayFlow, TurnOrderRotatesOncePerHand) {
     struct Case {
         int players;
