@@ -25,6 +25,7 @@ const ComputerReasoning::SearchedMove* find(const ComputerReasoning& why, Move m
 
 void HandReview::record(const GameState& s, int p, Move m) {
     seen_.observe(PlayerView::of(s, p));
+    observed_ = true;
     moments_.push_back(Moment{s, p, m, seen_});
 }
 

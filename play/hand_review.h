@@ -56,7 +56,9 @@ class HandReview {
     // A match starts: the hand kept and what the seat had seen of its opponents are forgotten.
     void newMatch() {
         clear();
-        seen_ = OpponentModel();
+        // A match none of whose plays was kept has taught the model nothing: it is left as it was made.
+        if (observed_) seen_ = OpponentModel();
+        observed_ = false;
     }
     // Keeps the moment before player p plays m, right after FindCaptureOptions(s, p).
     void record(const GameState& s, int p, Move m);
@@ -89,6 +91,7 @@ class HandReview {
     };
     std::vector<Moment> moments_;
     OpponentModel seen_;
+    bool observed_ = false; // seen_ has observed a play since it was made
     std::uint64_t hand_ = 0;
 };
 

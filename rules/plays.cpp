@@ -177,8 +177,19 @@ namespace {
 
 namespace {
 
-// The play of a move already checked.
-PlayRecord applyChecked(GameState& s, int p, Move m) {
+// The hand of player p closed over the card he played: the cards after it move up one position.
+void closeHand(GameState& s, int p) {
+    --s.CardsInHand;
+    for (int i = 1; i <= s.CardsInHand; ++i)
+        if (s.Hands[p][i] == 0) {
+            s.Hands[p][i] = s.Hands[p][i + 1];
+            s.Hands[p][i + 1] = 0;
+        }
+}
+
+// The play of a move already checked; with Close, closed at once as ClosePlay would close it, the hand's
+// and the table's gaps never written.
+template <bool Close> PlayRecord applyChecked(GameState& s, int p, Move m) {
     const Card c = s.Hands[p][m.HandPos];
     PlayRecord play{p, c, {}, 0, false};
     DealPlay* seen = s.DealPlayCount < MaxDealPlays ? &s.DealPlays[s.DealPlayCount++] : nullptr;
@@ -197,6 +208,7 @@ PlayRecord applyChecked(GameState& s, int p, Move m) {
     if (!m.captures()) {
         ++s.TableCount;
         s.TableCards[s.TableCount] = c;
+        if constexpr (Close) closeHand(s, p);
         return play;
     }
 
@@ -219,6 +231,10 @@ PlayRecord applyChecked(GameState& s, int p, Move m) {
     play.tookCount = count;
     if (seen) seen->TookCount = static_cast<std::uint8_t>(count);
     play.sweep = s.SweepPending;
+    if constexpr (Close) {
+        closeHand(s, p);
+        CloseTableGaps(s.TableCards, s.TableCount, o.TableIdx[1]);
+    }
     return play;
 }
 
@@ -226,23 +242,24 @@ PlayRecord applyChecked(GameState& s, int p, Move m) {
 
 PlayRecord ApplyPlay(GameState& s, int p, Move m) {
     if (const char* why = IllegalMoveReason(s, p, m)) refuse(p, m, why);
-    return applyChecked(s, p, m);
+    return applyChecked<false>(s, p, m);
 }
 
 PlayRecord ApplyListedPlay(GameState& s, int p, Move m) {
     if (const char* why = UnlistedMoveReason(s, p, m)) refuse(p, m, why);
     // The list is the rules' own; a debugging build checks it all the same.
     assert(IllegalMoveReason(s, p, m) == nullptr);
-    return applyChecked(s, p, m);
+    return applyChecked<false>(s, p, m);
+}
+
+PlayRecord ApplyAndCloseListedPlay(GameState& s, int p, Move m) {
+    if (const char* why = UnlistedMoveReason(s, p, m)) refuse(p, m, why);
+    assert(IllegalMoveReason(s, p, m) == nullptr);
+    return applyChecked<true>(s, p, m);
 }
 
 void ClosePlay(GameState& s, int p, int firstGap) {
-    --s.CardsInHand;
-    for (int i = 1; i <= s.CardsInHand; ++i)
-        if (s.Hands[p][i] == 0) {
-            s.Hands[p][i] = s.Hands[p][i + 1];
-            s.Hands[p][i + 1] = 0;
-        }
+    closeHand(s, p);
     CloseTableGaps(s.TableCards, s.TableCount, firstGap);
 }
 
