@@ -145,7 +145,8 @@ TEST_P(Playout, ApplyAndCloseLeavesWhatApplyThenCloseLeaves) {
                     GameState two = s;
                     const PlayRecord a = ApplyListedPlay(two, p, m);
                     ClosePlay(two, p);
-                    const PlayRecord b = ApplyAndCloseListedPlay(s, p, m);
+                    PlayRecord b;
+                    ApplyAndCloseListedPlay(s, p, m, &b);
                     const std::string at = "seed " + std::to_string(seed) + ", play " +
                                            std::to_string(s.DealPlayCount) + " of deal " +
                                            std::to_string(s.DealNo + 1);
