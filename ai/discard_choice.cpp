@@ -54,7 +54,7 @@ bool allOfOneValue(const DiscardList& d) {
 }
 
 // Excludes every candidate of the set, then resolves.
-int excludeAndResolve(DiscardList& d, unsigned set) {
+[[gnu::always_inline]] inline int excludeAndResolve(DiscardList& d, unsigned set) {
     d.excluded |= set;
     return resolveDiscard(d);
 }
