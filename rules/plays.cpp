@@ -197,7 +197,7 @@ void closeHand(GameState& s, int p) {
 }
 
 // The play of a move already checked, told in play when it is given; with Close, closed at once as
-// ClosePlay would close it, the hand's and the table's gaps never written.
+// ClosePlay would close it.
 template <bool Close>
 [[gnu::always_inline]] inline void applyChecked(GameState& s, int p, Move m, PlayRecord* play) {
     const Card c = s.Hands[p][m.HandPos];
