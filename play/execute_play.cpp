@@ -36,7 +36,7 @@ PlayRecord ExecuteCapture(Game& g, int p, int k, int h) {
     GameState& s = g.S;
     MainWindowModel& w = g.Form1;
     const PlayRecord play = apply(s, p, Move{h, k});
-    if (g.listener) g.listener->onPlay(play);
+    if (g.TellPlays && g.listener) g.listener->onPlay(play);
 
     const TCaptureOption& o = s.CaptureOptions[k];
     const int side = SideOf(p);
@@ -53,6 +53,7 @@ PlayRecord ExecuteCapture(Game& g, int p, int k, int h) {
         w.SweepMarkers[side][marker]->showPicture(play.card);
     }
     g.PlayFirstSlot = o.TableIdx[1];
+    g.PlayHandPos = h;
     w.LastCapture.Played = CardValue(play.card);
     w.LastCapture.Count = o.Count;
     for (int i = 1; i <= o.Count; ++i) w.LastCapture.Taken[i - 1] = s.TableValues[o.TableIdx[i]];
@@ -64,8 +65,9 @@ PlayRecord ExecuteCapture(Game& g, int p, int k, int h) {
 
 PlayRecord LayDown(Game& g, int p, int h) {
     const PlayRecord play = apply(g.S, p, Move{h, 0});
-    if (g.listener) g.listener->onPlay(play);
+    if (g.TellPlays && g.listener) g.listener->onPlay(play);
     g.PlayFirstSlot = g.S.TableCount;
+    g.PlayHandPos = h;
     return play;
 }
 
@@ -76,15 +78,24 @@ void FinishPlay(Game& g, int p) {
     const int first = std::clamp(g.PlayFirstSlot, 1, s.TableCount + 1);
     g.PlayFirstSlot = 1;
     ClosePlay(s, p, first);
-    const auto redraw = [&](int i) {
-        if (i <= s.CardsInHand)
-            w.HandImages[p][i]->showPicture(p == s.HumanPlayer() ? s.Hands[p][i] : CardBack);
-        else
-            w.HandImages[p][i]->hide();
-    };
-    // Three positions unrolled, an ordinary hand's; the rest only in a hand dealt whole.
-    redraw(1), redraw(2), redraw(3);
-    for (int i = 4; i <= s.CardsPerDeal; ++i) redraw(i);
+    if (p == s.HumanPlayer()) {
+        const auto redraw = [&](int i) {
+            if (i <= s.CardsInHand)
+                w.HandImages[p][i]->showPicture(s.Hands[p][i]);
+            else
+                w.HandImages[p][i]->hide();
+        };
+        // Three positions unrolled, an ordinary hand's; the rest only in a hand dealt whole.
+        redraw(1), redraw(2), redraw(3);
+        for (int i = 4; i <= s.CardsPerDeal; ++i) redraw(i);
+        // Only his clicks frame his cards.
+        HideHandFrames(w, s.CardsPerDeal);
+    } else {
+        // A computer's cards all show their backs but the one it played, and the hand closes up behind
+        // it: that position shows a back again if a card moved into it, and the last one goes.
+        if (g.PlayHandPos <= s.CardsInHand) w.HandImages[p][g.PlayHandPos]->showPicture(CardBack);
+        w.HandImages[p][s.CardsInHand + 1]->hide();
+    }
     // The play touched only slots 1..TableCount (the table of this turn, and a discard's new slot);
     // every slot past it is already empty, hidden and unframed.
     for (int slot = first; slot <= s.TableCount; ++slot) {
@@ -94,7 +105,6 @@ void FinishPlay(Game& g, int p) {
             w.TableSlots[slot]->hide();
     }
     UnframeTable(g);
-    HideHandFrames(w, s.CardsPerDeal);
     AdvanceTurn(g, p);
 }
 

@@ -9,10 +9,6 @@ namespace ventora {
 
 namespace {
 
-bool humanToMove(const GameState& s) {
-    return PlayerToMove(s) == s.HumanPlayer();
-}
-
 // The index in the turn's capture list of the nth capture of the card at hand position b, 0 if it has
 // fewer.
 int optionOfCard(const GameState& s, int b, int n) {
@@ -44,10 +40,15 @@ void StartHumanTurn(Game& g) {
 }
 
 void HandCardClick(Game& g, int b) {
+    SelectHandCard(g, b, PlayerToMove(g.S));
+}
+
+void SelectHandCard(Game& g, int b, int toMove) {
     const GameState& s = g.S;
     HumanChoice& c = g.Choice;
     MainWindowModel& w = g.Form1;
-    if (b < 1 || b > s.CardsInHand || !humanToMove(s) || !w.HandImages[s.HumanPlayer()][b]->clickable())
+    if (b < 1 || b > s.CardsInHand || toMove != s.HumanPlayer() ||
+        !w.HandImages[s.HumanPlayer()][b]->clickable())
         return;
     w.BitBtn1.show();
     c.SelectedHandCard = b;
@@ -87,10 +88,14 @@ int ShowOption(Game& g, int n, int b) {
 }
 
 void BitBtn1Click(Game& g) {
+    ConfirmHumanMove(g, PlayerToMove(g.S));
+}
+
+void ConfirmHumanMove(Game& g, int toMove) {
     GameState& s = g.S;
     const HumanChoice& c = g.Choice;
     MainWindowModel& w = g.Form1;
-    if (!w.BitBtn1.clickable() || !humanToMove(s) || c.SelectedHandCard < 1 ||
+    if (!w.BitBtn1.clickable() || toMove != s.HumanPlayer() || c.SelectedHandCard < 1 ||
         c.SelectedHandCard > s.CardsInHand)
         return;
     w.BitBtn1.hide();

@@ -21,4 +21,9 @@ int ShowOption(Game& g, int n, int b);
 // The OK button of the human's move: plays the framed capture, or lays the selected card down.
 void BitBtn1Click(Game& g);
 
+// HandCardClick and BitBtn1Click for a caller that already holds PlayerToMove of the state as it is
+// (the simulator asks once a turn, not once a click): the same checks, with that answer.
+void SelectHandCard(Game& g, int b, int toMove);
+void ConfirmHumanMove(Game& g, int toMove);
+
 } // namespace ventora

@@ -86,6 +86,29 @@ TEST_F(HumanMove, OkLaysDownTheLastCardClickedWhenItCannotCapture) {
     expectConsistent();
 }
 
+TEST_F(HumanMove, ClicksGivenWhoseTurnItIsActOnlyForTheHuman) {
+    // The answer a caller passes stands in for PlayerToMove: another seat's, or nobody's, changes nothing.
+    for (const int toMove : {0, 1}) {
+        SCOPED_TRACE(toMove);
+        humanLeads({8, 28, 38, 9}, {18, 1, 2});
+        w.BitBtn1.hide();
+        g.Choice.SelectedHandCard = 0;
+        SelectHandCard(g, 1, toMove);
+        EXPECT_FALSE(w.BitBtn1.visible);
+        EXPECT_EQ(g.Choice.SelectedHandCard, 0);
+        Image19Click(g);
+        ConfirmHumanMove(g, toMove);
+        EXPECT_EQ(s.Hands[2][1], 18) << "nothing is played";
+        EXPECT_TRUE(w.BitBtn1.visible);
+    }
+    // The human's own turn: the same clicks play his eight, which takes an eight.
+    SelectHandCard(g, 1, s.HumanPlayer());
+    ConfirmHumanMove(g, s.HumanPlayer());
+    EXPECT_EQ(s.Hands[2][1], 1);
+    EXPECT_TRUE(s.Captured[2][18]);
+    expectConsistent();
+}
+
 TEST_F(HumanMove, WholeTableIsASweepExceptOnTheLastPlayOfTheHand) {
     struct Case {
         int dealNo;

@@ -3,6 +3,7 @@
 #include "play/menu_commands.h"
 #include "play/turns.h"
 #include "rules/consistency.h"
+#include "scoring/match_end.h"
 #include "table_fixture.h"
 
 namespace ventora {
@@ -67,6 +68,55 @@ TEST_F(PlayFlow, WholeHandsEndWithTheScoreButton) {
             for (int c = 1; c <= 40; ++c) placed += s.Captured[1][c] + s.Captured[2][c];
             EXPECT_EQ(placed + static_cast<int>(table().size()), 40);
         }
+    }
+}
+
+TEST_F(PlayFlow, ListenerHearsPlaysOnlyWhenAsked) {
+    struct Counter : PlayListener {
+        int plays = 0, hands = 0;
+        void onPlay(const PlayRecord&) override { ++plays; }
+        void onHandScored(const HandScore&) override { ++hands; }
+    } heard;
+    g.listener = &heard;
+    for (const bool tell : {true, false}) {
+        SCOPED_TRACE(tell ? "plays told" : "plays not told");
+        heard = {};
+        g.TellPlays = tell;
+        StartMatch(g);
+        playHand();
+        BConta_PuntiClick(g);
+        EXPECT_EQ(heard.plays, tell ? 36 : 0);
+        EXPECT_EQ(heard.hands, 1) << "the hand is told either way";
+    }
+}
+
+TEST_F(PlayFlow, ComputerHandsShowABackForEachCardHeld) {
+    // Checked whenever the human is to move, when no computer's move is left on screen: each computer
+    // seat shows a back at every position it holds a card in and nothing past them, in ordinary hands
+    // and in hands dealt whole.
+    struct Case {
+        int players;
+        Rules rules;
+    } cases[] = {{2, {}}, {4, {}}, {4, {.Scopone = true}}, {4, {.Scientifico = true}}};
+    for (std::size_t k = 0; k < std::size(cases); ++k) {
+        const auto& [players, rules] = cases[k];
+        SCOPED_TRACE(::testing::Message() << "case " << k);
+        w.NumeroGiocatori1.enabled = true;
+        (players == 4 ? N4Giocatori1Click : N2Giocatori1Click)(g);
+        SetHouseRules(g, rules);
+        StartMatch(g);
+        for (plays = 0; !w.BConta_Punti.visible && plays < 100;) {
+            if (humanToMove())
+                for (int p = 1; p < players; ++p)
+                    for (int i = 1; i <= MaxHandCards; ++i) {
+                        const Control& image = *w.HandImages[p][i];
+                        ASSERT_EQ(image.visible, s.Hands[p][i] != 0) << "player " << p << ", position " << i;
+                        if (image.visible)
+                            EXPECT_EQ(image.picture, CardBack) << "player " << p << ", position " << i;
+                    }
+            playOnce();
+        }
+        EXPECT_TRUE(w.BConta_Punti.visible);
     }
 }
 

@@ -70,6 +70,7 @@ Simulator::Simulator(const SimOptions& options, std::unique_ptr<RandomSource> de
     : options_(options), log_(log), game_(*this, std::move(deck)),
       reviewer_(HandReview::Seed, strongSettings(options)), humanRandom_(humanSeed(options)) {
     game_.listener = this;
+    game_.TellPlays = log_ != nullptr; // plays are only written into a log
     game_.KeepReview = options.review;
     // A stop signal ends the decision in progress; the line of its play is the last one written.
     game_.Budget.Stop = &LogWriter::stopToken();
@@ -110,10 +111,6 @@ void Simulator::newMatch() {
     game_.Review.newMatch();
 }
 
-bool Simulator::humanToMove() const {
-    return PlayerToMove(game_.S) == game_.S.HumanPlayer();
-}
-
 std::pair<int, int> Simulator::humanClicks() {
     const GameState& s = game_.S;
     switch (options_.human) {
@@ -141,10 +138,11 @@ std::pair<int, int> Simulator::humanClicks() {
     return {choice.HandPos, clicks};
 }
 
-void Simulator::playHumanTurn() {
+void Simulator::playHumanTurn(int toMove) {
+    // Clicking his cards does not change whose turn it is: one answer serves every click of the turn.
     const auto [position, clicks] = humanClicks();
-    for (int i = 0; i < clicks; ++i) HandCardClick(game_, position);
-    BitBtn1Click(game_);
+    for (int i = 0; i < clicks; ++i) SelectHandCard(game_, position, toMove);
+    ConfirmHumanMove(game_, toMove);
 }
 
 bool Simulator::consistent(const char* what, std::string& fault) {
@@ -178,14 +176,15 @@ bool Simulator::playHandByHandlers(std::string& fault) {
     for (int clicks = 0; !g.Form1.BConta_Punti.visible; ++clicks) {
         // OK shows while a computer player's move waits for it, and only then; otherwise the human plays.
         const bool computerShown = g.Form1.BitBtn2.visible;
-        if (clicks == MaxClicksPerHand || (!computerShown && !humanToMove())) {
+        const int toMove = computerShown ? 0 : PlayerToMove(g.S);
+        if (clicks == MaxClicksPerHand || (!computerShown && toMove != g.S.HumanPlayer())) {
             fault = "match " + std::to_string(match_) + ": the hand does not go on";
             return false;
         }
         if (computerShown)
             BitBtn2Click(g);
         else
-            playHumanTurn();
+            playHumanTurn(toMove);
         ++summary_.plays;
         if (!checkAfter("play", fault)) return false;
     }

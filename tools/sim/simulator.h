@@ -96,10 +96,10 @@ class Simulator final : public Person, public PlayListener {
     void onMatchResult(const MatchRecord& result) override;
 
   private:
-    bool humanToMove() const;
     // How many clicks on which card the human's policy makes, right after his options are listed.
     std::pair<int, int> humanClicks();
-    void playHumanTurn();
+    // The human's clicks of his turn; toMove is PlayerToMove, already asked.
+    void playHumanTurn(int toMove);
     bool playHandByHandlers(std::string& fault);
     bool playHandDirectly(std::string& fault);
     bool checkAfter(const char* what, std::string& fault) {
