@@ -18,6 +18,9 @@ class DealReading {
     // Reads the plays of the seats in readSeats (bit q for player q) made in the running deal.
     DealReading(const PlayerView& v, unsigned readSeats);
     void reset(const PlayerView& v, unsigned readSeats);
+    // Reads instead the plays of the seats in readSeats made in the deal before the running one, which
+    // every seat has played to its end (nothing when the match has had no deal before).
+    void resetLastDeal(const PlayerView& v, unsigned readSeats);
 
     bool readsAnything() const { return !plays_.empty(); }
 
@@ -48,6 +51,9 @@ class DealReading {
   private:
     // Judges the read plays latest first, the hands rebuilt backwards from handsNow; calls f(judged) for
     // each, stopping when it returns false. Returns false when a play was impossible from that hand.
+    void read(const PlayerView& v, const OneBased<Card, MaxTableSlots>& table, int tableCount,
+              const std::array<DealPlay, MaxDealPlays>& plays, int playCount,
+              const OneBased<int, 10>& seenBefore, int seenCountBefore, unsigned readSeats);
     template <class F> bool judge(const AllHands& handsNow, unsigned seats, F&& f);
 
     struct Before {

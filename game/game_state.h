@@ -87,6 +87,12 @@ struct GameState {
     int DealTableCount = 0;
     std::array<DealPlay, MaxDealPlays> DealPlays{};
     int DealPlayCount = 0;
+    // The deal before it, kept when the next is dealt, as everyone at the table saw it too (none at a
+    // match's start): every seat has played all of it, so what each held at each play is known.
+    OneBased<Card, MaxTableSlots> LastDealTable{};
+    int LastDealTableCount = 0;
+    std::array<DealPlay, MaxDealPlays> LastDealPlays{};
+    int LastDealPlayCount = 0;
 
     // Move.
     int TableCount = 0;

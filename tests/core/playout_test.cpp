@@ -4,6 +4,7 @@
 #include "rules/consistency.h"
 #include "rules/end_of_hand.h"
 #include "rules/playout.h"
+#include "rules/plays.h"
 
 #include <gtest/gtest.h>
 
@@ -125,6 +126,50 @@ TEST_P(Playout, ACopyPlaysOnWithoutTouchingTheOriginal) {
     PlayRestOfHand(s, seats);
     PlayRestOfHand(third, seats);
     EXPECT_EQ(s.Captured, third.Captured);
+}
+
+// Each deal keeps the one before as the table saw it, across hands too; a match starts with none, so
+// nothing of another match reaches its first deal.
+TEST_P(Playout, EachDealKeepsTheDealBeforeAndAMatchBeginsWithNone) {
+    GameState s = newMatch(GetParam(), 23);
+    BeginMatch(s);
+    for (int hand = 0; hand < 2; ++hand) PlayHand(s, seats);
+    BeginMatch(s);
+    EXPECT_EQ(s.LastDealPlayCount, 0);
+    EXPECT_EQ(s.LastDealTableCount, 0);
+    int deals = 0;
+    // Deals the next deal and checks that it kept the one just played.
+    const auto deal = [&] {
+        const GameState before = s;
+        DealHands(s);
+        if (before.DealPlayCount > 0) ++deals;
+        ASSERT_EQ(s.LastDealPlayCount, before.DealPlayCount);
+        for (int i = 0; i < before.DealPlayCount; ++i) {
+            EXPECT_EQ(s.LastDealPlays[i].Player, before.DealPlays[i].Player) << "deal " << deals;
+            EXPECT_EQ(s.LastDealPlays[i].CardNo, before.DealPlays[i].CardNo) << "deal " << deals;
+            EXPECT_EQ(s.LastDealPlays[i].TookSlots, before.DealPlays[i].TookSlots) << "deal " << deals;
+        }
+        ASSERT_EQ(s.LastDealTableCount, before.DealTableCount);
+        for (int t = 1; t <= MaxTableSlots; ++t)
+            EXPECT_EQ(s.LastDealTable[t], t <= before.DealTableCount ? before.DealTable[t] : 0)
+                << "deal " << deals << ", slot " << t;
+    };
+    for (int hand = 0; hand < 2; ++hand) {
+        BeginHand(s);
+        deal();
+        for (bool more = true; more;) {
+            const int p = PlayerToMove(s);
+            FindCaptureOptions(s, p);
+            const Move m = classic.Choose(s, p);
+            ApplyListedPlay(s, p, m);
+            ClosePlay(s, p, m.captures() ? s.CaptureOptions[m.OptionIdx].TableIdx[1] : s.TableCount + 1);
+            const NextStep next = AdvanceTurnState(s);
+            if (next == NextStep::Deal) deal();
+            more = next != NextStep::HandOver;
+        }
+        EndHand(s);
+    }
+    EXPECT_EQ(deals, 2 * s.DealsPerHand - 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(TwoAndFourPlayers, Playout, ::testing::Values(2, 4));

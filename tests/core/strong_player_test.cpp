@@ -418,6 +418,66 @@ TEST(OpponentModel, LearnsHowClassicAnOpponentPlays) {
     EXPECT_EQ(vsClassic.changedOnSecondLook + vsAny.changedOnSecondLook, 0);
 }
 
+// A seat that plays as the policy given and counts, per deal of the match, its plays that had a choice.
+struct Counted final : Policy {
+    Policy& plays;
+    std::vector<int> tellingByDeal;
+    explicit Counted(Policy& policy) : plays(policy) {}
+    static int dealOfMatch(const GameState& s) { return s.HandsPlayed * s.DealsPerHand + s.DealNo; }
+    Move Choose(const GameState& s, int p) override {
+        const std::size_t deal = static_cast<std::size_t>(dealOfMatch(s));
+        if (tellingByDeal.size() <= deal) tellingByDeal.resize(deal + 1);
+        tellingByDeal[deal] += LegalMoves(PlayerView::of(s, p)).size() > 1;
+        return plays.Choose(s, p);
+    }
+};
+
+// A seat that plays as the classic player and, at its first decision of each deal, checks that its model
+// has counted every play with a choice that each opponent made in the deals before, whatever its place in
+// the order: the deal before is read in full.
+struct DealWatcher final : Policy {
+    OpponentModel model;
+    OneBased<const Counted*, 4> seats{};
+    int checked = 0;
+    Move Choose(const GameState& s, int p) override {
+        model.observe(PlayerView::of(s, p));
+        if (s.DealStep == 1) {
+            for (int q = 1; q <= s.NumPlayers; ++q) {
+                if (!seats[q]) continue;
+                const std::vector<int>& telling = seats[q]->tellingByDeal;
+                int before = 0;
+                for (int d = 0; d < Counted::dealOfMatch(s) && d < static_cast<int>(telling.size()); ++d)
+                    before += telling[static_cast<std::size_t>(d)];
+                EXPECT_EQ(model.playsSeen(q), before)
+                    << "player " << q << ", deal " << Counted::dealOfMatch(s);
+                ++checked;
+            }
+        }
+        return classic.Choose(s, p);
+    }
+};
+
+TEST(OpponentModel, ByEachDealsFirstDecisionHasReadEveryOpponentsPlaysOfTheDealsBefore) {
+    for (const int players : {2, 4}) {
+        SCOPED_TRACE(::testing::Message() << players << " players");
+        AnyMove any(7);
+        Counted opponentA(any), opponentB(classic);
+        DealWatcher watcher;
+        GameState s(std::make_unique<SeededRandom>(31));
+        SetNumPlayers(s, players);
+        BeginMatch(s);
+        SeatPolicies seats{nullptr, &watcher, &opponentA, &classic, &opponentB};
+        watcher.seats[2] = &opponentA;
+        if (players == 4) watcher.seats[4] = &opponentB;
+        // Hands enough for the watcher to open some of them and to play after both opponents in others.
+        for (int h = 0; h < 3 && s.MatchResult == MatchUndecided; ++h) PlayHand(s, seats);
+        EXPECT_GT(watcher.checked, 3 * s.DealsPerHand / 2);
+        EXPECT_GT(watcher.model.playsSeen(2), 10);
+        EXPECT_EQ(watcher.model.playsSeen(3), 0) << "the partner is never judged";
+        if (players == 4) EXPECT_GT(watcher.model.trust(4), watcher.model.trust(2));
+    }
+}
+
 // Seat 1 plays as the classic player, and shows each view it moves in to a strong player, which learns.
 struct Teacher final : Policy {
     StrongStrategy& strong;
