@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <utility>
 
 namespace ventora {
 
@@ -32,6 +33,7 @@ void DealReading::reset(const PlayerView& v, unsigned readSeats) {
 }
 
 void DealReading::resetLastDeal(const PlayerView& v, unsigned readSeats) {
+    const int playCount = v.LastDeal.unpack(lastPlays_);
     OneBased<int, 10> seen{};
     int seenCount = 0;
     if (v.DealNo > 0) {
@@ -39,7 +41,7 @@ void DealReading::resetLastDeal(const PlayerView& v, unsigned readSeats) {
         seen = v.SeenByValue;
         seenCount = v.SeenCount;
         for (const auto& [plays, count] :
-             {std::pair{&v.DealPlays, v.DealPlayCount}, std::pair{&v.LastDealPlays, v.LastDealPlayCount}})
+             {std::pair{&v.DealPlays, v.DealPlayCount}, std::pair{&std::as_const(lastPlays_), playCount}})
             for (int i = 0; i < count; ++i) {
                 --seen[CardValue((*plays)[static_cast<std::size_t>(i)].CardNo)];
                 --seenCount;
@@ -48,13 +50,12 @@ void DealReading::resetLastDeal(const PlayerView& v, unsigned readSeats) {
         // The last deal of the hand before, which held every card not yet seen: all but its plays.
         for (int value = 1; value <= 10; ++value) seen[value] = CardsInDeck / 10;
         seenCount = CardsInDeck;
-        for (int i = 0; i < v.LastDealPlayCount; ++i) {
-            --seen[CardValue(v.LastDealPlays[i].CardNo)];
+        for (int i = 0; i < playCount; ++i) {
+            --seen[CardValue(lastPlays_[i].CardNo)];
             --seenCount;
         }
     }
-    read(v, v.LastDealTable, v.LastDealTableCount, v.LastDealPlays, v.LastDealPlayCount, seen, seenCount,
-         readSeats);
+    read(v, v.LastDeal.Table, v.LastDeal.TableCount, lastPlays_, playCount, seen, seenCount, readSeats);
     // Every seat has played all its cards of that deal.
     heldNow_ = {};
 }

@@ -65,6 +65,7 @@ class DealReading {
     };
     std::vector<Before> plays_; // latest first
     std::array<DealPlay, MaxDealPlays> dealPlays_{};
+    std::array<DealPlay, MaxDealPlays> lastPlays_{}; // the deal before's, unpacked
     GameState probe_;
     OneBased<int, 4> turnPosOf_{};
     OneBased<int, 4> heldNow_{}; // the cards each seat holds at the view's turn

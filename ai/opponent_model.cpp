@@ -11,12 +11,15 @@ namespace {
 
 // A deal of one seat, told from every other and whether it is the running deal or the one before: the
 // deal's table and the seat's plays in it.
-std::uint64_t dealOf(const OneBased<Card, MaxTableSlots>& table, int tableCount,
-                     const std::array<DealPlay, MaxDealPlays>& plays, int playCount, int q) {
+template <class Plays>
+std::uint64_t dealOf(const OneBased<Card, MaxTableSlots>& table, int tableCount, int playCount,
+                     const Plays& playerAndCard, int q) {
     std::uint64_t h = 0x9e3779b97f4a7c15ull;
     for (int t = 1; t <= tableCount; ++t) h = MixHash(h, table[t]);
-    for (int i = 0; i < playCount; ++i)
-        if (plays[i].Player == q) h = MixHash(h, plays[i].CardNo);
+    for (int i = 0; i < playCount; ++i) {
+        const auto [player, card] = playerAndCard(i);
+        if (player == q) h = MixHash(h, card);
+    }
     return h;
 }
 
@@ -57,9 +60,14 @@ void OpponentModel::observe(const PlayerView& v) {
     unsigned opponents = 0;
     for (int q = 1; q <= v.NumPlayers; ++q) {
         if (SideOf(q) == SideOf(v.Player)) continue;
-        const std::uint64_t deal =
-            dealOf(v.LastDealTable, v.LastDealTableCount, v.LastDealPlays, v.LastDealPlayCount, q);
-        if (v.LastDealPlayCount > 0 && remember(q, deal)) opponents |= 1u << q;
+        const PlayedDeal& last = v.LastDeal;
+        const std::uint64_t deal = dealOf(
+            last.Table, last.TableCount, last.PlayCount,
+            [&](int i) {
+                return std::pair<int, Card>{last.Player[i], last.CardNo[i]};
+            },
+            q);
+        if (last.PlayCount > 0 && remember(q, deal)) opponents |= 1u << q;
     }
     if (opponents != 0) {
         reading_.resetLastDeal(v, opponents);
@@ -69,7 +77,12 @@ void OpponentModel::observe(const PlayerView& v) {
     opponents = 0;
     for (int q = 1; q <= v.NumPlayers; ++q) {
         if (SideOf(q) == SideOf(v.Player) || HandSizeOf(v, q) != 0) continue;
-        const std::uint64_t deal = dealOf(v.DealTable, v.DealTableCount, v.DealPlays, v.DealPlayCount, q);
+        const std::uint64_t deal = dealOf(
+            v.DealTable, v.DealTableCount, v.DealPlayCount,
+            [&](int i) {
+                return std::pair<int, Card>{v.DealPlays[i].Player, v.DealPlays[i].CardNo};
+            },
+            q);
         if (remember(q, deal)) opponents |= 1u << q;
     }
     if (opponents != 0) {

@@ -177,7 +177,7 @@ void RemoteTable::fillState() {
         s.DealPlays[i].Player = static_cast<std::uint8_t>(localPlayer(v.DealPlays[i].Player));
     }
     // The server tells the running deal only; nothing of a deal the window played before may stand in.
-    s.LastDealTableCount = s.LastDealPlayCount = 0;
+    s.LastDeal = {};
     s.SweepPending = false;
 }
 

@@ -21,10 +21,7 @@ void LayKnownPosition(GameState& w, const PlayerView& v) {
     w.DealTableCount = v.DealTableCount;
     w.DealPlays = v.DealPlays;
     w.DealPlayCount = v.DealPlayCount;
-    w.LastDealTable = v.LastDealTable;
-    w.LastDealTableCount = v.LastDealTableCount;
-    w.LastDealPlays = v.LastDealPlays;
-    w.LastDealPlayCount = v.LastDealPlayCount;
+    w.LastDeal = v.LastDeal;
     w.SeenByValue = v.SeenByValue;
     w.SeenCount = v.SeenCount;
     w.TableCount = v.TableCount;

@@ -35,24 +35,21 @@ struct PlayerView {
     const int& DealTableCount;
     const std::array<DealPlay, MaxDealPlays>& DealPlays;
     const int& DealPlayCount;
-    const OneBased<Card, MaxTableSlots>& LastDealTable; // the deal before the running one, all of it
-    const int& LastDealTableCount;
-    const std::array<DealPlay, MaxDealPlays>& LastDealPlays;
-    const int& LastDealPlayCount;
+    const PlayedDeal& LastDeal; // the deal before the running one, all of it
     const Rules& HouseRules;
 
     int CaptureOptionCount() const { return static_cast<int>(CaptureOptions.size()) - 1; }
 
     // The view of player p, right after FindCaptureOptions(s, p).
     static PlayerView of(const GameState& s, int p) {
-        return PlayerView{s.Hands[p],           s.CardsInHand,   s.TableCards,        s.TableCount,
-                          s.HandValues,         s.TableValues,   s.TableValueSum,     s.CaptureOptions,
-                          s.SeenByValue,        s.SeenCount,     s.TurnPos,           s.DealNo,
-                          s.DealsPerHand,       s.CardsPerDeal,  s.NumPlayers,        p,
-                          s.Captured,           s.SweepCount,    s.MatchPoints,       s.PointsToWin,
-                          s.DealStep,           s.PlayerOrder,   s.LastTakerSide,     s.DealTable,
-                          s.DealTableCount,     s.DealPlays,     s.DealPlayCount,     s.LastDealTable,
-                          s.LastDealTableCount, s.LastDealPlays, s.LastDealPlayCount, s.HouseRules};
+        return PlayerView{s.Hands[p],       s.CardsInHand,  s.TableCards,    s.TableCount,
+                          s.HandValues,     s.TableValues,  s.TableValueSum, s.CaptureOptions,
+                          s.SeenByValue,    s.SeenCount,    s.TurnPos,       s.DealNo,
+                          s.DealsPerHand,   s.CardsPerDeal, s.NumPlayers,    p,
+                          s.Captured,       s.SweepCount,   s.MatchPoints,   s.PointsToWin,
+                          s.DealStep,       s.PlayerOrder,  s.LastTakerSide, s.DealTable,
+                          s.DealTableCount, s.DealPlays,    s.DealPlayCount, s.LastDeal,
+                          s.HouseRules};
     }
 };
 

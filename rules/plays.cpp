@@ -73,8 +73,9 @@ void BeginMatch(GameState& s) {
     else
         s.PlayerOrder = {0, 2, 1, 0, 0};
     // Nothing of another match's deals is carried into this one.
-    s.DealTable = s.LastDealTable = {};
-    s.DealTableCount = s.DealPlayCount = s.LastDealTableCount = s.LastDealPlayCount = 0;
+    s.DealTable = {};
+    s.DealTableCount = s.DealPlayCount = 0;
+    s.LastDeal = {};
 }
 
 void BeginHand(GameState& s) {
@@ -126,11 +127,7 @@ void DealHands(GameState& s) {
     // The table as the deal finds it, without gaps between plays: the slots up to the first empty one.
     // Slots past it are cleared only as far as the last deal's snapshot reached.
     const int before = std::min(s.DealTableCount, MaxTableSlots);
-    for (int slot = 1; slot <= std::max(before, s.LastDealTableCount); ++slot)
-        s.LastDealTable[slot] = slot <= before ? s.DealTable[slot] : 0;
-    s.LastDealTableCount = before;
-    std::copy_n(s.DealPlays.begin(), s.DealPlayCount, s.LastDealPlays.begin());
-    s.LastDealPlayCount = s.DealPlayCount;
+    s.LastDeal.keep(s.DealTable, before, s.DealPlays, s.DealPlayCount);
     int n = 0;
     while (n < MaxTableSlots && s.TableCards[n + 1] != 0) {
         ++n;

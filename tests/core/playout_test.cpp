@@ -135,23 +135,26 @@ TEST_P(Playout, EachDealKeepsTheDealBeforeAndAMatchBeginsWithNone) {
     BeginMatch(s);
     for (int hand = 0; hand < 2; ++hand) PlayHand(s, seats);
     BeginMatch(s);
-    EXPECT_EQ(s.LastDealPlayCount, 0);
-    EXPECT_EQ(s.LastDealTableCount, 0);
+    EXPECT_EQ(s.LastDeal.PlayCount, 0);
+    EXPECT_EQ(s.LastDeal.TableCount, 0);
     int deals = 0;
     // Deals the next deal and checks that it kept the one just played.
     const auto deal = [&] {
         const GameState before = s;
         DealHands(s);
         if (before.DealPlayCount > 0) ++deals;
-        ASSERT_EQ(s.LastDealPlayCount, before.DealPlayCount);
+        std::array<DealPlay, MaxDealPlays> kept{};
+        ASSERT_EQ(s.LastDeal.unpack(kept), before.DealPlayCount);
         for (int i = 0; i < before.DealPlayCount; ++i) {
-            EXPECT_EQ(s.LastDealPlays[i].Player, before.DealPlays[i].Player) << "deal " << deals;
-            EXPECT_EQ(s.LastDealPlays[i].CardNo, before.DealPlays[i].CardNo) << "deal " << deals;
-            EXPECT_EQ(s.LastDealPlays[i].TookSlots, before.DealPlays[i].TookSlots) << "deal " << deals;
+            EXPECT_EQ(kept[i].Player, before.DealPlays[i].Player) << "deal " << deals;
+            EXPECT_EQ(kept[i].HandPos, before.DealPlays[i].HandPos) << "deal " << deals;
+            EXPECT_EQ(kept[i].CardNo, before.DealPlays[i].CardNo) << "deal " << deals;
+            EXPECT_EQ(kept[i].TookCount, before.DealPlays[i].TookCount) << "deal " << deals;
+            EXPECT_EQ(kept[i].TookSlots, before.DealPlays[i].TookSlots) << "deal " << deals;
         }
-        ASSERT_EQ(s.LastDealTableCount, before.DealTableCount);
+        ASSERT_EQ(s.LastDeal.TableCount, before.DealTableCount);
         for (int t = 1; t <= MaxTableSlots; ++t)
-            EXPECT_EQ(s.LastDealTable[t], t <= before.DealTableCount ? before.DealTable[t] : 0)
+            EXPECT_EQ(s.LastDeal.Table[t], t <= before.DealTableCount ? before.DealTable[t] : 0)
                 << "deal " << deals << ", slot " << t;
     };
     for (int hand = 0; hand < 2; ++hand) {
