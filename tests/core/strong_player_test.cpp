@@ -566,6 +566,7 @@ TEST(ExpertPlayer, PlaysTheSettingsOfItsTable) {
         const GameState s = positionAfter(players, 40 + plays, 1, plays);
         const PlayerView v = PlayerView::of(s, PlayerToMove(s));
         StrongStrategy same(9, ExpertSettings(players));
+        expert->NewMatch(); // each position is of a match of its own
         ComputerReasoning a, b;
         EXPECT_EQ(MoveOf(expert->Decide(v, &a)), MoveOf(same.Decide(v, &b)));
         ASSERT_EQ(a.Searched.size(), b.Searched.size());
