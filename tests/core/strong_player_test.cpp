@@ -710,7 +710,7 @@ TEST(StrongSettings, ParsesWhatItKnowsAndRefusesTheRest) {
     std::string error;
     const auto s = StrongSettings::parse("rollouts=500,value=margin,read=off,worlds=9,attempts=3,depth=1,"
                                          "group=4,key=table,settle=split,own=greedy,trust=75,draws=2,exact=0,"
-                                         "fit=off,tail=30",
+                                         "fit=off,tail=30,mix=70,readfrom=40",
                                          error);
     ASSERT_TRUE(s) << error;
     EXPECT_EQ(s->Depth, 1);
@@ -728,6 +728,8 @@ TEST(StrongSettings, ParsesWhatItKnowsAndRefusesTheRest) {
     EXPECT_EQ(s->Exact, 0);
     EXPECT_FALSE(s->FitTrust);
     EXPECT_EQ(s->TailShare, 30);
+    EXPECT_EQ(s->ModelBelow, 70);
+    EXPECT_EQ(s->ReadFrom, 40);
     const auto exactReading = StrongSettings::parse("read=on", error);
     ASSERT_TRUE(exactReading) << error;
     EXPECT_TRUE(exactReading->ReadPlays);
@@ -771,6 +773,8 @@ TEST(StrongSettings, RefusesWithTheItemAndTheReason) {
         {"fit=yes", "fit takes off or on"},
         {"tail=0", "tail takes a whole number 1..100"},
         {"tail=101", "tail takes a whole number 1..100"},
+        {"mix=101", "mix takes a whole number 0..100"},
+        {"readfrom=-5", "readfrom takes a whole number 0..100"},
         {"speed=9", "'speed=9': unknown key"},
         {"rollouts", "'rollouts': not key=value"},
         {"rollouts=100,", "'': an empty item"},
