@@ -529,6 +529,53 @@ TEST(StrongPlayer, ANewMatchForgetsWhatTheLastTaught) {
     EXPECT_GT(differedBefore, 0) << "what it learnt never showed, so its forgetting is not tested";
 }
 
+// Against an opponent that has shown it plays any move, the reading is let go (its plays say next to
+// nothing of its hand), and with mix it is played out as it plays; choices still never depend on the
+// hidden cards.
+TEST(StrongPlayer, AnOpponentTrustedLittleIsNotReadAndMayBePlayedOutAsItPlays) {
+    StrongStrategy taught(3, smallSearch());
+    Teacher teacher(taught);
+    AnyMove any(4);
+    GameState match(std::make_unique<SeededRandom>(9));
+    SetNumPlayers(match, 2);
+    BeginMatch(match);
+    const SeatPolicies seats{nullptr, &teacher, &any, nullptr, nullptr};
+    for (int h = 0; h < 3; ++h) PlayHand(match, seats);
+    ASSERT_LT(taught.opponents().trust(2), 0.5);
+
+    const auto with = [&](const std::string& extra) {
+        std::string error;
+        StrongSettings settings = *StrongSettings::parse("rollouts=48,worlds=6" + extra, error);
+        StrongStrategy strong(3, settings);
+        strong.learnt(taught.opponents());
+        return strong;
+    };
+    int readingMattered = 0, mixMattered = 0, compared = 0;
+    for (const Spot& spot : spots(24)) {
+        if (spot.players != 2 || spot.plays < 4) continue;
+        GameState s = positionAfter(2, spot.seed, spot.hands, spot.plays);
+        const int p = PlayerToMove(s);
+        if (p != 1 || LegalMoves(PlayerView::of(s, p)).size() < 2) continue;
+        ++compared;
+        const auto values = [&](StrongStrategy strong) {
+            ComputerReasoning why;
+            strong.Decide(PlayerView::of(s, p), &why);
+            std::vector<double> out;
+            for (const auto& m : why.Searched) out.push_back(m.Value);
+            return out;
+        };
+        const std::vector<double> usual = values(with("")), mixed = values(with(",mix=100"));
+        EXPECT_EQ(usual, values(with(",read=off"))) << "seed " << spot.seed;
+        readingMattered += usual != values(with(",readfrom=0"));
+        mixMattered += usual != mixed;
+        permuteHidden(s, p, spot.seed);
+        EXPECT_EQ(mixed, values(with(",mix=100"))) << "seed " << spot.seed << ": the hidden cards showed";
+    }
+    EXPECT_GT(compared, 2);
+    EXPECT_GT(readingMattered, 0) << "reading that seat changed nothing, so letting it go is not tested";
+    EXPECT_GT(mixMattered, 0);
+}
+
 TEST(MatchOdds, APointIsWorthWhatTheScoreMakesIt) {
     const MatchOdds odds = MatchOdds::of(2, 11);
     EXPECT_EQ(odds.winAfterHand(11, 3), 1.0);
