@@ -49,11 +49,13 @@ class DealReading {
     int judgeFinished(std::array<Judged, MaxDealPlays>& out);
 
   private:
-    // Judges the read plays latest first, the hands rebuilt backwards from handsNow; calls f(judged) for
-    // each, stopping when it returns false. Returns false when a play was impossible from that hand.
+    // Keeps, for each play of readSeats in plays, the table and the exposed-card counts before it, from
+    // the deal's table and the counts before its first play.
     void read(const PlayerView& v, const OneBased<Card, MaxTableSlots>& table, int tableCount,
               const std::array<DealPlay, MaxDealPlays>& plays, int playCount,
               const OneBased<int, 10>& seenBefore, int seenCountBefore, unsigned readSeats);
+    // Judges the read plays latest first, the hands rebuilt backwards from handsNow; calls f(judged) for
+    // each, stopping when it returns false. Returns false when a play was impossible from that hand.
     template <class F> bool judge(const AllHands& handsNow, unsigned seats, F&& f);
 
     struct Before {

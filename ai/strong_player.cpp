@@ -184,7 +184,7 @@ class StrongSearch {
                 if (SideOf(q) == side_) seats_[q] = &greedy_;
         trusted_.reset(trust);
         for (int q = 1; q <= v.NumPlayers; ++q)
-            if (SideOf(q) != side_ && trust[q] * 100 < settings.ModelBelow) seats_[q] = &trusted_;
+            if (SideOf(q) != side_ && trust[q] * 100 < settings.MixBelow) seats_[q] = &trusted_;
         total_.assign(moves_.size(), 0.0);
         weight_ = 0.0;
         // Every world of every move may reach a situation: room for them all, grown only in a decision
@@ -512,7 +512,7 @@ std::optional<StrongSettings> StrongSettings::parse(const std::string& text, std
         {"draws", &StrongSettings::Draws, 1, 64},
         {"exact", &StrongSettings::Exact, 0, 2},
         {"tail", &StrongSettings::TailShare, 1, 100},
-        {"mix", &StrongSettings::ModelBelow, 0, 100},
+        {"mix", &StrongSettings::MixBelow, 0, 100},
         {"readfrom", &StrongSettings::ReadFrom, 0, 100},
     };
     struct Choice {

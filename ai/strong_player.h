@@ -30,7 +30,7 @@ struct StrongSettings {
     bool Split = false;     // a situation's next move chosen on half its worlds, valued on the other half
     bool GreedyOwn = false; // its own side in the playouts weighs the next player's answer, not classic
     int MinGroup = 6;       // fewer worlds than this behind what it sees: that next move is the classic one
-    int ModelBelow = 0;     // percent: an opponent trusted less is played out as trusted, not as classic
+    int MixBelow = 0;       // percent: an opponent trusted less is played out as trusted, not as classic
     int ReadFrom = 50;      // percent: the plays of an opponent trusted less are not read
 
     static constexpr int MaxRollouts = 100'000; // about 0.2 s and 200 MB a decision

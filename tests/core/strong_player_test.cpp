@@ -775,7 +775,7 @@ TEST(StrongSettings, ParsesWhatItKnowsAndRefusesTheRest) {
     EXPECT_EQ(s->Exact, 0);
     EXPECT_FALSE(s->FitTrust);
     EXPECT_EQ(s->TailShare, 30);
-    EXPECT_EQ(s->ModelBelow, 70);
+    EXPECT_EQ(s->MixBelow, 70);
     EXPECT_EQ(s->ReadFrom, 40);
     const auto exactReading = StrongSettings::parse("read=on", error);
     ASSERT_TRUE(exactReading) << error;
