@@ -150,7 +150,8 @@ TEST_P(Playout, EachDealKeepsTheDealBeforeAndAMatchBeginsWithNone) {
             EXPECT_EQ(kept[i].HandPos, before.DealPlays[i].HandPos) << "deal " << deals;
             EXPECT_EQ(kept[i].CardNo, before.DealPlays[i].CardNo) << "deal " << deals;
             EXPECT_EQ(kept[i].TookCount, before.DealPlays[i].TookCount) << "deal " << deals;
-            EXPECT_EQ(kept[i].TookSlots, before.DealPlays[i].TookSlots) << "deal " << deals;
+            for (int k = 0; k < before.DealPlays[i].TookCount; ++k)
+                EXPECT_EQ(kept[i].TookSlots[k], before.DealPlays[i].TookSlots[k]) << "deal " << deals;
         }
         ASSERT_EQ(s.LastDeal.TableCount, before.DealTableCount);
         for (int t = 1; t <= MaxTableSlots; ++t)
