@@ -59,8 +59,25 @@ int RemoteTable::localSide(int serverSide) const {
 }
 
 void RemoteTable::receive(TableEvent event) {
+    const auto* v = std::get_if<SeatView>(&event);
+    // A view of a match still running, told after its end, is out of date (as apply finds too).
+    const bool stale = v && ahead_.Told && ahead_.MatchNumber == v->MatchNumber &&
+                       ahead_.Phase == TablePhase::MatchOver && v->Phase == TablePhase::Playing;
+    if (v && !stale) {
+        ahead_.Told = true;
+        ahead_.MatchNumber = v->MatchNumber;
+        ahead_.Seat = v->Seat;
+        ahead_.Phase = v->Phase;
+        ahead_.ToMove = v->ToMove;
+        ahead_.Turn = v->Turn;
+    } else if (const auto* c = std::get_if<ClockShown>(&event); c && c->Turn >= ahead_.ClockTurn) {
+        ahead_.ClockTurn = c->Turn;
+        ahead_.ClockDeadline = c->ReceivedMs + c->Ms;
+    }
     pending_.push_back(std::move(event));
     pump();
+    // Behind an earlier play the names already follow the table's turn.
+    if (joined_) writeLabels();
 }
 
 void RemoteTable::pump() {
@@ -259,21 +276,33 @@ void RemoteTable::drawHumanTurn() {
     w.Hint1.enabled = view_.Settings.HintsAllowed;
 }
 
+int RemoteTable::aheadSeconds() const {
+    if (ahead_.ClockTurn != ahead_.Turn || ahead_.ToMove == 0) return -1;
+    const long long left = ahead_.ClockDeadline - nowMs();
+    return static_cast<int>(std::max(0LL, (left + 999) / 1000));
+}
+
 void RemoteTable::writeLabels() {
     labels_ = {};
     if (!joined_) return;
     const int n = view_.Settings.NumPlayers;
+    // The turn the server is at, unless what it told last is of another match or seat than the one shown.
+    const bool ahead = ahead_.Told && ahead_.MatchNumber == view_.MatchNumber && ahead_.Seat == view_.Seat;
+    const bool playing = (ahead ? ahead_.Phase : view_.Phase) == TablePhase::Playing;
+    const int toMove = ahead ? ahead_.ToMove : view_.ToMove;
+    const int seconds = ahead ? aheadSeconds() : view_.TurnSecondsLeft;
     for (int p = 1; p <= n; ++p) {
         const int seat = seatOf(p);
         const SeatInfo& info = view_.Seats[seat];
         SeatLabel& label = labels_[p];
         label.Visible = true;
-        label.ToMove = view_.Phase == TablePhase::Playing && view_.ToMove == seat;
-        label.Caption = info.Person ? info.Name : tableText(TableText::ComputerSeat, g_.Language);
-        if (label.ToMove && info.Person && view_.TurnSecondsLeft >= 0) {
-            std::string clock = tableText(TableText::TurnClock, g_.Language);
-            clock.replace(clock.find("%1"), 2, std::to_string(view_.TurnSecondsLeft));
-            label.Caption += "  " + clock;
+        label.ToMove = playing && toMove == seat;
+        label.Name = info.Person ? info.Name : tableText(TableText::ComputerSeat, g_.Language);
+        label.Caption = label.Name;
+        if (label.ToMove && info.Person && seconds >= 0) {
+            label.Clock = tableText(TableText::TurnClock, g_.Language);
+            label.Clock.replace(label.Clock.find("%1"), 2, std::to_string(seconds));
+            label.Caption += "  " + label.Clock;
         }
     }
 }
@@ -353,12 +382,15 @@ void RemoteTable::apply(const PlayShown& p) {
     const int pos = p.HandPos >= 1 && p.HandPos <= count ? p.HandPos : count;
     w.HandImages[lp][pos]->showPicture(p.CardNo);
     for (int slot : slots)
-        if (slot >= 1 && slot <= s.TableCount) w.TableFrames[slot]->show();
+        if (slot >= 1 && slot <= s.TableCount) {
+            w.TableFrames[slot]->show();
+            // Kept like a local play's frames, for the person's first click to hide.
+            g_.FramedSlots |= std::uint64_t{1} << slot;
+        }
     for (int i = 1; i <= 3; ++i) w.TurnIndicators[i]->hide();
     w.TurnIndicators[lp]->show();
     w.BitBtn2.show();
     waitingOk_ = true;
-    labels_[lp].ToMove = true;
 }
 
 void RemoteTable::apply(const HandScored& h) {
@@ -507,9 +539,9 @@ void RemoteTable::updateClock() {
 }
 
 void RemoteTable::tick() {
-    const int before = view_.TurnSecondsLeft;
     updateClock();
-    if (!waitingOk_ && before != view_.TurnSecondsLeft) writeLabels();
+    // The names count down even while the person is still on an earlier play.
+    if (joined_) writeLabels();
 }
 
 void RemoteTable::leave() {
@@ -527,6 +559,7 @@ void RemoteTable::leave() {
     waitingOk_ = scoreShown_ = moveSent_ = captureShown_ = false;
     turnKey_ = -1;
     clockTurn_ = -1;
+    ahead_ = {};
     waitingFor_.clear();
     sweepCards_ = {};
     BindTableControls(w, g_.S.NumPlayers);

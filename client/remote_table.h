@@ -24,7 +24,9 @@ class TableSender {
 struct SeatLabel {
     bool Visible = false;
     bool ToMove = false;
-    std::string Caption; // the name, and the turn clock while a person is to move
+    std::string Name;    // the person's, or the computer's
+    std::string Clock;   // the turn clock while a person is to move, else empty
+    std::string Caption; // the name and the clock
 };
 
 // The window at a shared table: the game's screen model written from what the table's server tells this
@@ -116,6 +118,17 @@ class RemoteTable {
     OneBased<SeatLabel, 4> labels_{};
     int clockTurn_ = -1;          // the turn the server's clock was told for
     long long clockDeadline_ = 0; // by nowMs
+    // The table as the server last told it, ahead of what is shown while the person is still on an
+    // earlier play: the seats' names mark whose turn it is now, with its clock.
+    struct Ahead {
+        bool Told = false;
+        int MatchNumber = 0, Seat = 0;
+        TablePhase Phase = TablePhase::Waiting;
+        int ToMove = 0, Turn = 0;
+        int ClockTurn = -1;
+        long long ClockDeadline = 0; // by nowMs
+    } ahead_;
+    int aheadSeconds() const;
     std::vector<std::string> waitingFor_;
     int scoredHand_ = 0; // the hand whose score the person is being shown
     Rules ownRules_;     // the window's house rules, given back when it leaves the table

@@ -1,6 +1,50 @@
 #include "game/score_dialog_model.h"
 
+#include "game/text_table.h"
+
+#include <algorithm>
+#include <charconv>
+#include <iterator>
+#include <string_view>
+
 namespace ventora {
+
+namespace {
+
+// caption = prefix followed by n. The prefix is most often there already from the last hand, so only the
+// digits are written, in the caption's own storage: after the first hand no caption allocates again.
+void setCaption(std::string& caption, std::string_view prefix, int n) {
+    char digits[16];
+    const char* const end = std::to_chars(digits, std::end(digits), n).ptr;
+    if (!caption.starts_with(prefix)) caption.assign(prefix);
+    caption.resize(prefix.size() + static_cast<std::size_t>(end - digits));
+    std::copy(static_cast<const char*>(digits), end, caption.data() + prefix.size());
+}
+
+// A fixed text, written only when it differs (the language changed).
+void setText(std::string& caption, const std::string& text) {
+    if (caption != text) caption = text;
+}
+
+} // namespace
+
+void ScoreDialogModel::WriteCaptions() {
+    if (!captionsDue_) return;
+    captionsDue_ = false;
+    const ScoreFigures& f = figures_;
+    setText(Label8.caption, Text(TextPunteggio, f.Language));
+    setText(Label7.caption, Text(TextUltimaManoTotale, f.Language));
+    setCaption(Label5.caption, Text(TextCarteLoro, f.Language), f.Cards[1]);
+    setCaption(Label6.caption, Text(TextCarteNostre, f.Language), f.Cards[2]);
+    setCaption(Label11.caption, "Scope loro     = ", f.Sweeps[1]);
+    setCaption(Label12.caption, "Scope nostre = ", f.Sweeps[2]);
+    setCaption(Label2.caption, "Punti=", f.Primiera[1]);
+    setCaption(Label1.caption, "Punti=", f.Primiera[2]);
+    setCaption(Label13.caption, "", f.Points[1]);
+    setCaption(Label15.caption, "", f.Points[2]);
+    setCaption(Label14.caption, "", f.Totals[1]);
+    setCaption(Label16.caption, "", f.Totals[2]);
+}
 
 ScoreDialogModel::ScoreDialogModel() {
     Primiera_Loro.caption = "Primiera";

@@ -2,8 +2,16 @@
 
 #include "game/control.h"
 #include "game/game_state.h"
+#include "game/language.h"
 
 namespace ventora {
+
+// The numbers of a scored hand that the dialog's captions show, for side 1 and side 2, and the language
+// of their words.
+struct ScoreFigures {
+    int Language = Italian;
+    OneBased<int, 2> Cards{}, Sweeps{}, Primiera{}, Points{}, Totals{};
+};
 
 // The hand-score dialog (BtnBottomDlg) as the scoring fills it: the labels it writes, the eight primiera
 // pictures Prim[1..8], the twenty coin pictures Image[1..20] and the two frames around the seven of
@@ -25,6 +33,20 @@ struct ScoreDialogModel {
         Bevel5; // the boxes: primiera, coins, card counts, score table, sweeps
     Control OKBtn;
     Control ReviewBtn; // opens the review of the hand; shown only where reviews are kept
+
+    // The figures of the hand to show. Their captions (the card counts, the sweeps, the primiera totals,
+    // the score table and its heads) are written from them by WriteCaptions, which whatever draws or reads
+    // those captions calls first: a hand scored where nobody looks writes no text.
+    void SetFigures(const ScoreFigures& figures) {
+        figures_ = figures;
+        captionsDue_ = true;
+    }
+    // Writes the captions of the figures last set, once; nothing if they are written already.
+    void WriteCaptions();
+
+  private:
+    ScoreFigures figures_;
+    bool captionsDue_ = false;
 };
 
 } // namespace ventora

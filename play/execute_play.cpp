@@ -95,7 +95,7 @@ void FinishPlay(Game& g, int p) {
     }
     UnframeTable(g);
     HideHandFrames(w, s.CardsPerDeal);
-    AdvanceTurn(g);
+    AdvanceTurn(g, p);
 }
 
 } // namespace ventora

@@ -24,8 +24,9 @@ const ComputerReasoning::SearchedMove* find(const ComputerReasoning& why, Move m
 } // namespace
 
 void HandReview::record(const GameState& s, int p, Move m) {
-    seen_.observe(PlayerView::of(s, p));
-    moments_.push_back(Moment{s, p, m, seen_});
+    if (!seen_) seen_.emplace();
+    seen_->observe(PlayerView::of(s, p));
+    moments_.push_back(Moment{s, p, m, *seen_});
 }
 
 ReviewedPlay HandReview::reviewOne(const GameState& s, int p, Move m, StrongStrategy& strong) {

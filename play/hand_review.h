@@ -6,6 +6,7 @@
 #include "rules/plays.h"
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 namespace ventora {
@@ -56,7 +57,7 @@ class HandReview {
     // A match starts: the hand kept and what the seat had seen of its opponents are forgotten.
     void newMatch() {
         clear();
-        seen_ = OpponentModel();
+        seen_.reset();
     }
     // Keeps the moment before player p plays m, right after FindCaptureOptions(s, p).
     void record(const GameState& s, int p, Move m);
@@ -88,7 +89,9 @@ class HandReview {
         OpponentModel seen; // the opponents' plays of the match the seat had seen, this view's included
     };
     std::vector<Moment> moments_;
-    OpponentModel seen_;
+    // Made at the match's first kept play: a fresh model weighs its prior (hundreds of logs and
+    // exponentials), which a match played without a review should not pay for.
+    std::optional<OpponentModel> seen_;
     std::uint64_t hand_ = 0;
 };
 

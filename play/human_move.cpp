@@ -5,14 +5,21 @@
 #include "rules/capture_options.h"
 #include "rules/plays.h"
 
-#include <algorithm>
-
 namespace ventora {
 
 namespace {
 
 bool humanToMove(const GameState& s) {
     return PlayerToMove(s) == s.HumanPlayer();
+}
+
+// The index in the turn's capture list of the nth capture of the card at hand position b, 0 if it has
+// fewer.
+int optionOfCard(const GameState& s, int b, int n) {
+    const int options = s.CaptureOptionCount();
+    for (int k = 1; k <= options; ++k)
+        if (s.CaptureOptions[k].HandIdx == b && --n == 0) return k;
+    return 0;
 }
 
 } // namespace
@@ -44,19 +51,20 @@ void HandCardClick(Game& g, int b) {
         return;
     w.BitBtn1.show();
     c.SelectedHandCard = b;
-    // Every frame of the table, as a remote table frames other seats' plays too.
-    for (int k = 1; k <= s.TableCount; ++k) w.TableFrames[k]->hide();
-    g.FramedSlots = 0;
+    // The frames the turn showed (a remote table keeps other seats' there too).
+    UnframeTable(g);
     HideHandFrames(w, s.CardsPerDeal);
     w.HandFrames[b]->show();
     w.Label4.hide();
-    // Each click moves on to the card's next capture; a card with none is laid down.
-    if (c.OptionCount[b] > 0 && ++c.OptionCursor[b] > c.OptionCount[b]) c.OptionCursor[b] = 1;
-    const Move m = NthMoveOf(s.CaptureOptions, b, std::max(c.OptionCursor[b], 1));
-    c.CaptureChosen = m.captures();
+    // Each click moves on to the card's next capture; a card with none is laid down. The turn counted
+    // each card's captures when it started, so the list is walked once, to the one shown.
+    const int count = c.OptionCount[b];
+    if (count > 0 && ++c.OptionCursor[b] > count) c.OptionCursor[b] = 1;
+    const int k = count > 0 ? optionOfCard(s, b, c.OptionCursor[b]) : 0;
+    c.CaptureChosen = k != 0;
     if (c.CaptureChosen) {
-        FrameOption(g, m.OptionIdx);
-        c.SelectedOption = m.OptionIdx;
+        FrameOption(g, k);
+        c.SelectedOption = k;
     }
 }
 

@@ -69,9 +69,14 @@ void StartDeal(Game& g) {
     DealHands(s);
     hideTurnIndicators(w);
     BindHandImages(w, s.NumPlayers);
-    for (int p = 1; p <= s.NumPlayers; ++p)
-        for (int pos = 1; pos <= s.CardsPerDeal; ++pos)
-            w.HandImages[p][pos]->showPicture(p == s.HumanPlayer() ? s.Hands[p][pos] : CardBack);
+    for (int p = 1; p <= s.NumPlayers; ++p) {
+        const bool human = p == s.HumanPlayer();
+        auto& images = w.HandImages[p];
+        const auto show = [&](int pos) { images[pos]->showPicture(human ? s.Hands[p][pos] : CardBack); };
+        // Three positions unrolled, every deal's; the rest only in a hand dealt whole.
+        show(1), show(2), show(3);
+        for (int pos = 4; pos <= s.CardsPerDeal; ++pos) show(pos);
+    }
     disableHumanCards(g);
     // A hand dealt whole has no last deal to announce.
     if (s.DealNo == s.DealsPerHand - 1 && s.DealsPerHand > 1)
@@ -86,14 +91,17 @@ void StartDeal(Game& g) {
     }
 }
 
-void AdvanceTurn(Game& g) {
+void AdvanceTurn(Game& g, int played) {
     GameState& s = g.S;
     MainWindowModel& w = g.Form1;
     const NextStep next = AdvanceTurnState(s);
-    disableHumanCards(g);
+    // The human's cards take clicks only in his own turn, and only the computer seat to move has its
+    // pointing hand shown: what the turn just played showed is all there is to take back.
+    const bool humanPlayed = played == s.HumanPlayer();
+    if (humanPlayed) disableHumanCards(g);
     switch (next) {
     case NextStep::Turn:
-        hideTurnIndicators(w);
+        if (!humanPlayed) w.TurnIndicators[played]->hide();
         if (s.PlayerOrder[s.TurnPos] != s.HumanPlayer()) w.Label4.hide();
         startTurn(g);
         break;

@@ -12,9 +12,9 @@ void SetDealCaptions(Game& g);
 // Deals three cards to every player and starts the first turn of the deal.
 void StartDeal(Game& g);
 
-// Passes the turn after a play: the next player of the step, the next step, the next deal, or, after the
-// last deal, the score button.
-void AdvanceTurn(Game& g);
+// Passes the turn after a play of player played: the next player of the step, the next step, the next
+// deal, or, after the last deal, the score button.
+void AdvanceTurn(Game& g, int played);
 
 // The OK button after a computer player's move, and the pointing hands 1..3 beside the computer players'
 // cards, which do the same: completes the move shown.

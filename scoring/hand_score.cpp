@@ -1,11 +1,6 @@
 #include "scoring/hand_score.h"
 
-#include "game/text_table.h"
-
-#include <charconv>
-#include <cstring>
 #include <string>
-#include <string_view>
 
 namespace ventora {
 
@@ -17,31 +12,15 @@ void GiveRestToLastTaker(Game& g) {
 
 namespace {
 
-// caption = prefix followed by n, written into the caption's own storage in one step: after the first
-// hand no caption allocates again.
-void setCaption(std::string& caption, std::string_view prefix, int n) {
-    char text[64];
-    if (prefix.size() > sizeof text - 12) {
-        caption.assign(prefix);
-        caption += std::to_string(n);
-        return;
-    }
-    std::memcpy(text, prefix.data(), prefix.size());
-    const char* const end = std::to_chars(text + prefix.size(), text + sizeof text, n).ptr;
-    caption.assign(text, static_cast<std::size_t>(end - text));
-}
-
 // Each coin appears once, in its rank's column of the row of the side that holds it.
 void showCoins(ScoreDialogModel& d, const HandScore& h) {
-    for (int i = 1; i <= 20; ++i) {
-        d.Image[i].hide();
-        d.Image[i].picture = NoPicture;
-    }
+    const auto place = [](Control& c, bool held, int k) {
+        c.visible = held;
+        c.picture = held ? k : NoPicture;
+    };
     for (int k = 1; k <= 10; ++k) {
-        if (h.CoinHolder[k] == 1)
-            d.Image[k].showPicture(k);
-        else if (h.CoinHolder[k] == 2)
-            d.Image[10 + k].showPicture(k);
+        place(d.Image[k], h.CoinHolder[k] == 1, k);
+        place(d.Image[10 + k], h.CoinHolder[k] == 2, k);
     }
 }
 
@@ -58,34 +37,31 @@ void showPrimieraCards(ScoreDialogModel& d, int first, const Primiera& p) {
 void setHouseRulesLine(Control& line, const HandScore& h, int side, const Rules& rules) {
     line.visible = rules.KingOfCoins || rules.Napola;
     line.caption.clear();
-    if (rules.KingOfCoins) setCaption(line.caption, "Re bello = ", h.KingOfCoinsPoint[side]);
-    if (rules.Napola) {
-        std::string napola;
-        setCaption(napola, rules.KingOfCoins ? "     Napola = " : "Napola = ", h.NapolaPoints[side]);
-        line.caption += napola;
-    }
+    if (rules.KingOfCoins) line.caption = "Re bello = " + std::to_string(h.KingOfCoinsPoint[side]);
+    if (rules.Napola)
+        line.caption +=
+            (rules.KingOfCoins ? "     Napola = " : "Napola = ") + std::to_string(h.NapolaPoints[side]);
 }
 
 } // namespace
 
 void ShowHandScore(ScoreDialogModel& d, const HandScore& h, int language, const Rules& rules) {
-    d.Label8.caption = Text(TextPunteggio, language);
-    d.Label7.caption = Text(TextUltimaManoTotale, language);
-    setCaption(d.Label5.caption, Text(TextCarteLoro, language), h.Cards[1]);
-    setCaption(d.Label6.caption, Text(TextCarteNostre, language), h.Cards[2]);
+    ScoreFigures f;
+    f.Language = language;
+    for (int side = 1; side <= 2; ++side) {
+        f.Cards[side] = h.Cards[side];
+        f.Sweeps[side] = h.Sweeps[side];
+        f.Primiera[side] = h.PrimieraOf[side].Total;
+        f.Points[side] = h.Points[side];
+        f.Totals[side] = h.Totals[side];
+    }
+    d.SetFigures(f);
     showCoins(d, h);
     d.Bevel6.visible = h.SevenOfCoinsSide == 1;
     d.Bevel7.visible = h.SevenOfCoinsSide == 2;
-    setCaption(d.Label11.caption, "Scope loro     = ", h.Sweeps[1]);
-    setCaption(d.Label12.caption, "Scope nostre = ", h.Sweeps[2]);
     showPrimieraCards(d, 1, h.PrimieraOf[1]);
     showPrimieraCards(d, 5, h.PrimieraOf[2]);
-    setCaption(d.Label2.caption, "Punti=", h.PrimieraOf[1].Total);
-    setCaption(d.Label1.caption, "Punti=", h.PrimieraOf[2].Total);
-    setCaption(d.Label13.caption, "", h.Points[1]);
-    setCaption(d.Label15.caption, "", h.Points[2]);
-    setCaption(d.Label14.caption, "", h.Totals[1]);
-    setCaption(d.Label16.caption, "", h.Totals[2]);
+    // The house rules' lines are written here: with the rules off they are hidden and empty.
     setHouseRulesLine(d.Label18, h, 1, rules);
     setHouseRulesLine(d.Label19, h, 2, rules);
 }

@@ -8,8 +8,9 @@ namespace ventora {
 // Gives the rest of the table to the last taker (the rules' GiveRestToLastTaker) and hides its pictures.
 void GiveRestToLastTaker(Game& g);
 
-// Scores the finished hand (the rules' ScoreHand), tells the listener, and writes every label and
-// picture of the hand-score dialog from the score, but does not show it.
+// Scores the finished hand (the rules' ScoreHand), tells the listener, and writes the hand-score dialog
+// from the score (its figures' captions when it is drawn, ScoreDialogModel::WriteCaptions), but does not
+// show it.
 HandScore ScoreHand(Game& g);
 
 // Writes the hand-score dialog from a hand's score, in the language given; a window at a shared table

@@ -1,6 +1,7 @@
 #include "ui/main_window.h"
 
 #include "ai/world_sampler.h"
+#include "game/table_layout.h"
 #include "play/hint.h"
 #include "play/human_move.h"
 #include "play/match_number.h"
@@ -53,16 +54,15 @@ namespace ventora::ui {
 
 namespace {
 
-// Where the table slots lie on the cloth (design pixels, top-left of the card). The first ten are the
-// layout's; the next five fill the free places of the same grid, and any further card overlaps one of
-// those fifteen places a little lower and to the right, so that no card is ever left off the table.
-QPoint slotPosition(int slot) {
-    static const QPoint places[] = {{234, 230}, {394, 230}, {314, 130}, {314, 330}, {314, 230},
-                                    {234, 130}, {394, 130}, {234, 330}, {394, 330}, {154, 230},
-                                    {154, 130}, {474, 130}, {154, 330}, {474, 330}, {474, 230}};
-    constexpr int places15 = 15;
-    const int round = (slot - 1) / places15;
-    return places[(slot - 1) % places15] + QPoint(14 * round, 14 * round);
+namespace figures = table_layout;
+
+QRect qrect(const LayoutRect& r) {
+    return QRect(r.Left, r.Top, r.Width, r.Height);
+}
+
+// A rectangle `outset` pixels larger on each side.
+QRect around(const LayoutRect& r, int outset) {
+    return qrect(r).adjusted(-outset, -outset, outset, outset);
 }
 
 QString qs(const std::string& text) {
@@ -124,36 +124,6 @@ void fitSum(QLabel* label, const QString& text, int room) {
     label->setFont(font);
     label->setText(shown);
     label->resize(QFontMetrics(font).horizontalAdvance(shown) + 2 * label->margin() + 1, label->height());
-}
-
-// Where card pos (1-based) of a hand lies (design pixels, top-left of the card) when each hand is
-// dealt `cards` cards. Three lie where the layout has them; a hand dealt whole is fanned, each card over
-// the one before it on screen, in the room each place leaves between the panels and buttons around it.
-QPoint handPosition(CardPlace place, int pos, int cards) {
-    if (cards <= 3) {
-        const int i = std::clamp(pos, 1, 3) - 1;
-        switch (place) {
-        case CardPlace::HumanHand:
-            return {404 - 90 * i, 434};
-        case CardPlace::TopHand:
-            return {224 + 90 * i, 5};
-        case CardPlace::RightHand:
-            return {588, 328 - 100 * i};
-        default:
-            return {32, 128 + 100 * i};
-        }
-    }
-    const int i = std::clamp(pos, 1, MaxHandCards) - 1;
-    switch (place) {
-    case CardPlace::HumanHand:
-        return {98 + 36 * (MaxHandCards - 1 - i), 434}; // right to left
-    case CardPlace::TopHand:
-        return {220 + 26 * i, 5};
-    case CardPlace::RightHand:
-        return {588, 336 - 24 * i}; // bottom to top
-    default:
-        return {32, 108 + 26 * i};
-    }
 }
 
 // The places of the hands, and the human's card controls by hand position (his whatever the number of
@@ -250,7 +220,8 @@ MainWindow::MainWindow(std::optional<std::uint64_t> matchNumberSeed)
 
 QSize MainWindow::tableSizeAt(double zoomFactor) const {
     const double scale = screenScale() * zoomFactor;
-    return QSize(int(std::lround(672 * scale)), int(std::lround(529 * scale)));
+    return QSize(int(std::lround(figures::Table.Width * scale)),
+                 int(std::lround(figures::Table.Height * scale)));
 }
 
 QSize MainWindow::chrome() const {
@@ -333,6 +304,8 @@ void MainWindow::applyScale() {
             button->setIconSize(QSize(px(16), px(16)));
     }
     announcer_->setGeometry(0, 0, 1, 1);
+    // The seats' names are fitted to the fonts of the new size.
+    if (net_) net_->render();
 }
 
 void MainWindow::drawPicturesAgain() {
@@ -413,10 +386,10 @@ void MainWindow::buildTable() {
     setDesignFont(table_, "System", 18);
 
     cloth_ = new QFrame(table_);
-    placeAtDesign(cloth_, QRect(139, 120, 406, 306));
+    placeAtDesign(cloth_, qrect(figures::Cloth));
     // Under the cards, which never lie on the cloth while it shows.
     startHint_ = new QLabel(table_);
-    placeAtDesign(startHint_, QRect(159, 240, 366, 66));
+    placeAtDesign(startHint_, qrect(figures::StartHint));
     startHint_->setAlignment(Qt::AlignCenter);
     startHint_->setWordWrap(true);
     setDesignFont(startHint_, "MS Sans Serif", 18, true);
@@ -425,26 +398,23 @@ void MainWindow::buildTable() {
     // Frames first, so that the cards they surround are drawn over them; the hint's frames under the
     // frames of a choice, and a little outside them, so that both show.
     for (int slot = 1; slot <= MaxTableSlots; ++slot) {
-        const QPoint at = slotPosition(slot);
-        place(new HintFrame(table_), w.HintTableFrames[slot], QRect(at.x() - 7, at.y() - 7, 77, 102),
+        place(new HintFrame(table_), w.HintTableFrames[slot], around(figures::SlotCard(slot), 7),
               Shows::Nothing);
     }
     for (int pos = 1; pos <= MaxHandCards; ++pos)
         handWidgets_.push_back({place(new HintFrame(table_), w.HintHandFrames[pos], QRect(), Shows::Nothing),
                                 &w.HintHandFrames[pos], CardPlace::HumanHand, pos, 7});
     for (int slot = 1; slot <= MaxTableSlots; ++slot) {
-        const QPoint at = slotPosition(slot);
-        place(new CardFrame(table_), *w.TableFrames[slot], QRect(at.x() - 5, at.y() - 5, 73, 98),
+        place(new CardFrame(table_), *w.TableFrames[slot], around(figures::SlotCard(slot), 5),
               Shows::Nothing);
     }
     for (int pos = 1; pos <= MaxHandCards; ++pos)
         handWidgets_.push_back({place(new CardFrame(table_), *w.HandFrames[pos], QRect(), Shows::Nothing),
                                 w.HandFrames[pos], CardPlace::HumanHand, pos, 5});
-    place(raisedFrame(table_), w.Bevel1, QRect(528, 20, 137, 71), Shows::Nothing);
+    place(raisedFrame(table_), w.Bevel1, qrect(figures::CapturePanel), Shows::Nothing);
 
     for (int slot = 1; slot <= MaxTableSlots; ++slot) {
-        const QPoint at = slotPosition(slot);
-        picture(*w.TableSlots[slot], QRect(at.x(), at.y(), 63, 88));
+        picture(*w.TableSlots[slot], qrect(figures::SlotCard(slot)));
         bindings_.back().place = int(CardPlace::Table);
     }
     constexpr auto humanClicks = humanCardClicks(std::make_integer_sequence<int, MaxHandCards>());
@@ -474,78 +444,76 @@ void MainWindow::buildTable() {
     // The sideways backs first, so that the sweep markers lie over them; and the markers from left to
     // right, each over the one to its left, so that every card's index in its top-left corner shows.
     const CardPictures& pictures = CardPictures::instance(devicePixelRatioF() * layoutScale());
-    for (auto [control, top] : {std::pair{&w.Image23, 35}, std::pair{&w.Image24, 462}}) {
-        picture(*control, QRect(20, top, 61, 38))->setPixmap(pictures.sidewaysBack());
+    for (auto [control, at] :
+         {std::pair{&w.Image23, figures::TheirSweepHeader}, std::pair{&w.Image24, figures::OurSweepHeader}}) {
+        picture(*control, qrect(at))->setPixmap(pictures.sidewaysBack());
         bindings_.back().shows = Shows::OwnPicture;
     }
-    const std::array<int, 5> markerLeft[] = {{20, 32, 46, 68, 58}, {20, 30, 40, 50, 60}};
-    const int markerTop[] = {60, 432};
     for (int side = 1; side <= 2; ++side) {
         std::array<int, 5> order{1, 2, 3, 4, 5};
         std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
-            return markerLeft[side - 1][a - 1] < markerLeft[side - 1][b - 1];
+            return figures::SweepMarker(side, a).Left < figures::SweepMarker(side, b).Left;
         });
         for (int i : order) {
-            picture(*w.SweepMarkers[side][i],
-                    QRect(markerLeft[side - 1][i - 1], markerTop[side - 1], 31, 44));
+            picture(*w.SweepMarkers[side][i], qrect(figures::SweepMarker(side, i)));
             bindings_.back().place = int(side == 1 ? CardPlace::TheirSweeps : CardPlace::OurSweeps);
         }
     }
 
-    place(yellowLabel(table_), w.Label5, QRect(20, 10, 71, 20), Shows::Caption);
-    place(yellowLabel(table_), w.Label6, QRect(20, 507, 46, 20), Shows::Caption);
+    place(yellowLabel(table_), w.Label5, qrect(figures::TheirCaption), Shows::Caption);
+    place(yellowLabel(table_), w.Label6, qrect(figures::OurCaption), Shows::Caption);
     auto* title = new QLabel(table_);
     setDesignFont(title, "MS Sans Serif", 16, true);
-    place(title, w.Label1, QRect(542, 30, 116, 26), Shows::Caption);
+    place(title, w.Label1, qrect(figures::CaptureTitle), Shows::Caption);
     // The sum keeps inside its panel, whose inner right edge lies at 660.
     QLabel* sum = yellowLabel(table_);
     setDesignFont(sum, "MS Sans Serif", 16, true);
     sum->setProperty("ventoraBaseFont", sum->font());
     sum->setMargin(px(2));
-    place(sum, w.Label2, QRect(542, 60, 116, 24), Shows::CaptionFitted);
+    place(sum, w.Label2, qrect(figures::CaptureSum), Shows::CaptionFitted);
     QLabel* prompt = yellowLabel(table_);
     prompt->setWordWrap(true);
     prompt->setAlignment(Qt::AlignCenter);
-    place(prompt, w.Label4, QRect(115, 440, 91, 41), Shows::Caption);
+    place(prompt, w.Label4, qrect(figures::Prompt), Shows::Caption);
     auto* ultima = new QLabel(table_);
     setBackground(ultima, Qt::red);
     ultima->setAlignment(Qt::AlignCenter);
     ultima->setWordWrap(true);
     setDesignFont(ultima, "System", 18, true);
     ultima->setStyleSheet(QStringLiteral("color: yellow;"));
-    place(ultima, w.Ultima, QRect(576, 424, 81, 41), Shows::Caption);
-    // Below the last-capture panel, clear of the cloth and of the side player's cards.
+    place(ultima, w.Ultima, qrect(figures::LastDeal), Shows::Caption);
+    // Placed with the seats' names, which may need its usual place (drawChances).
     chanceBar_ = new ChanceBar(table_);
-    placeAtDesign(chanceBar_, QRect(528, 97, 137, 20));
+    placeAtDesign(chanceBar_, qrect(figures::ChanceBar));
     chanceBar_->hide();
 
     const struct {
         Control* control;
-        int left, top;
+        LayoutRect at;
         qreal degrees;
         void (*handler)(Game&);
-    } indicators[] = {{&w.SpeedButton1, 336, 96, -90, SpeedButton1Click},
-                      {&w.SpeedButton2, 112, 264, 180, SpeedButton2Click},
-                      {&w.SpeedButton3, 552, 256, 0, SpeedButton3Click}};
+    } indicators[] = {{&w.SpeedButton1, figures::TopPointer, -90, SpeedButton1Click},
+                      {&w.SpeedButton2, figures::LeftPointer, 180, SpeedButton2Click},
+                      {&w.SpeedButton3, figures::RightPointer, 0, SpeedButton3Click}};
     for (const auto& ind : indicators) {
         auto* button = new QToolButton(table_);
         button->setIcon(handIcon(pictures, ind.degrees));
         button->setIconSize(QSize(px(16), px(16)));
         button->setAutoRaise(true);
         connect(button, &QToolButton::clicked, this, [this, h = ind.handler] { press(h); });
-        place(button, *ind.control, QRect(ind.left, ind.top, 20, 20), Shows::Nothing);
+        place(button, *ind.control, qrect(ind.at), Shows::Nothing);
     }
 
     const QIcon ok = style()->standardIcon(QStyle::SP_DialogOkButton);
     const struct {
         Control* control;
-        QRect rect;
+        LayoutRect rect;
         bool okGlyph;
         void (*handler)(Game&);
-    } buttons[] = {{&w.Inizio_Gioco, QRect(512, 474, 137, 33), false, Inizio_GiocoClick},
-                   {&w.BConta_Punti, QRect(520, 470, 111, 41), false, BConta_PuntiClick},
-                   {&w.BitBtn1, QRect(494, 475, 71, 41), true, BitBtn1Click},
-                   {&w.BitBtn2, QRect(491, 471, 71, 41), true, BitBtn2Click}};
+    } buttons[] = {{&w.Inizio_Gioco, figures::StartButton, false, Inizio_GiocoClick},
+                   {&w.BConta_Punti, figures::ScoreButton, false, BConta_PuntiClick},
+                   {&w.BitBtn1, figures::OkHuman, true, BitBtn1Click},
+                   {&w.BitBtn2, figures::OkComputer, true, BitBtn2Click}};
     for (const auto& b : buttons) {
         auto* button = new QPushButton(table_);
         // Return and Space press whichever of the four is shown; none takes the focus from the table.
@@ -554,7 +522,7 @@ void MainWindow::buildTable() {
         if (b.okGlyph) button->setIcon(ok);
         button->setIconSize(QSize(px(16), px(16)));
         connect(button, &QPushButton::clicked, this, [this, h = b.handler] { press(h); });
-        place(button, *b.control, b.rect, Shows::Caption);
+        place(button, *b.control, qrect(b.rect), Shows::Caption);
     }
 
     // Beyond the layout: the match score in the free corner left of the top hand, and the partner's
@@ -562,11 +530,11 @@ void MainWindow::buildTable() {
     matchScore_ = yellowLabel(table_);
     matchScore_->setObjectName(QStringLiteral("MatchScore"));
     matchScore_->setAlignment(Qt::AlignCenter);
-    placeAtDesign(matchScore_, QRect(104, 10, 112, 62));
+    placeAtDesign(matchScore_, qrect(figures::MatchScore));
     partnerMark_ = yellowLabel(table_);
     partnerMark_->setObjectName(QStringLiteral("PartnerMark"));
     partnerMark_->setAlignment(Qt::AlignCenter);
-    placeAtDesign(partnerMark_, QRect(364, 97, 103, 20));
+    placeAtDesign(partnerMark_, qrect(figures::PartnerMark));
     // What the screen reader is told after every play: a label of one pixel, never seen.
     announcer_ = new QLabel(table_);
     announcer_->setObjectName(QStringLiteral("Announcer"));
@@ -809,10 +777,15 @@ void MainWindow::showHandReview() {
 void MainWindow::drawChances() {
     const MainWindowModel& w = game_.Form1;
     const GameState& s = game_.S;
-    // Once a match has begun, and until the next one: a decided match shows how it ended.
-    const bool shown = w.ShowChances1.checked && (w.InterrompiPartita1.enabled || s.HandsPlayed > 0);
+    // Once a match has begun, a shared one too, and until the next one: a decided match shows how it
+    // ended.
+    const bool running = w.InterrompiPartita1.enabled || net_->matchRunning();
+    const bool shown = w.ShowChances1.checked && (running || s.HandsPlayed > 0);
     chanceBar_->setVisible(shown);
     if (!shown) return;
+    placeAtDesign(
+        chanceBar_,
+        qrect(table_layout::Lay({s.NumPlayers, s.CardsPerDeal, net_->showsSeatNames(), true, {}}).ChanceBar));
     if (!chances_) {
         chances_ = std::make_unique<ChanceWorker>([this](std::uint64_t request, double chance) {
             QMetaObject::invokeMethod(this, [this, request, chance] {
@@ -950,10 +923,9 @@ void MainWindow::layHands(int cards) {
     handsLaidFor_ = cards;
     std::vector<std::pair<QPoint, const HandWidget*>> fan;
     for (const HandWidget& h : handWidgets_) {
-        const QPoint at = handPosition(h.place, h.pos, cards);
-        placeAtDesign(h.widget,
-                      QRect(at.x() - h.outset, at.y() - h.outset, 63 + 2 * h.outset, 88 + 2 * h.outset));
-        if (h.outset == 0) fan.push_back({at, &h});
+        const LayoutRect card = figures::HandCard(h.place, h.pos, cards);
+        placeAtDesign(h.widget, around(card, h.outset));
+        if (h.outset == 0) fan.push_back({QPoint(card.Left, card.Top), &h});
     }
     // Each card over the one to its left, or above it: every card's index, in its top-left corner, shows.
     std::sort(fan.begin(), fan.end(), [](const auto& a, const auto& b) {
@@ -965,7 +937,7 @@ void MainWindow::layHands(int cards) {
     // The prompt leaves its place to the fanned hand, for the corner of the last deal's label, which a
     // hand dealt whole never shows.
     if (QWidget* prompt = widgetOf(game_.Form1.Label4))
-        placeAtDesign(prompt, cards <= 3 ? QRect(115, 440, 91, 41) : QRect(576, 424, 81, 41));
+        placeAtDesign(prompt, qrect(cards <= 3 ? figures::Prompt : figures::LastDeal));
 }
 
 void MainWindow::restackHands() {

@@ -3,6 +3,7 @@
 #include "ai/player_registry.h"
 
 #include "client/table_texts.h"
+#include "game/table_layout.h"
 #include "play/hint.h"
 #include "play/human_move.h"
 #include "play/menu_commands.h"
@@ -22,6 +23,8 @@
 #include <QMenu>
 #include <QNetworkInterface>
 
+#include <cmath>
+
 namespace ventora::ui {
 
 namespace {
@@ -32,15 +35,14 @@ QString say(TableText text, int language) {
     return QString::fromStdString(client::tableText(text, language));
 }
 
-// Where each seat's name lies (design pixels), by the window's player number, beside its cards and
-// clear of the sweep markers and the buttons. A hand dealt whole is fanned (MainWindow::layHands): the
-// side hands reach higher and the person's further right, so the names move clear of them.
-QRect seatLabelRect(int numPlayers, int localPlayer, bool fanned) {
-    if (localPlayer == numPlayers) return fanned ? QRect(488, 434, 86, 22) : QRect(474, 434, 100, 22);
-    // The opposite seat's under its cards, clear of the match score at the top left.
-    if (numPlayers == 2 || localPlayer == 2) return QRect(224, 97, 110, 20);
-    if (localPlayer == 1) return QRect(560, fanned ? 100 : 104, 108, 20);
-    return QRect(2, fanned ? 84 : 106, 110, 20);
+// A seat's caption shortened to `room` pixels: the name loses its end, the clock stays whole.
+QString fittedCaption(const client::SeatLabel& label, const QFontMetrics& metrics, int room) {
+    const QString whole = QString::fromStdString(label.Caption);
+    if (metrics.horizontalAdvance(whole) <= room) return whole;
+    const QString clock =
+        label.Clock.empty() ? QString() : QStringLiteral("  ") + QString::fromStdString(label.Clock);
+    const int forName = std::max(0, room - metrics.horizontalAdvance(clock));
+    return metrics.elidedText(QString::fromStdString(label.Name), Qt::ElideRight, forName) + clock;
 }
 
 } // namespace
@@ -132,15 +134,28 @@ void NetTable::render() {
     }
     const int n = remote_.view().Settings.NumPlayers;
     const auto& labels = remote_.seatLabels();
+    // Each name where the layout puts it, as wide as its caption needs at the font of the moment.
+    table_layout::Scene scene{n, game_.S.CardsPerDeal, showsSeatNames(), false, {}};
+    for (int p = 1; p <= n && p <= 4; ++p) {
+        const QFontMetrics metrics(seatLabels_[p]->font());
+        const int pixels = metrics.horizontalAdvance(QString::fromStdString(labels[p].Caption));
+        // A design pixel more, for the rounding of the label's width to whole pixels.
+        scene.Need[p] = static_cast<int>(std::ceil(pixels / layoutScale())) + 1;
+    }
+    const table_layout::Placed placed = table_layout::Lay(scene);
     for (int p = 1; p <= 4; ++p) {
         QLabel* label = seatLabels_[p];
         const client::SeatLabel& l = labels[p];
-        if (!at || !l.Visible || p > n) {
+        if (!scene.SeatNames || !l.Visible || p > n) {
             label->hide();
             continue;
         }
-        placeAtDesign(label, seatLabelRect(n, p, game_.S.CardsPerDeal > 3));
-        label->setText(QString::fromStdString(l.Caption));
+        const LayoutRect& r = placed.Seats[p].Rect;
+        placeAtDesign(label, QRect(r.Left, r.Top, r.Width, r.Height));
+        const QString caption = QString::fromStdString(l.Caption);
+        label->setText(fittedCaption(l, label->fontMetrics(), px(placed.Seats[p].TextRoom)));
+        label->setToolTip(label->text() == caption ? QString() : caption);
+        label->setAccessibleName(caption);
         label->setStyleSheet(l.ToMove ? QStringLiteral("background: yellow; color: black;")
                                       : QStringLiteral("background: transparent; color: white;"));
         label->show();

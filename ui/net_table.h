@@ -41,6 +41,8 @@ class NetTable : public QObject {
     // At a table: joining, waiting or playing.
     bool atTable() const { return link_.state() != TableLink::State::Closed || remote_.atTable(); }
     bool matchRunning() const { return atTable() && remote_.matchRunning(); }
+    // The seats' names are on the table: it is seated at a shared table.
+    bool showsSeatNames() const { return remote_.atTable(); }
     std::optional<int> matchNumber() const;
     // Draws the seats' names, the clock and the notice, and the menu items' states.
     void render();

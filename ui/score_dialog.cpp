@@ -84,7 +84,7 @@ constexpr int CoinTops[] = {256, 374};
 
 } // namespace
 
-ScoreDialog::ScoreDialog(const ScoreDialogModel& model, QWidget* parent) : QDialog(parent), model_(model) {
+ScoreDialog::ScoreDialog(ScoreDialogModel& model, QWidget* parent) : QDialog(parent), model_(model) {
     setUpFixedDialog(this, QStringLiteral("Punteggi"), DesignWidth, DesignHeight, Teal);
     setFont(normalFont());
     buildBevels();
@@ -136,6 +136,7 @@ void ScoreDialog::addPictureFor(const Control& control, const QString& name, QRe
 }
 
 void ScoreDialog::refresh() {
+    model_.WriteCaptions();
     for (const BoundLabel& b : labels_) {
         setLabelText(b.label, QString::fromStdString(b.control->caption));
         b.label->setVisible(b.control->visible);

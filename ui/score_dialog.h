@@ -18,7 +18,8 @@ class ScoreDialog : public QDialog {
     Q_OBJECT
 
   public:
-    ScoreDialog(const ScoreDialogModel& model, QWidget* parent = nullptr);
+    // The model's figures are written into its captions when it is drawn (WriteCaptions).
+    ScoreDialog(ScoreDialogModel& model, QWidget* parent = nullptr);
 
     // Draws every control from the model.
     void refresh();
@@ -44,7 +45,7 @@ class ScoreDialog : public QDialog {
     void buildPictures();
     void addPictureFor(const Control& control, const QString& name, QRect designGeometry);
 
-    const ScoreDialogModel& model_;
+    ScoreDialogModel& model_;
     std::vector<BoundLabel> labels_;
     std::vector<BoundLabel> pictures_;
     std::vector<BoundWidget> bevels_;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/table_layout.h"
 #include "rules/events.h"
 
 #include <QString>
@@ -8,9 +9,6 @@
 // whose a card is, what a play did, how the match stands. Each text follows the game's Language (1
 // Italian, 2 English) at the moment it is asked for.
 namespace ventora::ui {
-
-// Where a card picture lies: a hand seen from the human's seat, the cloth, or a side's sweep marks.
-enum class CardPlace { HumanHand, Table, TopHand, RightHand, LeftHand, TheirSweeps, OurSweeps };
 
 // The accessible name of a card picture: "sette di denari, nella tua mano" / "seven of coins, in your
 // hand"; a card shown face down is named as such, never by its face. Empty for no picture.

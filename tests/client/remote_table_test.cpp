@@ -229,6 +229,7 @@ TEST_F(RemoteFixture, TheHandsScoreShowsThePersonsSideAsOurs) {
     next.HandsPlayed = 1;
     table.receive(next);
 
+    g.BtnBottomDlg.WriteCaptions();
     const ScoreDialogModel& d = g.BtnBottomDlg;
     ASSERT_TRUE(g.Form1.BConta_Punti.clickable());
     // Seat 1 is the person: the server's side 1 is the window's side 2.
@@ -350,6 +351,54 @@ TEST_F(RemoteFixture, TheTurnClockCountsDownFromTheServersTimeLeft) {
     now += 10000;
     table.okAfterPlay();
     EXPECT_EQ(table.view().TurnSecondsLeft, 20);
+}
+
+// While the person is still on another seat's play, the names already show whose turn it is at the
+// table and count its clock down: his own here, so he sees his time pass before he presses OK.
+TEST_F(RemoteFixture, TheNamesFollowTheTablesTurnWhileAnEarlierPlayWaitsForOk) {
+    long long now = 100000;
+    table.nowMs = [&] { return now; };
+    SeatView theirs = view(2, 1, {5, 17, 33}, {2, 3, 14, 27});
+    theirs.Turn = 5;
+    table.receive(theirs);
+    table.receive(ClockShown{5, 1, 30000, now});
+    const int them = table.localPlayer(1), me = table.localPlayer(2);
+    EXPECT_TRUE(table.seatLabels()[them].ToMove);
+    EXPECT_EQ(table.seatLabels()[them].Clock, "30 s");
+
+    PlayShown play;
+    play.Seat = 1;
+    play.CardNo = 38;
+    table.receive(play);
+    SeatView mine = view(2, 2, {5, 17, 33}, {2, 3, 14, 27, 38});
+    mine.HandCounts[1] = 2;
+    mine.Turn = 6;
+    CompleteView(mine);
+    table.receive(mine);
+    table.receive(ClockShown{6, 2, 20000, now});
+    ASSERT_TRUE(table.waitingForOk());
+    const auto expectMine = [&](const std::string& clock) {
+        const auto& labels = table.seatLabels();
+        EXPECT_FALSE(labels[them].ToMove);
+        EXPECT_EQ(labels[them].Caption, "P1");
+        EXPECT_TRUE(labels[me].ToMove);
+        EXPECT_EQ(labels[me].Clock, clock);
+        EXPECT_EQ(labels[me].Caption, "P2  " + clock);
+    };
+    expectMine("20 s");
+    now += 5000;
+    table.tick();
+    expectMine("15 s");
+    table.okAfterPlay();
+    expectMine("15 s");
+    EXPECT_EQ(table.view().TurnSecondsLeft, 15);
+
+    // The end of the match: nobody is to move, however late a view of it running comes.
+    SeatView over = mine;
+    over.Phase = TablePhase::MatchOver;
+    table.receive(over);
+    table.receive(mine);
+    for (int p = 1; p <= 2; ++p) EXPECT_FALSE(table.seatLabels()[p].ToMove) << p;
 }
 
 // After the person's OK on the score, the window says whose OK the next hand still waits for; the next

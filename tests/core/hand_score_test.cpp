@@ -122,6 +122,7 @@ TEST(ScoreHand, PointsOfWholeHands) {
         s.MatchPoints[1] = 5;
         s.MatchPoints[2] = 7;
         ScoreHand(t.g);
+        t.g.BtnBottomDlg.WriteCaptions();
 
         const ScoreDialogModel& d = t.g.BtnBottomDlg;
         const int n1 = static_cast<int>(c.side1.size());
@@ -182,6 +183,7 @@ TEST(ScoreHand, PrimieraPictures) {
     // Side 2: sevens of coins, cups and swords, the six of clubs: 21 * 3 + 18 = 81.
     SplitPiles(t.g.S, {8, 9, 10, 37});
     ScoreHand(t.g);
+    t.g.BtnBottomDlg.WriteCaptions();
     const ScoreDialogModel& d = t.g.BtnBottomDlg;
     const int expected[] = {8, NoPicture, NoPicture, 37, 7, 17, 27, 36};
     for (int i = 1; i <= 8; ++i) EXPECT_EQ(d.Prim[i].picture, expected[i - 1]) << "Prim" << i;
@@ -199,6 +201,8 @@ TEST(ScoreHand, EnglishChangesOnlyCardCountsAndTableHeads) {
     english.g.Language = 2;
     ScoreHand(italian.g);
     ScoreHand(english.g);
+    italian.g.BtnBottomDlg.WriteCaptions();
+    english.g.BtnBottomDlg.WriteCaptions();
 
     const auto it = dialogControls(italian.g.BtnBottomDlg);
     const auto en = dialogControls(english.g.BtnBottomDlg);
@@ -218,6 +222,45 @@ TEST(ScoreHand, EnglishChangesOnlyCardCountsAndTableHeads) {
     EXPECT_EQ(italian.g.BtnBottomDlg.Label7.caption, "Ultima mano     Totale");
 }
 
+// One dialog through hands of either language and of one- and two-digit figures: its captions are those
+// of the last hand scored, written when it is drawn, whatever an earlier hand left in them.
+TEST(ScoreHand, CaptionsFollowTheLastHandScoredInItsLanguage) {
+    ScoringTable t;
+    GameState& s = t.g.S;
+    const ScoreDialogModel& d = t.g.BtnBottomDlg;
+    struct Hand {
+        int language;
+        std::vector<int> side1;
+        int sweeps1;
+        const char *cards1, *cards2, *sweeps, *head;
+    } hands[] = {
+        {Italian, CardsOfRanks({1, 2, 3, 4, 5}), 12, "Carte loro     = 20", "Carte nostre  = 20",
+         "Scope loro     = 12", "PUNTEGGIO"},
+        {English, CardsOfRanks({1}), 3, "Your Cards    = 4", "My Cards       = 36", "Scope loro     = 3",
+         "  SCORE"},
+        {Italian, CardsOfRanks({1, 2, 3, 4, 5, 6, 7, 8, 9, 10}), 0, "Carte loro     = 40",
+         "Carte nostre  = 0", "Scope loro     = 0", "PUNTEGGIO"},
+    };
+    for (const Hand& h : hands) {
+        SCOPED_TRACE(h.cards1);
+        t.g.Language = h.language;
+        // A hand scored and never drawn comes first: it leaves nothing in the captions.
+        SplitPiles(s, CardsOfRanks({1, 2}));
+        s.SweepCount[1] = 7;
+        ScoreHand(t.g);
+        SplitPiles(s, h.side1);
+        s.SweepCount[1] = h.sweeps1;
+        ScoreHand(t.g);
+        t.g.BtnBottomDlg.WriteCaptions();
+        EXPECT_EQ(d.Label5.caption, h.cards1);
+        EXPECT_EQ(d.Label6.caption, h.cards2);
+        EXPECT_EQ(d.Label11.caption, h.sweeps);
+        EXPECT_EQ(d.Label8.caption, h.head);
+        EXPECT_EQ(d.Label14.caption, std::to_string(s.MatchPoints[1]));
+        EXPECT_EQ(d.Label16.caption, std::to_string(s.MatchPoints[2]));
+    }
+}
+
 // Every hand is recorded at its number, well past fifteen, and the history adds up to the match totals.
 TEST(ScoreHand, HistoryKeepsEveryHandAndSumsToMatchPoints) {
     ScoringTable t;
@@ -232,6 +275,7 @@ TEST(ScoreHand, HistoryKeepsEveryHandAndSumsToMatchPoints) {
         s.SweepCount[1] = hand % 3;
         s.SweepCount[2] = hand % 2;
         ScoreHand(t.g);
+        t.g.BtnBottomDlg.WriteCaptions();
         ASSERT_EQ(s.HandsPlayed, hand);
         for (int side = 1; side <= 2; ++side) {
             ASSERT_EQ(s.HandHistory[side].size(), static_cast<std::size_t>(hand + 1));
@@ -291,6 +335,7 @@ TEST(ScoreHand, RestGivenToNobody) {
     s.LastTakerSide = 0;
     GiveRestToLastTaker(t.g);
     ScoreHand(t.g);
+    t.g.BtnBottomDlg.WriteCaptions();
 
     const ScoreDialogModel& d = t.g.BtnBottomDlg;
     EXPECT_EQ(d.Label5.caption, "Carte loro     = 18");

@@ -4,6 +4,7 @@
 #include "net/table.h"
 #include "play/hint.h"
 #include "play/menu_commands.h"
+#include "ui/chance_bar.h"
 #include "ui/house_rules_dialog.h"
 #include "ui/main_window.h"
 #include "ui/net_table.h"
@@ -256,17 +257,18 @@ class SharedTableTest : public QObject {
 
     // Hosts a table in the first window and seats the others; returns the table's code.
     static QString seat(std::vector<Player*> players, client::TableSettings settings,
-                        std::shared_ptr<Recorded> journal = std::make_shared<Recorded>()) {
+                        std::shared_ptr<Recorded> journal = std::make_shared<Recorded>(),
+                        QStringList names = {QStringLiteral("Anna"), QStringLiteral("Bruno"),
+                                             QStringLiteral("Carla"), QStringLiteral("Dario")}) {
         Player& host = *players[0];
         host.net().setJournal([journal] { return std::make_unique<RecordingJournal>(journal); });
         settings.TurnTimeout = 600; // nobody's turn is given to the computer while the test plays
-        if (!host.net().host(settings, QStringLiteral("Anna"))) return {};
+        if (!host.net().host(settings, names.value(0))) return {};
         if (!waitFor([&] { return host.net().link().state() == TableLink::State::Seated; })) return {};
         const QString code = host.net().link().code();
         const QUrl url(QStringLiteral("ws://") + host.net().addressToGive());
-        const char* names[] = {"Bruno", "Carla", "Dario"};
         for (std::size_t i = 1; i < players.size(); ++i) {
-            players[i]->net().join(url, code, QString::fromLatin1(names[i - 1]));
+            players[i]->net().join(url, code, names.value(static_cast<int>(i)));
             if (!waitFor([&] { return players[i]->net().link().state() == TableLink::State::Seated; }))
                 return {};
         }
@@ -715,6 +717,124 @@ class SharedTableTest : public QObject {
         QCOMPARE(toMove, 1);
         anna.net().leave();
         bruno.net().leave();
+    }
+
+    // At any size of the window, with the chance bar or without, each seat's name lies inside the
+    // table, its text whole inside the label (a name too long shortened, the clock never), and neither
+    // the names nor the bar touch any other piece the table shows.
+    void theSeatsNamesFitTheTableAtAnySize() {
+        Rules scopone;
+        scopone.Scopone = true;
+        // Two and four players, and four with the hands dealt whole (fanned).
+        for (const auto& [n, rules] : {std::pair{2, Rules{}}, std::pair{4, Rules{}}, std::pair{4, scopone}}) {
+            Player anna(21), bruno(22);
+            client::TableSettings settings;
+            settings.NumPlayers = n;
+            settings.HouseRules = rules;
+            // Names as long as a table takes them.
+            QVERIFY(
+                !seat({&anna, &bruno}, settings, std::make_shared<Recorded>(),
+                      {QStringLiteral("Massimiliano Bartolomei"), QStringLiteral("Bruna Wolfeschlegelstei")})
+                     .isEmpty());
+            anna.net().start(31);
+            for (Player* p : {&anna, &bruno})
+                QVERIFY(
+                    waitFor([&] { return p->net().remote().view().Phase == client::TablePhase::Playing; }));
+            for (Player* p : {&anna, &bruno}) {
+                MainWindow& window = *p->window;
+                const QSize usual = window.size();
+                const QSize sizes[] = {QSize(1, 1), usual, QSize(913, 611), QSize(1700, 1300)};
+                for (bool chances : {false, true}) {
+                    window.game().Form1.ShowChances1.checked = chances;
+                    for (const QSize size : sizes) {
+                        window.resize(size);
+                        QTest::qWait(10);
+                        window.render();
+                        const QString where = QStringLiteral("%1 players%5, %2x%3, chances %4")
+                                                  .arg(n)
+                                                  .arg(window.width())
+                                                  .arg(window.height())
+                                                  .arg(chances)
+                                                  .arg(rules.any() ? QStringLiteral(", scopone") : QString());
+                        expectNamesFit(*p, chances, where);
+                    }
+                }
+                window.resize(usual);
+            }
+            bruno.net().leave();
+            anna.net().leave();
+        }
+    }
+
+    // The checks of theSeatsNamesFitTheTableAtAnySize for one window as it is now.
+    static void expectNamesFit(Player& p, bool chances, const QString& where) {
+        MainWindow& window = *p.window;
+        const MainWindowModel& m = window.game().Form1;
+        const int n = window.game().S.NumPlayers;
+        const QRect table = window.table()->rect();
+        std::vector<std::pair<QString, QWidget*>> mine;
+        for (int q = 1; q <= n; ++q) {
+            QLabel* label = p.net().seatLabel(q);
+            QVERIFY2(label->isVisible(), qPrintable(where));
+            mine.push_back({QStringLiteral("name of player %1").arg(q), label});
+            const client::SeatLabel& told = p.net().remote().seatLabels()[q];
+            // The clock whole, and the name whole or shortened at its end.
+            const QString text = label->text();
+            const QString clock = QString::fromStdString(told.Clock);
+            QVERIFY2(clock.isEmpty() || text.endsWith(QStringLiteral("  ") + clock),
+                     qPrintable(where + ": " + text));
+            const QString name = clock.isEmpty() ? text : text.chopped(clock.size() + 2);
+            const QString whole = QString::fromStdString(told.Name);
+            QVERIFY2(name == whole || (name.endsWith(QChar(0x2026)) && whole.startsWith(name.chopped(1))),
+                     qPrintable(where + ": " + text));
+            QVERIFY2(label->fontMetrics().horizontalAdvance(text) <= label->width(),
+                     qPrintable(where + ": " + text + " runs out of its label"));
+        }
+        QCOMPARE(window.chanceBar()->isVisible(), chances);
+        if (chances) mine.push_back({QStringLiteral("chance bar"), window.chanceBar()});
+        // Every other piece the table may show: cards, panels, captions, buttons, pointing hands.
+        std::vector<std::pair<QString, QWidget*>> others;
+        const auto add = [&](const QString& what, const Control& c) {
+            if (QWidget* w = window.widgetOf(c); w && w->isVisible()) others.push_back({what, w});
+        };
+        for (int q = 1; q <= n; ++q)
+            for (int i = 1; i <= MaxHandCards; ++i)
+                if (m.HandImages[q][i])
+                    add(QStringLiteral("card %1 of player %2").arg(i).arg(q), *m.HandImages[q][i]);
+        for (int k = 1; k <= MaxTableSlots; ++k)
+            add(QStringLiteral("table slot %1").arg(k), *m.TableSlots[k]);
+        for (int side = 1; side <= 2; ++side)
+            for (int i = 1; i <= 5; ++i)
+                add(QStringLiteral("sweep %1 of side %2").arg(i).arg(side), *m.SweepMarkers[side][i]);
+        const std::pair<const char*, const Control*> named[] = {{"Bevel1", &m.Bevel1},
+                                                                {"Label4", &m.Label4},
+                                                                {"Label5", &m.Label5},
+                                                                {"Label6", &m.Label6},
+                                                                {"Ultima", &m.Ultima},
+                                                                {"Image23", &m.Image23},
+                                                                {"Image24", &m.Image24},
+                                                                {"BitBtn1", &m.BitBtn1},
+                                                                {"BitBtn2", &m.BitBtn2},
+                                                                {"BConta_Punti", &m.BConta_Punti},
+                                                                {"Inizio_Gioco", &m.Inizio_Gioco}};
+        for (const auto& [what, c] : named) add(QString::fromLatin1(what), *c);
+        for (int i = 1; i <= 3; ++i) add(QStringLiteral("pointing hand %1").arg(i), *m.TurnIndicators[i]);
+        for (const char* object : {"MatchScore", "PartnerMark"})
+            if (auto* w = window.table()->findChild<QWidget*>(QString::fromLatin1(object));
+                w && w->isVisible())
+                others.push_back({QString::fromLatin1(object), w});
+        for (std::size_t a = 0; a < mine.size(); ++a) {
+            const QRect r = mine[a].second->geometry();
+            QVERIFY2(table.contains(r), qPrintable(where + ": " + mine[a].first + " leaves the table"));
+            for (std::size_t b = a + 1; b < mine.size(); ++b)
+                QVERIFY2(!r.intersects(mine[b].second->geometry()),
+                         qPrintable(where + ": " + mine[a].first + " overlaps " + mine[b].first));
+            for (const auto& [what, w] : others)
+                QVERIFY2(!r.intersects(w->geometry()),
+                         qPrintable(where + ": " + mine[a].first + " overlaps " + what));
+        }
+        QVERIFY2(window.rect().contains(window.table()->geometry().translated(window.centralWidget()->pos())),
+                 qPrintable(where + ": the table leaves the window"));
     }
 
     void hintsFollowTheTablesSetting() {

@@ -200,7 +200,7 @@ class ScoreDialogTest : public QObject {
         QCOMPARE(napola.g.BtnBottomDlg.Label18.caption, std::string("Napola = 5"));
         QCOMPARE(napola.g.BtnBottomDlg.Label19.caption, std::string("Napola = 0"));
         ScoredHand both(side1, 1, 0, 2, Rules{.KingOfCoins = true, .Napola = true});
-        const ScoreDialogModel& d = both.g.BtnBottomDlg;
+        ScoreDialogModel& d = both.g.BtnBottomDlg;
         QCOMPARE(d.Label18.caption, std::string("Re bello = 1     Napola = 5"));
         QCOMPARE(d.Label19.caption, std::string("Re bello = 0     Napola = 0"));
         ScoreDialog dialog(d);

@@ -176,15 +176,16 @@ void Simulator::startFirstMatch() {
 bool Simulator::playHandByHandlers(std::string& fault) {
     Game& g = game_;
     for (int clicks = 0; !g.Form1.BConta_Punti.visible; ++clicks) {
-        const bool human = humanToMove();
-        if (clicks == MaxClicksPerHand || (!human && !g.Form1.BitBtn2.visible)) {
+        // OK shows while a computer player's move waits for it, and only then; otherwise the human plays.
+        const bool computerShown = g.Form1.BitBtn2.visible;
+        if (clicks == MaxClicksPerHand || (!computerShown && !humanToMove())) {
             fault = "match " + std::to_string(match_) + ": the hand does not go on";
             return false;
         }
-        if (human)
-            playHumanTurn();
-        else
+        if (computerShown)
             BitBtn2Click(g);
+        else
+            playHumanTurn();
         ++summary_.plays;
         if (!checkAfter("play", fault)) return false;
     }
