@@ -124,6 +124,9 @@ ComputerChoice ChooseComputerMove(const PlayerView& v, ComputerReasoning* why) {
     if (why) *why = ComputerReasoning{};
     const int count = v.CaptureOptionCount();
     if (count == 0) return discard(v, HandFlags{}, why);
+    // A last card with one capture must make it: the weighing below, risk and fallback alike, comes back to
+    // it, and only its reasons need the weighing.
+    if (count == 1 && v.CardsInHand == 1 && !why) return CaptureChoice(v, 1);
 
     OneBased<TMoveCandidate, 5> mc;
     const int n = rankOptions(v, count, mc);

@@ -54,7 +54,7 @@ bool allOfOneValue(const DiscardList& d) {
 }
 
 // Excludes every candidate of the set, then resolves.
-int excludeAndResolve(DiscardList& d, unsigned set) {
+[[gnu::always_inline]] inline int excludeAndResolve(DiscardList& d, unsigned set) {
     d.excluded |= set;
     return resolveDiscard(d);
 }
@@ -105,21 +105,15 @@ int chooseDiscard(const PlayerView& v, DiscardList& d, DiscardRule& rule) {
     if (int i = excludeAndResolve(d, d.sixes)) return i;
 
     if (riskOf(7) > 0) {
-        const auto& t = v.TableValues;
-        const int n = v.TableCount;
+        // What a card makes with one table card, or two, is read from the sums the capture list found.
         rule = DiscardRule::SevenSingle;
         const auto makesSevenWithOne = [&](int c) {
-            for (int x = 1; x <= n; ++x)
-                if (t[x] + d.value[c] == 7) return true;
-            return false;
+            return d.value[c] < 7 && (v.TableSingles >> (7 - d.value[c]) & 1u);
         };
         if (int i = excludeAndResolve(d, makesSevenWithOne)) return i;
         rule = DiscardRule::SevenPair;
         const auto makesSevenWithTwo = [&](int c) {
-            for (int x = 1; x <= n; ++x)
-                for (int y = x + 1; y <= n; ++y)
-                    if (t[x] + t[y] + d.value[c] == 7) return true;
-            return false;
+            return d.value[c] < 7 && (v.TablePairs >> (7 - d.value[c]) & 1u);
         };
         if (int i = excludeAndResolve(d, makesSevenWithTwo)) return i;
     }

@@ -26,11 +26,23 @@ std::uint64_t dealOf(const OneBased<Card, MaxTableSlots>& table, int tableCount,
 } // namespace
 
 OpponentModel::OpponentModel(double prior) {
-    // A Beta prior with its mean at the given trust.
-    for (int k = 0; k < Grid; ++k)
-        prior_[k] = (PriorPlays * prior - 1.0) * std::log(at(k)) +
-                    (PriorPlays * (1.0 - prior) - 1.0) * std::log(1.0 - at(k));
-    for (int q = 1; q <= 4; ++q) trust_[q] = posteriorMean(logLikelihood_[q]);
+    // The prior's curve and the trust before any play depend on the prior alone, and every match makes a
+    // model afresh: the last prior's are kept (per thread, as each table's decisions run on a pool), so
+    // that a match does not pay two hundred logarithms and four hundred exponentials again.
+    thread_local struct {
+        double prior = -1.0;
+        std::array<double, Grid> curve{};
+        double trust = 0.0;
+    } last;
+    if (last.prior != prior) {
+        // A Beta prior with its mean at the given trust.
+        for (int k = 0; k < Grid; ++k)
+            prior_[k] = (PriorPlays * prior - 1.0) * std::log(at(k)) +
+                        (PriorPlays * (1.0 - prior) - 1.0) * std::log(1.0 - at(k));
+        last = {prior, prior_, posteriorMean(logLikelihood_[1])};
+    }
+    prior_ = last.curve;
+    for (int q = 1; q <= 4; ++q) trust_[q] = last.trust;
 }
 
 double OpponentModel::posteriorMean(const std::array<double, Grid>& logLikelihood) const {

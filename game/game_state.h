@@ -114,9 +114,10 @@ struct GameState {
     OneBased<int, MaxTableSlots> TableValues{};
     int TableValueSum = 0; // TableValues[1..TableCount] added up
     // What the turn's table lets a card take, one bit per value: some single card of that value lies there
-    // (TableSingles), or some single or group the house rules allow adds up to it (TableReach). Written
-    // with the capture list, so that a play can be checked against it without searching again.
-    std::uint64_t TableSingles = 0, TableReach = 0;
+    // (TableSingles), some two add up to it (TablePairs), or some single or group the house rules allow
+    // adds up to it (TableReach). Written with the capture list, so that a play can be checked against it,
+    // and a player weigh what a card would make with the table, without searching again.
+    std::uint64_t TableSingles = 0, TablePairs = 0, TableReach = 0;
     std::vector<TCaptureOption> CaptureOptions{TCaptureOption{}}; // entries 1..CaptureOptionCount()
     bool SweepPending = false;
 

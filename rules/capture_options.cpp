@@ -173,6 +173,7 @@ template <bool Plain> void listCaptures(GameState& s, int p) {
     s.TableCount = n;
     s.TableValueSum = sum;
     s.TableSingles = sums.singles();
+    s.TablePairs = sums.pairs();
     s.TableReach = sums.reach(rules, n);
 
     for (int h = 1; h <= held; ++h) {

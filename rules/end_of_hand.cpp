@@ -8,8 +8,17 @@ namespace ventora {
 
 void GiveRestToLastTaker(GameState& s) {
     if (s.LastTakerSide != 1 && s.LastTakerSide != 2) return;
-    for (int slot = 1; slot <= MaxTableSlots; ++slot)
-        if (const Card c = s.TableCards[slot]) s.Captured[s.LastTakerSide][c] = true;
+    auto& pile = s.Captured[s.LastTakerSide];
+    // Eight slots are read at a time and an empty eight passed over: at the end of a hand most of the
+    // forty are empty, and every playout of a searching player ends here.
+    static_assert(sizeof(Card) == 1 && MaxTableSlots % 8 == 0);
+    for (int first = 1; first <= MaxTableSlots; first += 8) {
+        std::uint64_t word;
+        std::memcpy(&word, &s.TableCards[static_cast<std::size_t>(first)], sizeof word);
+        if (word == 0) continue;
+        for (int slot = first; slot < first + 8; ++slot)
+            if (const Card c = s.TableCards[slot]) pile[c] = true;
+    }
 }
 
 int CapturedCount(const GameState& s, int side, int firstCard, int lastCard) {

@@ -18,6 +18,7 @@ struct PlayerView {
     const OneBased<int, MaxHandCards>& HandValues;
     const OneBased<int, MaxTableSlots>& TableValues;
     const int& TableValueSum;
+    const std::uint64_t &TableSingles, &TablePairs;    // the values a table card, and two, add up to
     const std::vector<TCaptureOption>& CaptureOptions; // entries 1..CaptureOptionCount(), of this turn
     const OneBased<int, 10>& SeenByValue;
     const int& SeenCount;
@@ -42,13 +43,16 @@ struct PlayerView {
 
     // The view of player p, right after FindCaptureOptions(s, p).
     static PlayerView of(const GameState& s, int p) {
-        return PlayerView{s.Hands[p],       s.CardsInHand,  s.TableCards,    s.TableCount,
-                          s.HandValues,     s.TableValues,  s.TableValueSum, s.CaptureOptions,
-                          s.SeenByValue,    s.SeenCount,    s.TurnPos,       s.DealNo,
-                          s.DealsPerHand,   s.CardsPerDeal, s.NumPlayers,    p,
-                          s.Captured,       s.SweepCount,   s.MatchPoints,   s.PointsToWin,
-                          s.DealStep,       s.PlayerOrder,  s.LastTakerSide, s.DealTable,
-                          s.DealTableCount, s.DealPlays,    s.DealPlayCount, s.LastDeal,
+        return PlayerView{s.Hands[p],       s.CardsInHand,   s.TableCards,
+                          s.TableCount,     s.HandValues,    s.TableValues,
+                          s.TableValueSum,  s.TableSingles,  s.TablePairs,
+                          s.CaptureOptions, s.SeenByValue,   s.SeenCount,
+                          s.TurnPos,        s.DealNo,        s.DealsPerHand,
+                          s.CardsPerDeal,   s.NumPlayers,    p,
+                          s.Captured,       s.SweepCount,    s.MatchPoints,
+                          s.PointsToWin,    s.DealStep,      s.PlayerOrder,
+                          s.LastTakerSide,  s.DealTable,     s.DealTableCount,
+                          s.DealPlays,      s.DealPlayCount, s.LastDeal,
                           s.HouseRules};
     }
 };

@@ -6,9 +6,13 @@
 namespace ventora {
 
 bool PlayMove(GameState& s, int p, Move m, PlayListener* listener) {
-    const PlayRecord play = ApplyListedPlay(s, p, m);
-    if (listener) listener->onPlay(play);
-    ClosePlay(s, p, m.captures() ? s.CaptureOptions[m.OptionIdx].TableIdx[1] : s.TableCount + 1);
+    if (listener) {
+        PlayRecord play;
+        ApplyAndCloseListedPlay(s, p, m, &play);
+        listener->onPlay(play);
+    } else {
+        ApplyAndCloseListedPlay(s, p, m);
+    }
     switch (AdvanceTurnState(s)) {
     case NextStep::Turn:
         return true;

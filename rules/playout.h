@@ -20,9 +20,9 @@ using SeatPolicies = OneBased<Policy*, 4>;
 // with no screen, no person and no text. What a searching player calls thousands of times a move; it
 // allocates nothing once the state's capture list has grown.
 
-// Applies move m of player p, one of the moves his listed options offer (ApplyListedPlay), closes the
-// play and passes the turn, dealing the next deal when one is due. Returns false once the hand's last
-// play is made.
+// Applies move m of player p, one of the moves his listed options offer, and closes the play
+// (ApplyAndCloseListedPlay), tells the listener of it, and passes the turn, dealing the next deal when
+// one is due. Returns false once the hand's last play is made.
 bool PlayMove(GameState& s, int p, Move m, PlayListener* listener = nullptr);
 
 // Plays the hand on from a turn about to start (or from any point between two plays) to its last play.

@@ -31,7 +31,10 @@ std::vector<Move> LegalMoves(const PlayerView& v) {
     return moves;
 }
 
-const char* UnlistedMoveReason(const GameState& s, int p, Move m) {
+namespace {
+
+// UnlistedMoveReason, inlined where every playout's move is checked.
+[[gnu::always_inline]] inline const char* unlistedReason(const GameState& s, int p, Move m) {
     if (p < 1 || p != PlayerToMove(s)) return "it is not the player's turn";
     if (m.HandPos < 1 || m.HandPos > s.CardsInHand || s.Hands[p][m.HandPos] == 0)
         return "the player holds no card at that position";
@@ -41,6 +44,12 @@ const char* UnlistedMoveReason(const GameState& s, int p, Move m) {
     if (m.OptionIdx < 0 || m.OptionIdx > s.CaptureOptionCount()) return "there is no such capture option";
     if (s.CaptureOptions[m.OptionIdx].HandIdx != m.HandPos) return "the capture option is another card's";
     return nullptr;
+}
+
+} // namespace
+
+const char* UnlistedMoveReason(const GameState& s, int p, Move m) {
+    return unlistedReason(s, p, m);
 }
 
 const char* IllegalMoveReason(const GameState& s, int p, Move m) {
@@ -182,10 +191,22 @@ namespace {
 
 namespace {
 
-// The play of a move already checked.
-PlayRecord applyChecked(GameState& s, int p, Move m) {
+// The hand of player p closed over the card he played: the cards after it move up one position.
+void closeHand(GameState& s, int p) {
+    --s.CardsInHand;
+    for (int i = 1; i <= s.CardsInHand; ++i)
+        if (s.Hands[p][i] == 0) {
+            s.Hands[p][i] = s.Hands[p][i + 1];
+            s.Hands[p][i + 1] = 0;
+        }
+}
+
+// The play of a move already checked, told in play when it is given; with Close, closed at once as
+// ClosePlay would close it.
+template <bool Close>
+[[gnu::always_inline]] inline void applyChecked(GameState& s, int p, Move m, PlayRecord* play) {
     const Card c = s.Hands[p][m.HandPos];
-    PlayRecord play{p, c, {}, 0, false};
+    if (play) *play = PlayRecord{p, c, {}, 0, false};
     DealPlay* seen = s.DealPlayCount < MaxDealPlays ? &s.DealPlays[s.DealPlayCount++] : nullptr;
     if (seen) {
         // Only the slots a play takes are written; the first four are cleared, which is as far as a
@@ -202,7 +223,8 @@ PlayRecord applyChecked(GameState& s, int p, Move m) {
     if (!m.captures()) {
         ++s.TableCount;
         s.TableCards[s.TableCount] = c;
-        return play;
+        if constexpr (Close) closeHand(s, p);
+        return;
     }
 
     const TCaptureOption& o = s.CaptureOptions[m.OptionIdx];
@@ -216,38 +238,52 @@ PlayRecord applyChecked(GameState& s, int p, Move m) {
     for (int i = 0; i < count; ++i) {
         const int slot = o.TableIdx[i + 1];
         const Card taken = s.TableCards[slot];
-        play.took[i] = taken;
+        if (play) play->took[i] = taken;
         pile[taken] = true;
         s.TableCards[slot] = 0;
         if (seen) seen->TookSlots[i] = static_cast<std::uint8_t>(slot);
     }
-    play.tookCount = count;
     if (seen) seen->TookCount = static_cast<std::uint8_t>(count);
-    play.sweep = s.SweepPending;
-    return play;
+    if (play) {
+        play->tookCount = count;
+        play->sweep = s.SweepPending;
+    }
+    if constexpr (Close) {
+        closeHand(s, p);
+        CloseTableGaps(s.TableCards, s.TableCount, o.TableIdx[1]);
+    }
 }
 
 } // namespace
 
 PlayRecord ApplyPlay(GameState& s, int p, Move m) {
     if (const char* why = IllegalMoveReason(s, p, m)) refuse(p, m, why);
-    return applyChecked(s, p, m);
+    PlayRecord play;
+    applyChecked<false>(s, p, m, &play);
+    return play;
 }
 
 PlayRecord ApplyListedPlay(GameState& s, int p, Move m) {
     if (const char* why = UnlistedMoveReason(s, p, m)) refuse(p, m, why);
     // The list is the rules' own; a debugging build checks it all the same.
     assert(IllegalMoveReason(s, p, m) == nullptr);
-    return applyChecked(s, p, m);
+    PlayRecord play;
+    applyChecked<false>(s, p, m, &play);
+    return play;
+}
+
+void ApplyAndCloseListedPlay(GameState& s, int p, Move m, PlayRecord* play) {
+    if (const char* why = unlistedReason(s, p, m)) refuse(p, m, why);
+    assert(IllegalMoveReason(s, p, m) == nullptr);
+    // A playout nobody follows asks for no record: that copy writes none.
+    if (play)
+        applyChecked<true>(s, p, m, play);
+    else
+        applyChecked<true>(s, p, m, nullptr);
 }
 
 void ClosePlay(GameState& s, int p, int firstGap) {
-    --s.CardsInHand;
-    for (int i = 1; i <= s.CardsInHand; ++i)
-        if (s.Hands[p][i] == 0) {
-            s.Hands[p][i] = s.Hands[p][i + 1];
-            s.Hands[p][i + 1] = 0;
-        }
+    closeHand(s, p);
     CloseTableGaps(s.TableCards, s.TableCount, firstGap);
 }
 

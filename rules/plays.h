@@ -114,6 +114,10 @@ PlayRecord ApplyPlay(GameState& s, int p, Move m);
 // turn's LegalMoves before it is played.
 PlayRecord ApplyListedPlay(GameState& s, int p, Move m);
 
+// ApplyListedPlay and ClosePlay in one step, for a play that nothing shows between the two (a playout,
+// the simulator, a table's server): the state they leave; the play is told in play when it is given.
+void ApplyAndCloseListedPlay(GameState& s, int p, Move m, PlayRecord* play = nullptr);
+
 // Closes the gaps of a table of slots 1..count, from firstGap on (the slots before it have none): its
 // cards keep their order in slots 1..n, the rest become 0. Returns n.
 int CloseTableGaps(OneBased<Card, MaxTableSlots>& table, int count, int firstGap = 1);

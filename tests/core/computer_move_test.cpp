@@ -322,6 +322,33 @@ TEST(ComputerMove, FallbackWhenEveryCandidateIsRefused) {
     }
 }
 
+// A last card with a single capture makes it, whether the weighing accepts it or refuses it for its risk
+// and falls back to it; the move decided without reasons (which skips the weighing) is the same.
+TEST(ComputerMove, ALastCardWithOneCaptureMakesIt) {
+    const struct {
+        const char* what;
+        std::vector<int> table, playedBefore;
+        bool refused;
+    } cases[] = {
+        {"the two of clubs takes the two of cups and leaves 17: accepted", {12, 28, 29}, {}, false},
+        {"it leaves 3 on the hand's last play, every other card seen: refused, played all the same",
+         {12, 23},
+         allCardsBut({32}, {12, 23}),
+         true},
+    };
+    for (const auto& t : cases) {
+        const AiPosition p(t.table, {32}, t.playedBefore);
+        ASSERT_EQ(p.s.CaptureOptionCount(), 1) << t.what;
+        ComputerReasoning why;
+        const ComputerChoice c = decide(p, why);
+        EXPECT_EQ(c.kind, Kind::Capture) << t.what;
+        EXPECT_EQ(c.OptionIdx, 1) << t.what;
+        EXPECT_EQ(c.HandPos, 1) << t.what;
+        EXPECT_EQ(c.HandKeep, HandFlags{}) << t.what;
+        EXPECT_EQ(why.FallbackPlayed, t.refused) << t.what;
+    }
+}
+
 TEST(ComputerMove, FallbackScoresAreScoreMinusRisk) {
     const AiPosition p({11, 12, 22, 23}, {15}, allCardsBut({15}, {11, 12, 22, 23}));
     ComputerReasoning why;

@@ -126,6 +126,18 @@ TEST(DiscardChoice, TableAtTenOrMore) {
          2,
          DiscardRule::SevenPair},
         {"no rule settles: the lowest", {30, 39}, {38, 24, 13}, {1, 11}, 3, DiscardRule::Lowest},
+        {"2 + king: the three would make 7 only with the one two taken twice, and is laid",
+         {22, 30},
+         {13, 39},
+         {1, 11},
+         1,
+         DiscardRule::Lowest},
+        {"2 + 2 + king: the three makes 7 with the two twos, the nine is laid",
+         {22, 12, 30},
+         {13, 39},
+         {1, 11},
+         2,
+         DiscardRule::SevenPair},
     };
     for (const Case& t : cases) check(t);
 }

@@ -295,7 +295,9 @@ TEST(GiveRestToLastTaker, TableCardsGoToTheLastTaker) {
         ScoringTable t;
         GameState& s = t.g.S;
         MainWindowModel& w = t.g.Form1;
-        const std::vector<std::pair<int, Card>> rest = {{1, 7}, {2, 22}, {3, 40}, {11, 15}};
+        // Slots at either end of an eight read at once, and the very last.
+        const std::vector<std::pair<int, Card>> rest = {{1, 7},   {2, 22},  {3, 40}, {8, 31},
+                                                        {11, 15}, {17, 26}, {40, 19}};
         for (auto [slot, card] : rest) {
             s.TableCards[slot] = card;
             w.TableSlots[slot]->showPicture(card);

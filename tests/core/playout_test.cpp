@@ -26,7 +26,7 @@ struct Watcher final : PlayListener {
 
     void onPlay(const PlayRecord& play) override {
         plays.push_back(play);
-        // The play is applied but not closed: only the card counts and piles are checked here.
+        // Told before the turn passes: only the card counts are checked here, the whole state after it.
         if (s->SeenCount > CardsInDeck) faults.push_back("more cards seen than the deck holds");
     }
     void onHandScored(const HandScore& h) override { hands.push_back(h); }
@@ -174,6 +174,59 @@ TEST_P(Playout, EachDealKeepsTheDealBeforeAndAMatchBeginsWithNone) {
         EndHand(s);
     }
     EXPECT_EQ(deals, 2 * s.DealsPerHand - 1);
+}
+
+// A playout applies and closes a play in one step: it must leave the state, and tell the play, exactly as
+// the window's two steps do, on the hand's last play too (no sweep) and under the house rules that change
+// what a card takes (an ace taking the whole table, long sums).
+TEST_P(Playout, ApplyAndCloseLeavesWhatApplyThenCloseLeaves) {
+    for (const Rules rules : {Rules{}, Rules{.AnySum = true, .AceTakesAll = true}}) {
+        for (std::uint64_t seed = 1; seed <= 10; ++seed) {
+            GameState s = newMatch(GetParam(), seed);
+            s.HouseRules = rules;
+            BeginMatch(s);
+            for (int hand = 0; hand < 3; ++hand) {
+                BeginHand(s);
+                DealHands(s);
+                for (int p = PlayerToMove(s); p != 0; p = PlayerToMove(s)) {
+                    FindCaptureOptions(s, p);
+                    const Move m = classic.Choose(s, p);
+                    GameState two = s;
+                    const PlayRecord a = ApplyListedPlay(two, p, m);
+                    ClosePlay(two, p);
+                    PlayRecord b;
+                    ApplyAndCloseListedPlay(s, p, m, &b);
+                    const std::string at = "seed " + std::to_string(seed) + ", play " +
+                                           std::to_string(s.DealPlayCount) + " of deal " +
+                                           std::to_string(s.DealNo + 1);
+                    ASSERT_EQ(a.card, b.card) << at;
+                    ASSERT_EQ(a.tookCount, b.tookCount) << at;
+                    ASSERT_EQ(a.took, b.took) << at;
+                    ASSERT_EQ(a.sweep, b.sweep) << at;
+                    ASSERT_EQ(two.Hands, s.Hands) << at;
+                    ASSERT_EQ(two.CardsInHand, s.CardsInHand) << at;
+                    ASSERT_EQ(two.TableCards, s.TableCards) << at;
+                    ASSERT_EQ(two.TableCount, s.TableCount) << at;
+                    ASSERT_EQ(two.Captured, s.Captured) << at;
+                    ASSERT_EQ(two.SweepCount, s.SweepCount) << at;
+                    ASSERT_EQ(two.SweepPending, s.SweepPending) << at;
+                    ASSERT_EQ(two.LastTakerSide, s.LastTakerSide) << at;
+                    ASSERT_EQ(two.SeenByValue, s.SeenByValue) << at;
+                    ASSERT_EQ(two.DealPlayCount, s.DealPlayCount) << at;
+                    const DealPlay &x = two.DealPlays[s.DealPlayCount - 1],
+                                   &y = s.DealPlays[s.DealPlayCount - 1];
+                    ASSERT_TRUE(x.Player == y.Player && x.HandPos == y.HandPos && x.CardNo == y.CardNo &&
+                                x.TookCount == y.TookCount && x.TookSlots == y.TookSlots)
+                        << at;
+                    ASSERT_EQ(CheckConsistency(s), "") << at;
+                    const NextStep next = AdvanceTurnState(s);
+                    if (next == NextStep::Deal) DealHands(s);
+                    if (next == NextStep::HandOver) break;
+                }
+                EndHand(s);
+            }
+        }
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(TwoAndFourPlayers, Playout, ::testing::Values(2, 4));
