@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <utility>
 
 namespace ventora {
 
@@ -20,24 +21,63 @@ DealReading::DealReading(const PlayerView& v, unsigned readSeats) : DealReading(
 }
 
 void DealReading::reset(const PlayerView& v, unsigned readSeats) {
-    dealPlays_ = v.DealPlays;
+    // The counts of exposed cards before the deal: today's, less every card played since.
+    OneBased<int, 10> seen = v.SeenByValue;
+    int seenCount = v.SeenCount;
+    for (int i = 0; i < v.DealPlayCount; ++i) {
+        --seen[CardValue(v.DealPlays[i].CardNo)];
+        --seenCount;
+    }
+    read(v, v.DealTable, v.DealTableCount, v.DealPlays, v.DealPlayCount, seen, seenCount, readSeats);
+    for (int q = 1; q <= v.NumPlayers; ++q) heldNow_[q] = HandSizeOf(v, q);
+}
+
+void DealReading::resetLastDeal(const PlayerView& v, unsigned readSeats) {
+    const int playCount = v.LastDeal.unpack(lastPlays_);
+    OneBased<int, 10> seen{};
+    int seenCount = 0;
+    if (v.DealNo > 0) {
+        // The same hand: today's counts less the running deal's plays and the last deal's.
+        seen = v.SeenByValue;
+        seenCount = v.SeenCount;
+        for (const auto& [plays, count] :
+             {std::pair{&v.DealPlays, v.DealPlayCount}, std::pair{&std::as_const(lastPlays_), playCount}})
+            for (int i = 0; i < count; ++i) {
+                --seen[CardValue((*plays)[static_cast<std::size_t>(i)].CardNo)];
+                --seenCount;
+            }
+    } else {
+        // The last deal of the hand before, which held every card not yet seen: all but its plays.
+        for (int value = 1; value <= 10; ++value) seen[value] = CardsInDeck / 10;
+        seenCount = CardsInDeck;
+        for (int i = 0; i < playCount; ++i) {
+            --seen[CardValue(lastPlays_[i].CardNo)];
+            --seenCount;
+        }
+    }
+    read(v, v.LastDeal.Table, v.LastDeal.TableCount, lastPlays_, playCount, seen, seenCount, readSeats);
+    // Every seat has played all its cards of that deal.
+    heldNow_ = {};
+}
+
+void DealReading::read(const PlayerView& v, const OneBased<Card, MaxTableSlots>& table, int tableCount,
+                       const std::array<DealPlay, MaxDealPlays>& plays, int playCount,
+                       const OneBased<int, 10>& seenBefore, int seenCountBefore, unsigned readSeats) {
+    dealPlays_ = plays;
     plays_.clear();
     LayKnownPosition(probe_, v);
+    // Each seat's place in the deal's order, from its first round of plays where there is one.
     for (int pos = 1; pos <= v.NumPlayers; ++pos) turnPosOf_[v.PlayerOrder[pos]] = pos;
-    for (int q = 1; q <= v.NumPlayers; ++q) heldNow_[q] = HandSizeOf(v, q);
+    for (int i = 0; i < std::min(playCount, v.NumPlayers); ++i)
+        if (plays[i].Player >= 1 && plays[i].Player <= 4) turnPosOf_[plays[i].Player] = i + 1;
 
     Before b;
-    for (int t = 1; t <= v.DealTableCount; ++t) b.Table[t] = v.DealTable[t];
-    b.TableCount = v.DealTableCount;
-    // The counts of exposed cards before a play: today's, less every card played since.
-    b.SeenByValue = v.SeenByValue;
-    b.SeenCount = v.SeenCount;
-    for (int i = 0; i < v.DealPlayCount; ++i) {
-        --b.SeenByValue[CardValue(v.DealPlays[i].CardNo)];
-        --b.SeenCount;
-    }
-    for (int i = 0; i < v.DealPlayCount; ++i) {
-        const DealPlay& d = v.DealPlays[i];
+    for (int t = 1; t <= tableCount; ++t) b.Table[t] = table[t];
+    b.TableCount = tableCount;
+    b.SeenByValue = seenBefore;
+    b.SeenCount = seenCountBefore;
+    for (int i = 0; i < playCount; ++i) {
+        const DealPlay& d = plays[i];
         b.PlayIdx = i;
         if (d.Player >= 1 && d.Player <= 4 && (readSeats >> d.Player & 1u)) plays_.push_back(b);
         ++b.SeenByValue[CardValue(d.CardNo)];

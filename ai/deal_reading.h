@@ -18,6 +18,9 @@ class DealReading {
     // Reads the plays of the seats in readSeats (bit q for player q) made in the running deal.
     DealReading(const PlayerView& v, unsigned readSeats);
     void reset(const PlayerView& v, unsigned readSeats);
+    // Reads instead the plays of the seats in readSeats made in the deal before the running one, which
+    // every seat has played to its end (nothing when the match has had no deal before).
+    void resetLastDeal(const PlayerView& v, unsigned readSeats);
 
     bool readsAnything() const { return !plays_.empty(); }
 
@@ -46,6 +49,11 @@ class DealReading {
     int judgeFinished(std::array<Judged, MaxDealPlays>& out);
 
   private:
+    // Keeps, for each play of readSeats in plays, the table and the exposed-card counts before it, from
+    // the deal's table and the counts before its first play.
+    void read(const PlayerView& v, const OneBased<Card, MaxTableSlots>& table, int tableCount,
+              const std::array<DealPlay, MaxDealPlays>& plays, int playCount,
+              const OneBased<int, 10>& seenBefore, int seenCountBefore, unsigned readSeats);
     // Judges the read plays latest first, the hands rebuilt backwards from handsNow; calls f(judged) for
     // each, stopping when it returns false. Returns false when a play was impossible from that hand.
     template <class F> bool judge(const AllHands& handsNow, unsigned seats, F&& f);
@@ -59,6 +67,7 @@ class DealReading {
     };
     std::vector<Before> plays_; // latest first
     std::array<DealPlay, MaxDealPlays> dealPlays_{};
+    std::array<DealPlay, MaxDealPlays> lastPlays_{}; // the deal before's, unpacked
     GameState probe_;
     OneBased<int, 4> turnPosOf_{};
     OneBased<int, 4> heldNow_{}; // the cards each seat holds at the view's turn

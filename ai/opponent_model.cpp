@@ -9,13 +9,17 @@ namespace ventora {
 
 namespace {
 
-// A deal of one seat, told from every other: the scores, the deal's number and table, and the seat's
-// first play.
-std::uint64_t dealOf(const PlayerView& v, int q) {
-    std::uint64_t h = MixHash(MixHash(MixHash(0, v.DealNo), v.MatchPoints[1]), v.MatchPoints[2]);
-    for (int t = 1; t <= v.DealTableCount; ++t) h = MixHash(h, v.DealTable[t]);
-    for (int i = 0; i < v.DealPlayCount; ++i)
-        if (v.DealPlays[i].Player == q) return MixHash(h, v.DealPlays[i].CardNo);
+// A deal of one seat, told from every other and whether it is the running deal or the one before: the
+// deal's table and the seat's plays in it.
+template <class Plays>
+std::uint64_t dealOf(const OneBased<Card, MaxTableSlots>& table, int tableCount, int playCount,
+                     const Plays& playerAndCard, int q) {
+    std::uint64_t h = 0x9e3779b97f4a7c15ull;
+    for (int t = 1; t <= tableCount; ++t) h = MixHash(h, table[t]);
+    for (int i = 0; i < playCount; ++i) {
+        const auto [player, card] = playerAndCard(i);
+        if (player == q) h = MixHash(h, card);
+    }
     return h;
 }
 
@@ -56,24 +60,59 @@ double OpponentModel::posteriorMean(const std::array<double, Grid>& logLikelihoo
 OpponentModel OpponentModel::withPrior(double prior) const {
     OpponentModel m(prior);
     m.logLikelihood_ = logLikelihood_;
-    m.lastDeal_ = lastDeal_;
+    m.dealsRead_ = dealsRead_;
     m.seen_ = seen_;
     for (int q = 1; q <= 4; ++q) m.trust_[q] = m.posteriorMean(m.logLikelihood_[q]);
     return m;
 }
 
 void OpponentModel::observe(const PlayerView& v) {
+    // The deal before first: every opponent played all of it, including those that play after this seat
+    // and those whose last card came after its own.
     unsigned opponents = 0;
-    for (int q = 1; q <= v.NumPlayers; ++q)
-        if (SideOf(q) != SideOf(v.Player) && HandSizeOf(v, q) == 0 && lastDeal_[q] != dealOf(v, q))
-            opponents |= 1u << q;
-    if (opponents == 0) return;
-    reading_.reset(v, opponents);
-    const int n = reading_.judgeFinished(judged_);
-    for (int q = 1; q <= v.NumPlayers; ++q)
-        if (opponents >> q & 1u) lastDeal_[q] = dealOf(v, q);
+    for (int q = 1; q <= v.NumPlayers; ++q) {
+        if (SideOf(q) == SideOf(v.Player)) continue;
+        const PlayedDeal& last = v.LastDeal;
+        const std::uint64_t deal = dealOf(
+            last.Table, last.TableCount, last.PlayCount,
+            [&](int i) {
+                return std::pair<int, Card>{last.Player[i], last.CardNo[i]};
+            },
+            q);
+        if (last.PlayCount > 0 && remember(q, deal)) opponents |= 1u << q;
+    }
+    if (opponents != 0) {
+        reading_.resetLastDeal(v, opponents);
+        learn(reading_.judgeFinished(judged_));
+    }
+    // Then the running deal, of the opponents that have played all their cards of it by now.
+    opponents = 0;
+    for (int q = 1; q <= v.NumPlayers; ++q) {
+        if (SideOf(q) == SideOf(v.Player) || HandSizeOf(v, q) != 0) continue;
+        const std::uint64_t deal = dealOf(
+            v.DealTable, v.DealTableCount, v.DealPlayCount,
+            [&](int i) {
+                return std::pair<int, Card>{v.DealPlays[i].Player, v.DealPlays[i].CardNo};
+            },
+            q);
+        if (remember(q, deal)) opponents |= 1u << q;
+    }
+    if (opponents != 0) {
+        reading_.reset(v, opponents);
+        learn(reading_.judgeFinished(judged_));
+    }
+}
+
+bool OpponentModel::remember(int q, std::uint64_t deal) {
+    std::array<std::uint64_t, 2>& known = dealsRead_[q];
+    if (known[0] == deal || known[1] == deal) return false;
+    known = {deal, known[0]};
+    return true;
+}
+
+void OpponentModel::learn(int judged) {
     unsigned changed = 0;
-    for (int i = 0; i < n; ++i) {
+    for (int i = 0; i < judged; ++i) {
         const DealReading::Judged& j = judged_[static_cast<std::size_t>(i)];
         if (j.Moves <= 1) continue;
         ++seen_[j.Player];
@@ -81,7 +120,7 @@ void OpponentModel::observe(const PlayerView& v) {
         std::array<double, Grid>& l = logLikelihood_[j.Player];
         for (int k = 0; k < Grid; ++k) l[k] += std::log((j.Classic ? at(k) : 0.0) + (1.0 - at(k)) / j.Moves);
     }
-    for (int q = 1; q <= v.NumPlayers; ++q)
+    for (int q = 1; q <= 4; ++q)
         if (changed >> q & 1u) trust_[q] = posteriorMean(logLikelihood_[q]);
 }
 

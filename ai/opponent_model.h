@@ -10,7 +10,8 @@ namespace ventora {
 
 // How often each opponent makes the classic player's choice, learnt from its plays. Once a seat has played
 // every card of a deal its hand at each of those plays is known from the plays alone, and so whether each
-// was the classic player's choice. A seat's trust is the mean of its posterior over a grid of trusts, from
+// was the classic player's choice: seen in the running deal, or at the latest in the one after it, whose
+// view keeps the deal before. A seat's trust is the mean of its posterior over a grid of trusts, from
 // a prior centred on the given trust that weighs as much as PriorPlays plays. Made of what the table saw,
 // it is the same however the hidden cards lie.
 class OpponentModel {
@@ -33,10 +34,15 @@ class OpponentModel {
     static constexpr int Grid = 100;
     static double at(int k) { return (k + 0.5) / Grid; } // never 0 or 1: no play is ever ruled out
     double posteriorMean(const std::array<double, Grid>& logLikelihood) const;
+    // False when the deal of q is one already read; else remembers it.
+    bool remember(int q, std::uint64_t deal);
+    // Adds the first judged plays of judged_.
+    void learn(int judged);
 
     std::array<double, Grid> prior_{};
     OneBased<std::array<double, Grid>, 4> logLikelihood_{};
-    OneBased<std::uint64_t, 4> lastDeal_{};
+    // The deals of each seat read last and the one before: a view shows no older deal.
+    OneBased<std::array<std::uint64_t, 2>, 4> dealsRead_{};
     OneBased<double, 4> trust_{};
     OneBased<int, 4> seen_{};
     DealReading reading_;

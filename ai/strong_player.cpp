@@ -78,6 +78,32 @@ class GreedyReplyPolicy final : public Policy {
     GameState scratch_ = SearchState();
 };
 
+// A playout policy for an opponent that plays far from the classic player, as the reading takes it to
+// play: the classic player's choice as often as it is trusted to, any legal move alike otherwise. Reseeded
+// per world, so that every move of the seat is played out against the same chances.
+class TrustedPolicy final : public Policy {
+  public:
+    void reset(const OneBased<double, 4>& trust) { trust_ = trust; }
+    void reseed(std::uint64_t seed) { r_.state = seed; }
+    Move Choose(const GameState& s, int p) override {
+        constexpr int Scale = 1 << 24;
+        if (r_.below(Scale) < trust_[p] * Scale) return classic_.Choose(s, p);
+        int n = 0;
+        ForEachLegalMove(s.CaptureOptions, s.CardsInHand, [&n](Move) { ++n; });
+        int k = r_.below(n);
+        Move chosen{1, 0};
+        ForEachLegalMove(s.CaptureOptions, s.CardsInHand, [&](Move m) {
+            if (k-- == 0) chosen = m;
+        });
+        return chosen;
+    }
+
+  private:
+    ClassicPolicy classic_;
+    OneBased<double, 4> trust_{};
+    SearchRandom r_;
+};
+
 // What a played-out hand is worth to the searching side: its chance of winning the match once the hand
 // is scored, or the hand's margin.
 class SideValue final : public HandValue {
@@ -156,6 +182,9 @@ class StrongSearch {
         if (settings.GreedyOwn)
             for (int q = 1; q <= v.NumPlayers; ++q)
                 if (SideOf(q) == side_) seats_[q] = &greedy_;
+        trusted_.reset(trust);
+        for (int q = 1; q <= v.NumPlayers; ++q)
+            if (SideOf(q) != side_ && trust[q] * 100 < settings.MixBelow) seats_[q] = &trusted_;
         total_.assign(moves_.size(), 0.0);
         weight_ = 0.0;
         // Every world of every move may reach a situation: room for them all, grown only in a decision
@@ -177,9 +206,11 @@ class StrongSearch {
 
         sampler_.reset(v);
         unsigned readSeats = 0;
+        // A seat trusted little plays much as any legal move: its plays tell next to nothing of its hand,
+        // and weighing the worlds by them only adds noise and time.
         if (settings.ReadPlays)
             for (int q = 1; q <= v.NumPlayers; ++q)
-                if (SideOf(q) != side_) readSeats |= 1u << q;
+                if (SideOf(q) != side_ && trust[q] * 100 >= settings.ReadFrom) readSeats |= 1u << q;
         reading_.reset(v, readSeats);
         int played = 0;
         if (!reading_.readsAnything()) {
@@ -279,7 +310,8 @@ class StrongSearch {
 
     // Plays the hand on from out to its end and values it; in the two-player deal before the last, the
     // last deal is solved exactly once it is dealt.
-    double finish(GameState& out) {
+    double finish(GameState& out, std::uint64_t world) {
+        trusted_.reseed(world);
         if (!exactTail_) {
             PlayRestOfHand(out, seats_);
             return value_.of(out);
@@ -315,7 +347,7 @@ class StrongSearch {
                 {static_cast<int>(worlds_.size()) - 1, i, situationOf(i, situationKey(i, out)), weight});
             return;
         }
-        total_[i] += weight * (more ? finish(out) : value_.of(out));
+        total_[i] += weight * (more ? finish(out, worlds_.back().deck) : value_.of(out));
     }
 
     // Lays kept world k again and replays it to the seat's next turn.
@@ -386,8 +418,9 @@ class StrongSearch {
             // Too few worlds to choose on without fooling itself: it will play as the classic player does.
             double sum = 0.0;
             for (int k = from; k < to; ++k) {
-                replay(kept_[order_[k]], out);
-                sum += kept_[order_[k]].weight * finish(out);
+                const Kept& kept = kept_[order_[k]];
+                replay(kept, out);
+                sum += kept.weight * finish(out, worlds_[kept.world].deck);
             }
             return sum;
         }
@@ -400,7 +433,9 @@ class StrongSearch {
             for (std::size_t j = 0; j < next_.size(); ++j) {
                 out = at;
                 FindCaptureOptions(out, v_->Player);
-                const double x = PlayMove(out, v_->Player, next_[j]) ? finish(out) : value_.of(out);
+                const double x = PlayMove(out, v_->Player, next_[j])
+                                     ? finish(out, worlds_[kept_[order_[k]].world].deck)
+                                     : value_.of(out);
                 ((k - from) % 2 == 0 ? even_ : odd_)[j] += kept_[order_[k]].weight * x;
             }
         }
@@ -419,6 +454,7 @@ class StrongSearch {
     const StrongSettings* settings_ = nullptr;
     ClassicPolicy classic_;
     GreedyReplyPolicy greedy_;
+    TrustedPolicy trusted_;
     SeatPolicies seats_{};
     SideValue value_;
     ExactEndgame exact_;
@@ -476,6 +512,8 @@ std::optional<StrongSettings> StrongSettings::parse(const std::string& text, std
         {"draws", &StrongSettings::Draws, 1, 64},
         {"exact", &StrongSettings::Exact, 0, 2},
         {"tail", &StrongSettings::TailShare, 1, 100},
+        {"mix", &StrongSettings::MixBelow, 0, 100},
+        {"readfrom", &StrongSettings::ReadFrom, 0, 100},
     };
     struct Choice {
         const char* key;
@@ -512,8 +550,9 @@ std::optional<StrongSettings> StrongSettings::parse(const std::string& text, std
         for (const Choice& c : Choices)
             if (key == c.key) choice = &c;
         if (!number && !choice && key != "read")
-            return refuse(item, "unknown key (the keys are rollouts, worlds, attempts, depth, group, trust, "
-                                "draws, exact, tail, value, read, key, settle, own, end, fit)");
+            return refuse(item,
+                          "unknown key (the keys are rollouts, worlds, attempts, depth, group, trust, "
+                          "draws, exact, tail, mix, readfrom, value, read, key, settle, own, end, fit)");
         if (std::find(given.begin(), given.end(), key) != given.end())
             return refuse(item, key + " is given twice");
         given.push_back(key);

@@ -193,6 +193,8 @@ void RemoteTable::fillState() {
         s.DealPlays[i] = v.DealPlays[i];
         s.DealPlays[i].Player = static_cast<std::uint8_t>(localPlayer(v.DealPlays[i].Player));
     }
+    // The server tells the running deal only; nothing of a deal the window played before may stand in.
+    s.LastDeal = {};
     s.SweepPending = false;
 }
 

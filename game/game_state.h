@@ -39,6 +39,23 @@ using HandFlags = OneBased<bool, MaxHandCards>;
 // The most plays a deal can hold: every card of the fullest hand for each of four players.
 constexpr int MaxDealPlays = MaxHandCards * 4;
 
+// A deal that is over, as the table saw it: its table as dealt and its plays. Packed small, as a search
+// copies the state thousands of times a move: the slots each play took follow one another in Taken, which
+// holds them all as no card is taken twice in a hand.
+struct PlayedDeal {
+    OneBased<Card, MaxTableSlots> Table{};
+    std::array<Card, MaxDealPlays> CardNo{};
+    std::array<std::uint8_t, MaxDealPlays> Player{}, HandPos{}, TookCount{};
+    std::array<std::uint8_t, CardsInDeck> Taken{};
+    std::uint8_t TableCount = 0, PlayCount = 0;
+
+    // Keeps a deal's table and plays; a deal that would not fit (never in play) is kept as far as it fits.
+    void keep(const OneBased<Card, MaxTableSlots>& table, int tableCount,
+              const std::array<DealPlay, MaxDealPlays>& plays, int playCount);
+    // Its plays as the running deal's are kept; returns how many.
+    int unpack(std::array<DealPlay, MaxDealPlays>& out) const;
+};
+
 // How a match stands once a hand is scored.
 enum MatchResultId : int { MatchUndecided = 0, MatchWonBySide1 = 1, MatchWonBySide2 = 2, MatchTied = 3 };
 
@@ -87,6 +104,9 @@ struct GameState {
     int DealTableCount = 0;
     std::array<DealPlay, MaxDealPlays> DealPlays{};
     int DealPlayCount = 0;
+    // The deal before it, kept when the next is dealt, as everyone at the table saw it too (none at a
+    // match's start): every seat has played all of it, so what each held at each play is known.
+    PlayedDeal LastDeal;
 
     // Move.
     int TableCount = 0;

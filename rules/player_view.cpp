@@ -21,6 +21,7 @@ void LayKnownPosition(GameState& w, const PlayerView& v) {
     w.DealTableCount = v.DealTableCount;
     w.DealPlays = v.DealPlays;
     w.DealPlayCount = v.DealPlayCount;
+    w.LastDeal = v.LastDeal;
     w.SeenByValue = v.SeenByValue;
     w.SeenCount = v.SeenCount;
     w.TableCount = v.TableCount;

@@ -6,10 +6,10 @@ namespace ventora {
 
 // What a player at the table may know when he moves: his own hand, the table, the counts of exposed
 // cards, and the facts of the turn; and what a person there can remember: who took which cards and how
-// many sweeps, the scores, the order of play and every play of the running deal. A computer player
-// decides from this alone, so it can never look at another hand or at the deck. It is a window onto the
-// state: every field but Player refers into it, so a view made once follows the state for as long as the
-// state lives, and each turn needs no new one.
+// many sweeps, the scores, the order of play and every play of the running deal and of the one before. A
+// computer player decides from this alone, so it can never look at another hand or at the deck. It is a
+// window onto the state: every field but Player refers into it, so a view made once follows the state for as
+// long as the state lives, and each turn needs no new one.
 struct PlayerView {
     const HandCards& Hand;
     const int& CardsInHand;
@@ -36,6 +36,7 @@ struct PlayerView {
     const int& DealTableCount;
     const std::array<DealPlay, MaxDealPlays>& DealPlays;
     const int& DealPlayCount;
+    const PlayedDeal& LastDeal; // the deal before the running one, all of it
     const Rules& HouseRules;
 
     int CaptureOptionCount() const { return static_cast<int>(CaptureOptions.size()) - 1; }
@@ -51,7 +52,8 @@ struct PlayerView {
                           s.Captured,       s.SweepCount,    s.MatchPoints,
                           s.PointsToWin,    s.DealStep,      s.PlayerOrder,
                           s.LastTakerSide,  s.DealTable,     s.DealTableCount,
-                          s.DealPlays,      s.DealPlayCount, s.HouseRules};
+                          s.DealPlays,      s.DealPlayCount, s.LastDeal,
+                          s.HouseRules};
     }
 };
 

@@ -81,6 +81,10 @@ void BeginMatch(GameState& s) {
         s.PlayerOrder = {0, 4, 1, 2, 3};
     else
         s.PlayerOrder = {0, 2, 1, 0, 0};
+    // Nothing of another match's deals is carried into this one.
+    s.DealTable = {};
+    s.DealTableCount = s.DealPlayCount = 0;
+    s.LastDeal = {};
 }
 
 void BeginHand(GameState& s) {
@@ -132,6 +136,7 @@ void DealHands(GameState& s) {
     // The table as the deal finds it, without gaps between plays: the slots up to the first empty one.
     // Slots past it are cleared only as far as the last deal's snapshot reached.
     const int before = std::min(s.DealTableCount, MaxTableSlots);
+    s.LastDeal.keep(s.DealTable, before, s.DealPlays, s.DealPlayCount);
     int n = 0;
     while (n < MaxTableSlots && s.TableCards[n + 1] != 0) {
         ++n;

@@ -4,6 +4,7 @@
 #include "rules/consistency.h"
 #include "rules/end_of_hand.h"
 #include "rules/playout.h"
+#include "rules/plays.h"
 
 #include <gtest/gtest.h>
 
@@ -125,6 +126,54 @@ TEST_P(Playout, ACopyPlaysOnWithoutTouchingTheOriginal) {
     PlayRestOfHand(s, seats);
     PlayRestOfHand(third, seats);
     EXPECT_EQ(s.Captured, third.Captured);
+}
+
+// Each deal keeps the one before as the table saw it, across hands too; a match starts with none, so
+// nothing of another match reaches its first deal.
+TEST_P(Playout, EachDealKeepsTheDealBeforeAndAMatchBeginsWithNone) {
+    GameState s = newMatch(GetParam(), 23);
+    BeginMatch(s);
+    for (int hand = 0; hand < 2; ++hand) PlayHand(s, seats);
+    BeginMatch(s);
+    EXPECT_EQ(s.LastDeal.PlayCount, 0);
+    EXPECT_EQ(s.LastDeal.TableCount, 0);
+    int deals = 0;
+    // Deals the next deal and checks that it kept the one just played.
+    const auto deal = [&] {
+        const GameState before = s;
+        DealHands(s);
+        if (before.DealPlayCount > 0) ++deals;
+        std::array<DealPlay, MaxDealPlays> kept{};
+        ASSERT_EQ(s.LastDeal.unpack(kept), before.DealPlayCount);
+        for (int i = 0; i < before.DealPlayCount; ++i) {
+            EXPECT_EQ(kept[i].Player, before.DealPlays[i].Player) << "deal " << deals;
+            EXPECT_EQ(kept[i].HandPos, before.DealPlays[i].HandPos) << "deal " << deals;
+            EXPECT_EQ(kept[i].CardNo, before.DealPlays[i].CardNo) << "deal " << deals;
+            EXPECT_EQ(kept[i].TookCount, before.DealPlays[i].TookCount) << "deal " << deals;
+            for (int k = 0; k < before.DealPlays[i].TookCount; ++k)
+                EXPECT_EQ(kept[i].TookSlots[k], before.DealPlays[i].TookSlots[k]) << "deal " << deals;
+        }
+        ASSERT_EQ(s.LastDeal.TableCount, before.DealTableCount);
+        for (int t = 1; t <= MaxTableSlots; ++t)
+            EXPECT_EQ(s.LastDeal.Table[t], t <= before.DealTableCount ? before.DealTable[t] : 0)
+                << "deal " << deals << ", slot " << t;
+    };
+    for (int hand = 0; hand < 2; ++hand) {
+        BeginHand(s);
+        deal();
+        for (bool more = true; more;) {
+            const int p = PlayerToMove(s);
+            FindCaptureOptions(s, p);
+            const Move m = classic.Choose(s, p);
+            ApplyListedPlay(s, p, m);
+            ClosePlay(s, p, m.captures() ? s.CaptureOptions[m.OptionIdx].TableIdx[1] : s.TableCount + 1);
+            const NextStep next = AdvanceTurnState(s);
+            if (next == NextStep::Deal) deal();
+            more = next != NextStep::HandOver;
+        }
+        EndHand(s);
+    }
+    EXPECT_EQ(deals, 2 * s.DealsPerHand - 1);
 }
 
 // A playout applies and closes a play in one step: it must leave the state, and tell the play, exactly as

@@ -418,6 +418,66 @@ TEST(OpponentModel, LearnsHowClassicAnOpponentPlays) {
     EXPECT_EQ(vsClassic.changedOnSecondLook + vsAny.changedOnSecondLook, 0);
 }
 
+// A seat that plays as the policy given and counts, per deal of the match, its plays that had a choice.
+struct Counted final : Policy {
+    Policy& plays;
+    std::vector<int> tellingByDeal;
+    explicit Counted(Policy& policy) : plays(policy) {}
+    static int dealOfMatch(const GameState& s) { return s.HandsPlayed * s.DealsPerHand + s.DealNo; }
+    Move Choose(const GameState& s, int p) override {
+        const std::size_t deal = static_cast<std::size_t>(dealOfMatch(s));
+        if (tellingByDeal.size() <= deal) tellingByDeal.resize(deal + 1);
+        tellingByDeal[deal] += LegalMoves(PlayerView::of(s, p)).size() > 1;
+        return plays.Choose(s, p);
+    }
+};
+
+// A seat that plays as the classic player and, at its first decision of each deal, checks that its model
+// has counted every play with a choice that each opponent made in the deals before, whatever its place in
+// the order: the deal before is read in full.
+struct DealWatcher final : Policy {
+    OpponentModel model;
+    OneBased<const Counted*, 4> seats{};
+    int checked = 0;
+    Move Choose(const GameState& s, int p) override {
+        model.observe(PlayerView::of(s, p));
+        if (s.DealStep == 1) {
+            for (int q = 1; q <= s.NumPlayers; ++q) {
+                if (!seats[q]) continue;
+                const std::vector<int>& telling = seats[q]->tellingByDeal;
+                int before = 0;
+                for (int d = 0; d < Counted::dealOfMatch(s) && d < static_cast<int>(telling.size()); ++d)
+                    before += telling[static_cast<std::size_t>(d)];
+                EXPECT_EQ(model.playsSeen(q), before)
+                    << "player " << q << ", deal " << Counted::dealOfMatch(s);
+                ++checked;
+            }
+        }
+        return classic.Choose(s, p);
+    }
+};
+
+TEST(OpponentModel, ByEachDealsFirstDecisionHasReadEveryOpponentsPlaysOfTheDealsBefore) {
+    for (const int players : {2, 4}) {
+        SCOPED_TRACE(::testing::Message() << players << " players");
+        AnyMove any(7);
+        Counted opponentA(any), opponentB(classic);
+        DealWatcher watcher;
+        GameState s(std::make_unique<SeededRandom>(31));
+        SetNumPlayers(s, players);
+        BeginMatch(s);
+        SeatPolicies seats{nullptr, &watcher, &opponentA, &classic, &opponentB};
+        watcher.seats[2] = &opponentA;
+        if (players == 4) watcher.seats[4] = &opponentB;
+        // Hands enough for the watcher to open some of them and to play after both opponents in others.
+        for (int h = 0; h < 3 && s.MatchResult == MatchUndecided; ++h) PlayHand(s, seats);
+        EXPECT_GT(watcher.checked, 3 * s.DealsPerHand / 2);
+        EXPECT_GT(watcher.model.playsSeen(2), 10);
+        EXPECT_EQ(watcher.model.playsSeen(3), 0) << "the partner is never judged";
+        if (players == 4) EXPECT_GT(watcher.model.trust(4), watcher.model.trust(2));
+    }
+}
+
 // Seat 1 plays as the classic player, and shows each view it moves in to a strong player, which learns.
 struct Teacher final : Policy {
     StrongStrategy& strong;
@@ -469,6 +529,53 @@ TEST(StrongPlayer, ANewMatchForgetsWhatTheLastTaught) {
     EXPECT_GT(differedBefore, 0) << "what it learnt never showed, so its forgetting is not tested";
 }
 
+// Against an opponent that has shown it plays any move, the reading is let go (its plays say next to
+// nothing of its hand), and with mix it is played out as it plays; choices still never depend on the
+// hidden cards.
+TEST(StrongPlayer, AnOpponentTrustedLittleIsNotReadAndMayBePlayedOutAsItPlays) {
+    StrongStrategy taught(3, smallSearch());
+    Teacher teacher(taught);
+    AnyMove any(4);
+    GameState match(std::make_unique<SeededRandom>(9));
+    SetNumPlayers(match, 2);
+    BeginMatch(match);
+    const SeatPolicies seats{nullptr, &teacher, &any, nullptr, nullptr};
+    for (int h = 0; h < 3; ++h) PlayHand(match, seats);
+    ASSERT_LT(taught.opponents().trust(2), 0.5);
+
+    const auto with = [&](const std::string& extra) {
+        std::string error;
+        StrongSettings settings = *StrongSettings::parse("rollouts=48,worlds=6" + extra, error);
+        StrongStrategy strong(3, settings);
+        strong.learnt(taught.opponents());
+        return strong;
+    };
+    int readingMattered = 0, mixMattered = 0, compared = 0;
+    for (const Spot& spot : spots(24)) {
+        if (spot.players != 2 || spot.plays < 4) continue;
+        GameState s = positionAfter(2, spot.seed, spot.hands, spot.plays);
+        const int p = PlayerToMove(s);
+        if (p != 1 || LegalMoves(PlayerView::of(s, p)).size() < 2) continue;
+        ++compared;
+        const auto values = [&](StrongStrategy strong) {
+            ComputerReasoning why;
+            strong.Decide(PlayerView::of(s, p), &why);
+            std::vector<double> out;
+            for (const auto& m : why.Searched) out.push_back(m.Value);
+            return out;
+        };
+        const std::vector<double> usual = values(with("")), mixed = values(with(",mix=100"));
+        EXPECT_EQ(usual, values(with(",read=off"))) << "seed " << spot.seed;
+        readingMattered += usual != values(with(",readfrom=0"));
+        mixMattered += usual != mixed;
+        permuteHidden(s, p, spot.seed);
+        EXPECT_EQ(mixed, values(with(",mix=100"))) << "seed " << spot.seed << ": the hidden cards showed";
+    }
+    EXPECT_GT(compared, 2);
+    EXPECT_GT(readingMattered, 0) << "reading that seat changed nothing, so letting it go is not tested";
+    EXPECT_GT(mixMattered, 0);
+}
+
 TEST(MatchOdds, APointIsWorthWhatTheScoreMakesIt) {
     const MatchOdds odds = MatchOdds::of(2, 11);
     EXPECT_EQ(odds.winAfterHand(11, 3), 1.0);
@@ -506,6 +613,7 @@ TEST(ExpertPlayer, PlaysTheSettingsOfItsTable) {
         const GameState s = positionAfter(players, 40 + plays, 1, plays);
         const PlayerView v = PlayerView::of(s, PlayerToMove(s));
         StrongStrategy same(9, ExpertSettings(players));
+        expert->NewMatch(); // each position is of a match of its own
         ComputerReasoning a, b;
         EXPECT_EQ(MoveOf(expert->Decide(v, &a)), MoveOf(same.Decide(v, &b)));
         ASSERT_EQ(a.Searched.size(), b.Searched.size());
@@ -649,7 +757,7 @@ TEST(StrongSettings, ParsesWhatItKnowsAndRefusesTheRest) {
     std::string error;
     const auto s = StrongSettings::parse("rollouts=500,value=margin,read=off,worlds=9,attempts=3,depth=1,"
                                          "group=4,key=table,settle=split,own=greedy,trust=75,draws=2,exact=0,"
-                                         "fit=off,tail=30",
+                                         "fit=off,tail=30,mix=70,readfrom=40",
                                          error);
     ASSERT_TRUE(s) << error;
     EXPECT_EQ(s->Depth, 1);
@@ -667,6 +775,8 @@ TEST(StrongSettings, ParsesWhatItKnowsAndRefusesTheRest) {
     EXPECT_EQ(s->Exact, 0);
     EXPECT_FALSE(s->FitTrust);
     EXPECT_EQ(s->TailShare, 30);
+    EXPECT_EQ(s->MixBelow, 70);
+    EXPECT_EQ(s->ReadFrom, 40);
     const auto exactReading = StrongSettings::parse("read=on", error);
     ASSERT_TRUE(exactReading) << error;
     EXPECT_TRUE(exactReading->ReadPlays);
@@ -710,6 +820,8 @@ TEST(StrongSettings, RefusesWithTheItemAndTheReason) {
         {"fit=yes", "fit takes off or on"},
         {"tail=0", "tail takes a whole number 1..100"},
         {"tail=101", "tail takes a whole number 1..100"},
+        {"mix=101", "mix takes a whole number 0..100"},
+        {"readfrom=-5", "readfrom takes a whole number 0..100"},
         {"speed=9", "'speed=9': unknown key"},
         {"rollouts", "'rollouts': not key=value"},
         {"rollouts=100,", "'': an empty item"},

@@ -301,6 +301,7 @@ TEST_F(SimCommand, ArgumentsAreTakenOnlyAsMeant) {
         {{"play", "--strong", "rollouts=100,rollouts=5"}, 2, "'rollouts=5': rollouts is given twice"},
         {{"play", "--strong", "rollouts=100,speed=9,depth=1"}, 2, "'speed=9': unknown key"},
         {{"play", "--strong=read=maybe"}, 2, "'read=maybe': read takes soft, on or off"},
+        {{"play", "--strong", "readfrom=101"}, 2, "'readfrom=101': readfrom takes a whole number 0..100"},
         {{"play", "--reasoning"}, 2, "--reasoning needs --log"},
         {{"play", "--log", "-", "--reasoning=yes"}, 2, "--reasoning takes no value"},
         {{"play", "--log", "-", "--language", "en"}, 2, "--language needs --reasoning"},
