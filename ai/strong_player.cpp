@@ -562,6 +562,7 @@ std::optional<StrongSettings> StrongSettings::parse(const std::string& text, std
         {"mix", &StrongSettings::MixBelow, 0, 100},
         {"readfrom", &StrongSettings::ReadFrom, 0, 100},
         {"focus", &StrongSettings::Focus, 0, 90},
+        {"edge", &StrongSettings::Edge, 0, 30},
     };
     struct Choice {
         const char* key;
@@ -598,11 +599,13 @@ std::optional<StrongSettings> StrongSettings::parse(const std::string& text, std
             if (key == n.key) number = &n;
         for (const Choice& c : Choices)
             if (key == c.key) choice = &c;
-        if (!number && !choice && key != "read")
-            return refuse(item,
-                          "unknown key (keys: rollouts, worlds, attempts, depth, group, trust, "
-                          "draws, exact, tail, mix, readfrom, focus, value, read, key, settle, own, end, "
-                          "fit, hands)");
+        if (!number && !choice && key != "read") {
+            // The keys from the tables, so that the list never falls behind them.
+            std::string keys = "read";
+            for (const Number& n : Numbers) keys += std::string(", ") + n.key;
+            for (const Choice& c : Choices) keys += std::string(", ") + c.key;
+            return refuse(item, "unknown key (keys: " + keys + ")");
+        }
         if (std::find(given.begin(), given.end(), key) != given.end())
             return refuse(item, key + " is given twice");
         given.push_back(key);
@@ -659,8 +662,9 @@ ComputerChoice StrongStrategy::DecideWithin(const PlayerView& v, ComputerReasoni
         if (why) why->Searched.push_back({m.HandPos, m.OptionIdx, 0.0, 0});
         return choiceOf(m);
     }
-    if (settings_.MatchValue && (!odds_ || !odds_->fits(v.NumPlayers, v.PointsToWin, v.HouseRules)))
-        odds_ = MatchOdds::of(v.NumPlayers, v.PointsToWin, v.HouseRules);
+    const double edge = settings_.Edge / 10.0;
+    if (settings_.MatchValue && (!odds_ || !odds_->fits(v.NumPlayers, v.PointsToWin, v.HouseRules, edge)))
+        odds_ = MatchOdds::of(v.NumPlayers, v.PointsToWin, v.HouseRules, edge);
     search.sideValue().reset(v, settings_.MatchValue ? &*odds_ : nullptr);
     OneBased<double, 4> trust{};
     for (int q = 1; q <= v.NumPlayers; ++q)
