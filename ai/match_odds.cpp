@@ -6,7 +6,6 @@
 #include "rules/playout.h"
 
 #include <algorithm>
-#include <cmath>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -45,36 +44,9 @@ MatchOdds::HandPointsTable ClassicHandPoints(int numPlayers, int hands, const Ru
     return table;
 }
 
-MatchOdds::HandPointsTable MatchOdds::tilted(const HandPointsTable& hand, double edge) {
-    if (edge == 0.0) return hand;
-    const auto tilt = [&](double k, HandPointsTable& out) {
-        double sum = 0.0, margin = 0.0;
-        for (int a = 0; a < Span; ++a)
-            for (int b = 0; b < Span; ++b) {
-                const double p = hand[a * Span + b] * std::exp(k * (a - b));
-                out[a * Span + b] = p;
-                sum += p;
-                margin += p * (a - b);
-            }
-        for (double& p : out) p /= sum;
-        return margin / sum;
-    };
-    HandPointsTable out(hand.size());
-    // The mean margin grows with k; an edge past what the table can give takes the largest tilt tried.
-    double low = edge > 0 ? 0.0 : -4.0, high = edge > 0 ? 4.0 : 0.0;
-    for (int i = 0; i < 60; ++i) {
-        const double mid = (low + high) / 2;
-        (tilt(mid, out) < edge ? low : high) = mid;
-    }
-    tilt((low + high) / 2, out);
-    return out;
-}
-
-MatchOdds::MatchOdds(const HandPointsTable& table, int pointsToWin, int numPlayers, const Rules& rules,
-                     double edge)
-    : target_(pointsToWin), players_(numPlayers), rules_(rules), edge_(edge),
+MatchOdds::MatchOdds(const HandPointsTable& hand, int pointsToWin, int numPlayers, const Rules& rules)
+    : target_(pointsToWin), players_(numPlayers), rules_(rules),
       fromHandStart_(pointsToWin * pointsToWin, 0.0) {
-    const HandPointsTable hand = tilted(table, edge);
     // Every hand gives at least one point (the seven of coins), so the totals only grow: fill from the
     // highest sum of the two totals down.
     for (int sum = 2 * (target_ - 1); sum >= 0; --sum)
@@ -105,7 +77,7 @@ double MatchOdds::winAfterHand(int own, int other) const {
     }
 }
 
-MatchOdds MatchOdds::of(int numPlayers, int pointsToWin, const Rules& rules, double edge) {
+MatchOdds MatchOdds::of(int numPlayers, int pointsToWin, const Rules& rules) {
     // One table per number of players and rule set (by the rules' own text), each played out once; a
     // few kilobytes each.
     static std::mutex guard;
@@ -114,7 +86,7 @@ MatchOdds MatchOdds::of(int numPlayers, int pointsToWin, const Rules& rules, dou
     const std::lock_guard lock(guard);
     auto [at, added] = tables.try_emplace({players, RulesText(rules)});
     if (added) at->second = ClassicHandPoints(players, ClassicHands, rules);
-    return MatchOdds(at->second, pointsToWin, players, rules, edge);
+    return MatchOdds(at->second, pointsToWin, players, rules);
 }
 
 } // namespace ventora

@@ -17,13 +17,11 @@ class MatchOdds {
     // The odds for a match of numPlayers (2 or 4) to pointsToWin under the house rules, from the classic
     // player's hands (played out once per number of players and rules, on first use; safe to call from
     // several threads).
-    // With an edge, the side asking wins that many points a hand more than the other on average in the
-    // hands to come (the classic hands tilted its way), as a stronger player does.
-    static MatchOdds of(int numPlayers, int pointsToWin, const Rules& rules = {}, double edge = 0.0);
+    static MatchOdds of(int numPlayers, int pointsToWin, const Rules& rules = {});
     int pointsToWin() const { return target_; }
     // Made for a match of these.
-    bool fits(int numPlayers, int pointsToWin, const Rules& rules, double edge = 0.0) const {
-        return players_ == numPlayers && target_ == pointsToWin && rules_ == rules && edge_ == edge;
+    bool fits(int numPlayers, int pointsToWin, const Rules& rules) const {
+        return players_ == numPlayers && target_ == pointsToWin && rules_ == rules;
     }
 
     // The chance of winning for a side with total own against other, both counted after the hand: 1 or 0
@@ -35,18 +33,12 @@ class MatchOdds {
     using HandPointsTable = std::vector<double>; // (a, b) at a * (MaxHandPoints + 1) + b; sums to 1
 
     // From a table of hand points, for a match of numPlayers to pointsToWin under the rules the table is of.
-    MatchOdds(const HandPointsTable& hand, int pointsToWin, int numPlayers, const Rules& rules,
-              double edge = 0.0);
-
-    // The table tilted so that the first side's mean margin a hand is edge (exponentially: each (a, b)
-    // weighed by exp(k (a - b)), k found by bisection); as it is for edge 0.
-    static HandPointsTable tilted(const HandPointsTable& hand, double edge);
+    MatchOdds(const HandPointsTable& hand, int pointsToWin, int numPlayers, const Rules& rules);
 
   private:
     int target_;
     int players_;
     Rules rules_;
-    double edge_ = 0.0;
     std::vector<double> fromHandStart_; // [own * target + other], both below the target
 };
 

@@ -222,9 +222,9 @@ class StrongSearch {
         // The two best so far: where the choice is made, more worlds pay most.
         int first = 0, second = -1;
         for (int i = 1; i < static_cast<int>(moves_.size()); ++i) {
-            if (mean(i) > mean(first))
+            if (better(i, first))
                 second = first, first = i;
-            else if (second < 0 || mean(i) > mean(second))
+            else if (second < 0 || better(i, second))
                 second = i;
         }
         active_.assign({first, second});
@@ -233,6 +233,11 @@ class StrongSearch {
 
     // The mean value of move i over the worlds it was played in.
     double mean(int i) const { return total_[i] / weightOf_[i]; }
+    // Whether move i is worth more than move j: by their sums when both were played in the same worlds,
+    // which two means rounded alike could not tell apart.
+    bool better(int i, int j) const {
+        return weightOf_[i] == weightOf_[j] ? total_[i] > total_[j] : mean(i) > mean(j);
+    }
     int samples(int i) const { return samplesOf_[i]; }
 
   private:
@@ -562,7 +567,6 @@ std::optional<StrongSettings> StrongSettings::parse(const std::string& text, std
         {"mix", &StrongSettings::MixBelow, 0, 100},
         {"readfrom", &StrongSettings::ReadFrom, 0, 100},
         {"focus", &StrongSettings::Focus, 0, 90},
-        {"edge", &StrongSettings::Edge, 0, 30},
     };
     struct Choice {
         const char* key;
@@ -662,9 +666,8 @@ ComputerChoice StrongStrategy::DecideWithin(const PlayerView& v, ComputerReasoni
         if (why) why->Searched.push_back({m.HandPos, m.OptionIdx, 0.0, 0});
         return choiceOf(m);
     }
-    const double edge = settings_.Edge / 10.0;
-    if (settings_.MatchValue && (!odds_ || !odds_->fits(v.NumPlayers, v.PointsToWin, v.HouseRules, edge)))
-        odds_ = MatchOdds::of(v.NumPlayers, v.PointsToWin, v.HouseRules, edge);
+    if (settings_.MatchValue && (!odds_ || !odds_->fits(v.NumPlayers, v.PointsToWin, v.HouseRules)))
+        odds_ = MatchOdds::of(v.NumPlayers, v.PointsToWin, v.HouseRules);
     search.sideValue().reset(v, settings_.MatchValue ? &*odds_ : nullptr);
     OneBased<double, 4> trust{};
     for (int q = 1; q <= v.NumPlayers; ++q)
@@ -699,7 +702,7 @@ ComputerChoice StrongStrategy::DecideWithin(const PlayerView& v, ComputerReasoni
     }
     int best = 0;
     for (int i = 1; i < n; ++i)
-        if (search.mean(i) > search.mean(best)) best = i;
+        if (search.better(i, best)) best = i;
     if (why) fillReasoning(*why, moves, search, best);
     return choiceOf(moves[best]);
 }

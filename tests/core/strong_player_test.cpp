@@ -652,38 +652,6 @@ TEST(MatchOdds, TheHandPointsAreADistribution) {
     EXPECT_EQ(t[0], 0.0) << "every hand scores the seven of coins";
 }
 
-// A side expected to win more points a hand: the hands tilted its way by just that margin, and better
-// odds from every undecided score, the decided ones as they are.
-TEST(MatchOdds, AnEdgeTiltsTheHandsTowardsTheStrongerSide) {
-    const MatchOdds::HandPointsTable t = ClassicHandPoints(2, 200);
-    EXPECT_EQ(MatchOdds::tilted(t, 0.0), t);
-    constexpr int Span = MatchOdds::MaxHandPoints + 1;
-    for (double edge : {0.5, 1.0, 2.5}) {
-        SCOPED_TRACE(edge);
-        const MatchOdds::HandPointsTable tilted = MatchOdds::tilted(t, edge);
-        double sum = 0.0, margin = 0.0;
-        for (int a = 0; a < Span; ++a)
-            for (int b = 0; b < Span; ++b) {
-                const double p = tilted[a * Span + b];
-                EXPECT_EQ(p == 0.0, t[a * Span + b] == 0.0) << "no hand made up, none ruled out";
-                sum += p;
-                margin += p * (a - b);
-            }
-        EXPECT_NEAR(sum, 1.0, 1e-9);
-        EXPECT_NEAR(margin, edge, 1e-6);
-    }
-    const MatchOdds even = MatchOdds::of(2, 11), stronger = MatchOdds::of(2, 11, {}, 1.0);
-    EXPECT_TRUE(stronger.fits(2, 11, Rules{}, 1.0));
-    EXPECT_FALSE(stronger.fits(2, 11, Rules{}));
-    EXPECT_EQ(stronger.winAfterHand(11, 3), 1.0);
-    EXPECT_EQ(stronger.winAfterHand(5, 12), 0.0);
-    for (int own = 0; own < 11; ++own)
-        for (int other = 0; other < 11; ++other)
-            EXPECT_GT(stronger.winAfterHand(own, other), even.winAfterHand(own, other))
-                << own << " to " << other;
-    EXPECT_GT(stronger.winAfterHand(0, 0), 0.6);
-}
-
 // The expert decides as the strong player with the expert's settings for the size of its table.
 TEST(ExpertPlayer, PlaysTheSettingsOfItsTable) {
     EXPECT_TRUE(ExpertSettings(2).GreedyOwn);
@@ -838,7 +806,7 @@ TEST(StrongSettings, ParsesWhatItKnowsAndRefusesTheRest) {
     std::string error;
     const auto s = StrongSettings::parse("rollouts=500,value=margin,read=off,worlds=9,attempts=3,depth=1,"
                                          "group=4,key=table,settle=split,own=greedy,trust=75,draws=2,exact=0,"
-                                         "fit=off,tail=30,mix=70,readfrom=40,focus=60,hands=all,edge=12",
+                                         "fit=off,tail=30,mix=70,readfrom=40,focus=60,hands=drawn",
                                          error);
     ASSERT_TRUE(s) << error;
     EXPECT_EQ(s->Depth, 1);
@@ -859,8 +827,7 @@ TEST(StrongSettings, ParsesWhatItKnowsAndRefusesTheRest) {
     EXPECT_EQ(s->MixBelow, 70);
     EXPECT_EQ(s->ReadFrom, 40);
     EXPECT_EQ(s->Focus, 60);
-    EXPECT_TRUE(s->EveryHand);
-    EXPECT_EQ(s->Edge, 12);
+    EXPECT_FALSE(s->EveryHand);
     const auto exactReading = StrongSettings::parse("read=on", error);
     ASSERT_TRUE(exactReading) << error;
     EXPECT_TRUE(exactReading->ReadPlays);
@@ -908,7 +875,6 @@ TEST(StrongSettings, RefusesWithTheItemAndTheReason) {
         {"readfrom=-5", "readfrom takes a whole number 0..100"},
         {"focus=91", "focus takes a whole number 0..90"},
         {"hands=some", "hands takes drawn or all"},
-        {"edge=31", "edge takes a whole number 0..30"},
         {"speed=9", "'speed=9': unknown key"},
         {"rollouts", "'rollouts': not key=value"},
         {"rollouts=100,", "'': an empty item"},
