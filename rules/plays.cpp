@@ -136,7 +136,7 @@ void DealHands(GameState& s) {
     // The table as the deal finds it, without gaps between plays: the slots up to the first empty one.
     // Slots past it are cleared only as far as the last deal's snapshot reached.
     const int before = std::min(s.DealTableCount, MaxTableSlots);
-    s.LastDeal.keep(s.DealTable, before, s.DealPlays, s.DealPlayCount);
+    if (s.KeepLastDeal) s.LastDeal.keep(s.DealTable, before, s.DealPlays, s.DealPlayCount);
     int n = 0;
     while (n < MaxTableSlots && s.TableCards[n + 1] != 0) {
         ++n;

@@ -179,6 +179,41 @@ TEST_P(Playout, EachDealKeepsTheDealBeforeAndAMatchBeginsWithNone) {
 // A playout applies and closes a play in one step: it must leave the state, and tell the play, exactly as
 // the window's two steps do, on the hand's last play too (no sweep) and under the house rules that change
 // what a card takes (an ace taking the whole table, long sums).
+// A match that keeps no deal before plays exactly as one that does, and its LastDeal stays empty.
+TEST_P(Playout, AMatchThatKeepsNoDealBeforePlaysTheSame) {
+    GameState keeping = newMatch(GetParam(), 31);
+    GameState plain = keeping;
+    plain.KeepLastDeal = false;
+    BeginMatch(keeping);
+    BeginMatch(plain);
+    bool keptSome = false;
+    for (int hand = 0; hand < 3; ++hand) {
+        BeginHand(keeping);
+        BeginHand(plain);
+        DealHands(keeping);
+        DealHands(plain);
+        for (bool more = true; more;) {
+            const int p = PlayerToMove(keeping);
+            FindCaptureOptions(keeping, p);
+            FindCaptureOptions(plain, p);
+            const Move m = classic.Choose(keeping, p);
+            ASSERT_EQ(classic.Choose(plain, p), m);
+            more = PlayMove(keeping, p, m);
+            ASSERT_EQ(PlayMove(plain, p, m), more);
+            keptSome = keptSome || keeping.LastDeal.PlayCount > 0;
+            EXPECT_EQ(plain.LastDeal.PlayCount, 0);
+            EXPECT_EQ(plain.LastDeal.TableCount, 0);
+            ASSERT_EQ(plain.Hands, keeping.Hands);
+            ASSERT_EQ(plain.TableCards, keeping.TableCards);
+        }
+        EXPECT_EQ(EndHand(plain).Points, EndHand(keeping).Points);
+    }
+    EXPECT_TRUE(keptSome);
+    EXPECT_EQ(plain.Captured, keeping.Captured);
+    EXPECT_EQ(plain.MatchPoints, keeping.MatchPoints);
+    EXPECT_EQ(CheckConsistency(plain), "");
+}
+
 TEST_P(Playout, ApplyAndCloseLeavesWhatApplyThenCloseLeaves) {
     for (const Rules rules : {Rules{}, Rules{.AnySum = true, .AceTakesAll = true}}) {
         for (std::uint64_t seed = 1; seed <= 10; ++seed) {
