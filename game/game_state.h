@@ -76,7 +76,7 @@ struct GameState {
     Rules HouseRules; // chosen between matches, like the number of players
     // Whether a deal, once the next is dealt, is kept in LastDeal: only a player that reads the others'
     // play (the strong player, the review, the chance of winning) wants it, and keeping it is a sixth of
-    // a dealt hand's cost. Off, LastDeal stays as the match's start left it: empty.
+    // a dealt hand's cost. Off, a deal leaves LastDeal empty.
     bool KeepLastDeal = true;
 
     // Match.

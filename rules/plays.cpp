@@ -136,7 +136,10 @@ void DealHands(GameState& s) {
     // The table as the deal finds it, without gaps between plays: the slots up to the first empty one.
     // Slots past it are cleared only as far as the last deal's snapshot reached.
     const int before = std::min(s.DealTableCount, MaxTableSlots);
-    if (s.KeepLastDeal) s.LastDeal.keep(s.DealTable, before, s.DealPlays, s.DealPlayCount);
+    if (s.KeepLastDeal)
+        s.LastDeal.keep(s.DealTable, before, s.DealPlays, s.DealPlayCount);
+    else
+        s.LastDeal.TableCount = s.LastDeal.PlayCount = 0; // a deal before it, if one was laid, is gone
     int n = 0;
     while (n < MaxTableSlots && s.TableCards[n + 1] != 0) {
         ++n;

@@ -214,6 +214,31 @@ TEST_P(Playout, AMatchThatKeepsNoDealBeforePlaysTheSame) {
     EXPECT_EQ(CheckConsistency(plain), "");
 }
 
+// A position laid from a seat's view knows the deal before, as the seat does; a deal dealt from it, which
+// only a search plays, leaves none.
+TEST_P(Playout, AKnownPositionKnowsTheDealBeforeAndDealsOnWithoutOne) {
+    GameState s = newMatch(GetParam(), 37);
+    BeginMatch(s);
+    BeginHand(s);
+    DealHands(s);
+    while (s.DealNo == 0) {
+        const int p = PlayerToMove(s);
+        FindCaptureOptions(s, p);
+        ASSERT_TRUE(PlayMove(s, p, classic.Choose(s, p)));
+    }
+    ASSERT_GT(s.LastDeal.PlayCount, 0);
+    const int p = PlayerToMove(s);
+    FindCaptureOptions(s, p);
+    GameState w(std::make_unique<SeededRandom>(5));
+    LayKnownPosition(w, PlayerView::of(s, p));
+    EXPECT_EQ(w.LastDeal.PlayCount, s.LastDeal.PlayCount);
+    EXPECT_EQ(w.LastDeal.TableCount, s.LastDeal.TableCount);
+    EXPECT_EQ(w.LastDeal.CardNo, s.LastDeal.CardNo);
+    DealHands(w);
+    EXPECT_EQ(w.LastDeal.PlayCount, 0);
+    EXPECT_EQ(w.LastDeal.TableCount, 0);
+}
+
 TEST_P(Playout, ApplyAndCloseLeavesWhatApplyThenCloseLeaves) {
     for (const Rules rules : {Rules{}, Rules{.AnySum = true, .AceTakesAll = true}}) {
         for (std::uint64_t seed = 1; seed <= 10; ++seed) {
