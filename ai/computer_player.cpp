@@ -120,7 +120,12 @@ double OptionScore(const PlayerView& v, int k) {
     return score;
 }
 
-ComputerChoice ChooseComputerMove(const PlayerView& v, ComputerReasoning* why) {
+namespace {
+
+// The choice, once with its reasons and once without: the plain one, which every playout asks for, is
+// laid out without the reasons' stack and stores.
+template <bool Why> ComputerChoice chooseMove(const PlayerView& v, ComputerReasoning* why) {
+    if constexpr (!Why) why = nullptr;
     if (why) *why = ComputerReasoning{};
     const int count = v.CaptureOptionCount();
     if (count == 0) return discard(v, HandFlags{}, why);
@@ -163,6 +168,12 @@ ComputerChoice ChooseComputerMove(const PlayerView& v, ComputerReasoning* why) {
         mc[j].Score -= risk;
     }
     return fallback(v, mc, n, why);
+}
+
+} // namespace
+
+ComputerChoice ChooseComputerMove(const PlayerView& v, ComputerReasoning* why) {
+    return why ? chooseMove<true>(v, why) : chooseMove<false>(v, nullptr);
 }
 
 } // namespace ventora
