@@ -173,7 +173,15 @@ template <bool Why> ComputerChoice chooseMove(const PlayerView& v, ComputerReaso
 } // namespace
 
 ComputerChoice ChooseComputerMove(const PlayerView& v, ComputerReasoning* why) {
-    return why ? chooseMove<true>(v, why) : chooseMove<false>(v, nullptr);
+    if (why) return chooseMove<true>(v, why);
+    // A last card that can capture nothing, or one thing, is played without the weighing's frame.
+    if (v.CardsInHand == 1 && v.CaptureOptionCount() <= 1) {
+        if (v.CaptureOptionCount() == 1) return CaptureChoice(v, 1);
+        ComputerChoice c;
+        c.HandPos = 1;
+        return c;
+    }
+    return chooseMove<false>(v, nullptr);
 }
 
 } // namespace ventora
