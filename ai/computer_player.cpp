@@ -50,7 +50,11 @@ int rankOptions(const PlayerView& v, int count, OneBased<TMoveCandidate, 5>& mc)
         int i = 1;
         while (i <= filled && !(s >= mc[i].Score)) ++i;
         filled = filled < 5 ? filled + 1 : 5;
-        for (int j = filled; j > i; --j) mc[j] = mc[j - 1];
+        // Moved down one at a time: a few entries, which a call to memmove would cost more than.
+        for (int j = filled; j > i; --j) {
+            mc[j].OptionIdx = mc[j - 1].OptionIdx;
+            mc[j].Score = mc[j - 1].Score;
+        }
         mc[i] = {o, s};
     }
     return filled;
