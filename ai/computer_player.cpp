@@ -98,12 +98,16 @@ ComputerChoice fallback(const PlayerView& v, const OneBased<TMoveCandidate, 5>& 
 
     HandFlags keep{};
     bool allKept = true;
-    if (v.CardsInHand > 1)
+    if (v.CardsInHand > 1) {
+        // The hand positions that have a capture, from one pass over the options.
+        unsigned capturing = 0;
+        for (int k = 1; k <= v.CaptureOptionCount(); ++k) capturing |= 1u << v.CaptureOptions[k].HandIdx;
         for (int h = 1; h <= v.CardsInHand; ++h) {
             // A card that can capture must, and the seven of coins is kept back.
-            keep[h] = v.Hand[h] == SevenOfCoins || CapturesOf(v.CaptureOptions, h) > 0;
+            keep[h] = v.Hand[h] == SevenOfCoins || (capturing >> h & 1u) != 0;
             allKept = allKept && keep[h];
         }
+    }
     if (!allKept) return discard(v, keep, why);
 
     if (why) why->FallbackPlayed = true;
