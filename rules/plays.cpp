@@ -136,10 +136,11 @@ void DealHands(GameState& s) {
     // The table as the deal finds it, without gaps between plays: the slots up to the first empty one.
     // Slots past it are cleared only as far as the last deal's snapshot reached.
     const int before = std::min(s.DealTableCount, MaxTableSlots);
+    // Kept only for a reader; otherwise none is left, not even one laid with the position.
     if (s.KeepLastDeal)
         s.LastDeal.keep(s.DealTable, before, s.DealPlays, s.DealPlayCount);
     else
-        s.LastDeal.TableCount = s.LastDeal.PlayCount = 0; // a deal before it, if one was laid, is gone
+        s.LastDeal.TableCount = s.LastDeal.PlayCount = 0;
     int n = 0;
     while (n < MaxTableSlots && s.TableCards[n + 1] != 0) {
         ++n;
