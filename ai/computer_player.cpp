@@ -33,6 +33,14 @@ constexpr auto CardBonuses = [] {
     return bonuses;
 }();
 
+// The bonus of an option for the cards it moves to the pile, the hand card's with those it takes, by
+// the count it takes: the same products, worked out once.
+constexpr auto TakenCardsBonus = [] {
+    std::array<double, MaxTakenCards + 1> bonus{};
+    for (int count = 0; count <= MaxTakenCards; ++count) bonus[count] = 0.0476 * (count + 1);
+    return bonus;
+}();
+
 void addCardBonus(double& score, Card card) {
     const CardBonus& b = CardBonuses[card];
     for (int k = 0; k < b.count; ++k) score += b.amount[k];
@@ -122,7 +130,7 @@ double OptionScore(const PlayerView& v, int k) {
     const TCaptureOption& o = v.CaptureOptions[k];
     double score = 0.0;
     if (TakesWholeTable(v.HouseRules, o, v.Hand[o.HandIdx], v.TableCount)) score += 1.5;
-    score += 0.0476 * (o.Count + 1);
+    score += TakenCardsBonus[o.Count];
     for (int i = 1; i <= o.Count; ++i) addCardBonus(score, v.TableCards[o.TableIdx[i]]);
     addCardBonus(score, v.Hand[o.HandIdx]);
     return score;
