@@ -146,7 +146,11 @@ void DealHands(GameState& s) {
         ++n;
         s.DealTable[n] = s.TableCards[n];
     }
-    for (int slot = n + 1; slot <= before; ++slot) s.DealTable[slot] = 0;
+    // A few slots at most, but for the house rules: eight zeros at once where they fit, not a memset call.
+    if (before > n && before - n <= 8 && n + 8 <= MaxTableSlots)
+        std::memset(&s.DealTable[static_cast<std::size_t>(n + 1)], 0, 8);
+    else
+        for (int slot = n + 1; slot <= before; ++slot) s.DealTable[slot] = 0;
     s.DealTableCount = n;
     s.DealPlayCount = 0;
     s.TurnPos = 1;

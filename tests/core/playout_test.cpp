@@ -157,6 +157,10 @@ TEST_P(Playout, EachDealKeepsTheDealBeforeAndAMatchBeginsWithNone) {
         for (int t = 1; t <= MaxTableSlots; ++t)
             EXPECT_EQ(s.LastDeal.Table[t], t <= before.DealTableCount ? before.DealTable[t] : 0)
                 << "deal " << deals << ", slot " << t;
+        // The new deal's table as dealt, and nothing of the one before past it.
+        for (int t = 1; t <= MaxTableSlots; ++t)
+            EXPECT_EQ(s.DealTable[t], t <= s.DealTableCount ? s.TableCards[t] : 0)
+                << "deal " << deals << ", slot " << t;
     };
     for (int hand = 0; hand < 2; ++hand) {
         BeginHand(s);
