@@ -180,9 +180,6 @@ TEST_P(Playout, EachDealKeepsTheDealBeforeAndAMatchBeginsWithNone) {
     EXPECT_EQ(deals, 2 * s.DealsPerHand - 1);
 }
 
-// A playout applies and closes a play in one step: it must leave the state, and tell the play, exactly as
-// the window's two steps do, on the hand's last play too (no sweep) and under the house rules that change
-// what a card takes (an ace taking the whole table, long sums).
 // A match that keeps no deal before plays exactly as one that does, and its LastDeal stays empty.
 TEST_P(Playout, AMatchThatKeepsNoDealBeforePlaysTheSame) {
     GameState keeping = newMatch(GetParam(), 31);
@@ -243,6 +240,9 @@ TEST_P(Playout, AKnownPositionKnowsTheDealBeforeAndDealsOnWithoutOne) {
     EXPECT_EQ(w.LastDeal.TableCount, 0);
 }
 
+// A playout applies and closes a play in one step: it must leave the state, and tell the play, exactly as
+// the window's two steps do, on the hand's last play too (no sweep) and under the house rules that change
+// what a card takes (an ace taking the whole table, long sums).
 TEST_P(Playout, ApplyAndCloseLeavesWhatApplyThenCloseLeaves) {
     for (const Rules rules : {Rules{}, Rules{.AnySum = true, .AceTakesAll = true}}) {
         for (std::uint64_t seed = 1; seed <= 10; ++seed) {
