@@ -265,8 +265,10 @@ class StrongSearch {
         slotOf_.assign(table_, -1);
         situationMove_.clear();
         int played = 0;
-        // Few enough hands to weigh them all: the soft reading's way, however little it reads.
+        // Few enough hands to weigh them all: the soft reading's way, however little it reads (the exact
+        // reading keeps its own).
         const bool everyHand = settings.EveryHand && settings.Draws > 1 &&
+                               !(settings.ReadPlays && !settings.SoftRead) &&
                                sampler_.handChoices(static_cast<long>(worlds) * settings.Draws) > 0;
         if (!everyHand && !reading_.readsAnything()) {
             for (; played < worlds; ++played) {
