@@ -268,7 +268,7 @@ void RemoteTable::drawHumanTurn() {
         if (b >= 1 && b <= s.CardsInHand) {
             w.BitBtn1.show();
             w.HandFrames[b]->show();
-            if (c.CaptureChosen) ShowOption(g_, c.OptionCursor[b], b);
+            if (c.CaptureChosen) ShowOption(g_, c.OptionShown[b], b);
         } else {
             w.Label4.show();
         }

@@ -8,16 +8,6 @@
 
 namespace ventora {
 
-namespace {
-
-// A computer seat's move is its strategy's choice among the turn's listed options; the person's is
-// checked in full.
-PlayRecord apply(GameState& s, int p, Move m) {
-    return p == s.HumanPlayer() ? ApplyPlay(s, p, m) : ApplyListedPlay(s, p, m);
-}
-
-} // namespace
-
 void FrameOption(Game& g, int k) {
     const TCaptureOption& o = g.S.CaptureOptions[k];
     for (int i = 1; i <= o.Count; ++i) {
@@ -35,7 +25,7 @@ void UnframeTable(Game& g) {
 PlayRecord ExecuteCapture(Game& g, int p, int k, int h) {
     GameState& s = g.S;
     MainWindowModel& w = g.Form1;
-    const PlayRecord play = apply(s, p, Move{h, k});
+    const PlayRecord play = ApplyListedPlay(s, p, Move{h, k});
     if (g.TellPlays && g.listener) g.listener->onPlay(play);
 
     const TCaptureOption& o = s.CaptureOptions[k];
@@ -63,8 +53,10 @@ PlayRecord ExecuteCapture(Game& g, int p, int k, int h) {
     return play;
 }
 
-PlayRecord LayDown(Game& g, int p, int h) {
-    const PlayRecord play = apply(g.S, p, Move{h, 0});
+// Kept out of line: inlined into the OK button's handler, its play record was cleared and copied a byte
+// at a time.
+[[gnu::noinline]] PlayRecord LayDown(Game& g, int p, int h) {
+    const PlayRecord play = ApplyListedPlay(g.S, p, Move{h, 0});
     if (g.TellPlays && g.listener) g.listener->onPlay(play);
     g.PlayFirstSlot = g.S.TableCount;
     g.PlayHandPos = h;

@@ -4,12 +4,13 @@
 
 namespace ventora {
 
-// What the human has chosen so far in his turn: the card he clicked last, and for each hand position how
-// many captures it has and which of them he was shown last. It paces the window's turn and is no part
-// of the game, so a copy of the state never carries it. Valid from StartHumanTurn to his OK.
+// What the human has chosen so far in his turn: the card he clicked last, and for each hand position the
+// capture he was shown last. It paces the window's turn and is no part of the game, so a copy of the state
+// never carries it. Valid from StartHumanTurn to his OK.
 struct HumanChoice {
-    OneBased<int, MaxHandCards> OptionCount{};
-    OneBased<int, MaxHandCards> OptionCursor{}; // 0 before the position's first click in this turn
+    // The index into CaptureOptions of the capture each position showed last, 0 before its first click in
+    // this turn (and for a card that can capture nothing).
+    OneBased<int, MaxHandCards> OptionShown{};
     int SelectedHandCard = 0;
     int SelectedOption = 0; // the index into CaptureOptions of the capture shown last
     bool CaptureChosen = false;

@@ -9,12 +9,14 @@ namespace ventora {
 
 namespace {
 
-// The index in the turn's capture list of the nth capture of the card at hand position b, 0 if it has
-// fewer.
-int optionOfCard(const GameState& s, int b, int n) {
+// The index in the turn's capture list of the capture of the card at hand position b that follows option
+// shown (0: none shown yet), going round to its first after its last; 0 if the card has none.
+int nextOptionOfCard(const GameState& s, int b, int shown) {
     const int options = s.CaptureOptionCount();
-    for (int k = 1; k <= options; ++k)
-        if (s.CaptureOptions[k].HandIdx == b && --n == 0) return k;
+    for (int k = shown + 1; k <= options; ++k)
+        if (s.CaptureOptions[k].HandIdx == b) return k;
+    for (int k = 1; k <= shown; ++k)
+        if (s.CaptureOptions[k].HandIdx == b) return k;
     return 0;
 }
 
@@ -26,12 +28,8 @@ void StartHumanTurn(Game& g) {
     w.BitBtn2.hide();
     w.Label4.show();
     HumanChoice& c = g.Choice;
-    c.OptionCount = {};
-    c.OptionCursor = {};
+    c.OptionShown = {};
     FindCaptureOptions(s, s.HumanPlayer());
-    // Each option names its card: one walk over the list counts them all.
-    for (int k = 1; k <= s.CaptureOptionCount(); ++k)
-        if (const int b = s.CaptureOptions[k].HandIdx; b >= 1 && b <= s.CardsInHand) ++c.OptionCount[b];
     w.Image19.enabled = s.CardsInHand >= 1;
     w.Image20.enabled = s.CardsInHand >= 2;
     w.Image21.enabled = s.CardsInHand >= 3;
@@ -57,11 +55,10 @@ void SelectHandCard(Game& g, int b, int toMove) {
     HideHandFrames(w, s.CardsPerDeal);
     w.HandFrames[b]->show();
     w.Label4.hide();
-    // Each click moves on to the card's next capture; a card with none is laid down. The turn counted
-    // each card's captures when it started, so the list is walked once, to the one shown.
-    const int count = c.OptionCount[b];
-    if (count > 0 && ++c.OptionCursor[b] > count) c.OptionCursor[b] = 1;
-    const int k = count > 0 ? optionOfCard(s, b, c.OptionCursor[b]) : 0;
+    // Each click moves on to the card's next capture, from the one it showed last; a card with none is
+    // laid down.
+    const int k = nextOptionOfCard(s, b, c.OptionShown[b]);
+    c.OptionShown[b] = k;
     c.CaptureChosen = k != 0;
     if (c.CaptureChosen) {
         FrameOption(g, k);
@@ -79,12 +76,11 @@ void Image21Click(Game& g) {
     HandCardClick(g, 3);
 }
 
-int ShowOption(Game& g, int n, int b) {
+int ShowOption(Game& g, int k, int b) {
     const GameState& s = g.S;
-    const Move m = NthMoveOf(s.CaptureOptions, b, n);
-    if (!m.captures()) return 0;
-    FrameOption(g, m.OptionIdx);
-    return m.OptionIdx;
+    if (k < 1 || k > s.CaptureOptionCount() || s.CaptureOptions[k].HandIdx != b) return 0;
+    FrameOption(g, k);
+    return k;
 }
 
 void BitBtn1Click(Game& g) {

@@ -4,7 +4,7 @@
 
 namespace ventora {
 
-// Starts the human's turn: lists his captures, counts them per card and lets him click his cards.
+// Starts the human's turn: lists his captures and lets him click his cards.
 void StartHumanTurn(Game& g);
 
 // A click on the human's card at hand position b (Image19, Image20, Image21 for 1, 2, 3, then the extra
@@ -15,8 +15,8 @@ void Image19Click(Game& g);
 void Image20Click(Game& g);
 void Image21Click(Game& g);
 
-// Frames the n-th capture of hand position b and returns its index in CaptureOptions.
-int ShowOption(Game& g, int n, int b);
+// Frames capture option k if it is one of hand position b's in the turn's list and returns k, else 0.
+int ShowOption(Game& g, int k, int b);
 
 // The OK button of the human's move: plays the framed capture, or lays the selected card down.
 void BitBtn1Click(Game& g);

@@ -33,7 +33,7 @@ std::vector<Move> LegalMoves(const PlayerView& v) {
 
 namespace {
 
-// UnlistedMoveReason, inlined where every playout's move is checked.
+// UnlistedMoveReason, inlined where every listed move is checked.
 [[gnu::always_inline]] inline const char* unlistedReason(const GameState& s, int p, Move m) {
     if (p < 1 || p != PlayerToMove(s)) return "it is not the player's turn";
     if (m.HandPos < 1 || m.HandPos > s.CardsInHand || s.Hands[p][m.HandPos] == 0)
@@ -272,7 +272,7 @@ PlayRecord ApplyPlay(GameState& s, int p, Move m) {
 }
 
 PlayRecord ApplyListedPlay(GameState& s, int p, Move m) {
-    if (const char* why = UnlistedMoveReason(s, p, m)) refuse(p, m, why);
+    if (const char* why = unlistedReason(s, p, m)) refuse(p, m, why);
     // The list is the rules' own; a debugging build checks it all the same.
     assert(IllegalMoveReason(s, p, m) == nullptr);
     PlayRecord play;

@@ -37,9 +37,11 @@ void DealHands(GameState& s);
 
 // The player whose turn it is while a deal is being played, or 0 between deals and hands.
 inline int PlayerToMove(const GameState& s) {
-    const bool dealRunning =
-        s.DealStep >= 1 && s.DealStep <= s.CardsPerDeal && s.TurnPos >= 1 && s.TurnPos <= s.NumPlayers;
-    return dealRunning ? s.PlayerOrder[s.TurnPos] : 0;
+    // 1 <= x <= n as one unsigned comparison each, and both tested at once: every handler and every
+    // listed move asks.
+    const bool stepRunning = static_cast<unsigned>(s.DealStep - 1) < static_cast<unsigned>(s.CardsPerDeal);
+    const bool turnRunning = static_cast<unsigned>(s.TurnPos - 1) < static_cast<unsigned>(s.NumPlayers);
+    return stepRunning & turnRunning ? s.PlayerOrder[s.TurnPos] : 0;
 }
 
 // True for the very last play of a hand, whose whole-table capture is no sweep: the last player of

@@ -1,13 +1,23 @@
 #include "scoring/hand_score.h"
 
+#include <cstdint>
+#include <cstring>
 #include <string>
 
 namespace ventora {
 
 void GiveRestToLastTaker(Game& g) {
     GiveRestToLastTaker(g.S);
-    for (int slot = 1; slot <= MaxTableSlots; ++slot)
-        if (g.S.TableCards[slot] != 0) g.Form1.TableSlots[slot]->hide();
+    // Eight slots are read at a time and an empty eight passed over: at the end of a hand most of the
+    // forty are empty.
+    static_assert(sizeof(Card) == 1 && MaxTableSlots % 8 == 0);
+    for (int first = 1; first <= MaxTableSlots; first += 8) {
+        std::uint64_t word;
+        std::memcpy(&word, &g.S.TableCards[static_cast<std::size_t>(first)], sizeof word);
+        if (word == 0) continue;
+        for (int slot = first; slot < first + 8; ++slot)
+            if (g.S.TableCards[slot] != 0) g.Form1.TableSlots[slot]->hide();
+    }
 }
 
 namespace {

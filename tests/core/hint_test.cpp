@@ -134,15 +134,14 @@ TEST_F(Hint, ChangesNothingTheHumansNextClicksDependOn) {
             const HumanChoice before = g.Choice;
             Hint1Click(g);
             const HumanChoice& c = g.Choice;
-            EXPECT_EQ(c.OptionCursor, before.OptionCursor);
-            EXPECT_EQ(c.OptionCount, before.OptionCount);
+            EXPECT_EQ(c.OptionShown, before.OptionShown);
             EXPECT_EQ(c.SelectedHandCard, before.SelectedHandCard);
             EXPECT_EQ(c.SelectedOption, before.SelectedOption);
             EXPECT_EQ(c.CaptureChosen, before.CaptureChosen);
             EXPECT_EQ(s.CaptureOptions, options);
         }
         const auto snap = [&] {
-            t.cursors.push_back(g.Choice.OptionCursor);
+            t.cursors.push_back(g.Choice.OptionShown);
             t.options.push_back(g.Choice.SelectedOption);
             std::vector<bool> f;
             for (int k = 1; k <= 4; ++k) f.push_back(w.TableFrames[k]->visible);

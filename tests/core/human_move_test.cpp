@@ -1,6 +1,7 @@
 #include "play/execute_play.h"
 #include "play/human_move.h"
 #include "play/turns.h"
+#include "rules/plays.h"
 #include "table_fixture.h"
 
 namespace ventora {
@@ -40,7 +41,7 @@ TEST_F(HumanMove, TurnEnablesTheCardsHeld) {
 
 TEST_F(HumanMove, RepeatedClicksCycleThroughTheCardsCaptures) {
     humanLeads({7, 27, 37, 5}, {17, 3, 4}); // the seven of cups can take any of three sevens
-    ASSERT_EQ(g.Choice.OptionCount[1], 3);
+    ASSERT_EQ(CapturesOf(s.CaptureOptions, 1), 3);
     std::vector<std::vector<int>> framed;
     for (int click = 0; click < 4; ++click) {
         Image19Click(g);

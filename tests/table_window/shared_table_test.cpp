@@ -4,6 +4,7 @@
 #include "net/table.h"
 #include "play/hint.h"
 #include "play/menu_commands.h"
+#include "rules/plays.h"
 #include "ui/chance_bar.h"
 #include "ui/house_rules_dialog.h"
 #include "ui/main_window.h"
@@ -172,7 +173,7 @@ struct Player {
             const Qt::Key right = Qt::Key(Qt::Key_0 + fromLeft % 10);
             cardKeys.insert(fromLeft);
             QTest::keyClick(window.get(), right);
-            if (window->game().Choice.OptionCount[1] > 1) QTest::keyClick(window.get(), right);
+            if (CapturesOf(window->game().S.CaptureOptions, 1) > 1) QTest::keyClick(window.get(), right);
             key = Qt::Key_Return;
         } else if (m.BitBtn2.clickable()) {
             key = Qt::Key_Space;
@@ -208,7 +209,7 @@ struct Player {
             const Control* cards[] = {nullptr, &m.Image19, &m.Image20, &m.Image21};
             const Control& right = *cards[std::clamp(s().CardsInHand, 1, 3)];
             if (!click(right)) return false;
-            if (window->game().Choice.OptionCount[s().CardsInHand] > 1) click(right);
+            if (CapturesOf(s().CaptureOptions, s().CardsInHand) > 1) click(right);
             if (!m.BitBtn1.clickable() || !click(m.BitBtn1)) return false;
             ++mouseMoves;
         } else if (m.BitBtn2.clickable()) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "rules/consistency.h"
+#include "rules/plays.h"
 #include "ui/main_window.h"
 
 #include <QApplication>
@@ -56,7 +57,7 @@ inline int playMatchWithKeys(MainWindow& window) {
         if (humanToChoose(w)) {
             const Qt::Key right = s.CardsInHand == 10 ? Qt::Key_0 : Qt::Key(Qt::Key_0 + s.CardsInHand);
             QTest::keyClick(&window, right);
-            if (window.game().Choice.OptionCount[1] > 1) QTest::keyClick(&window, right);
+            if (CapturesOf(window.game().S.CaptureOptions, 1) > 1) QTest::keyClick(&window, right);
             QTest::keyClick(&window, Qt::Key_Return);
             ++humanPlays;
         } else if (w.Inizio_Gioco.visible) {

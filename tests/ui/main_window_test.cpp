@@ -66,7 +66,7 @@ class MainWindowTest : public QObject {
     // What a choice of the human leaves in his HumanChoice, to compare a keyboard choice with a mouse one.
     static auto choice(const Game& g) {
         const HumanChoice& c = g.Choice;
-        return std::tuple(c.SelectedHandCard, c.SelectedOption, c.CaptureChosen, c.OptionCursor);
+        return std::tuple(c.SelectedHandCard, c.SelectedOption, c.CaptureChosen, c.OptionShown);
     }
 
   private slots:

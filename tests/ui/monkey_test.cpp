@@ -108,7 +108,7 @@ std::string fingerprint(const Game& g, const std::vector<NamedControl>& controls
     put(s.SeenByValue);
     put(s.SweepCount);
     const HumanChoice& c = g.Choice;
-    put(c.OptionCursor);
+    put(c.OptionShown);
     f << s.NumPlayers << s.PointsToWin << g.Language << '/' << s.HandsPlayed << '/' << s.MatchResult << '/'
       << s.DealNo << '/' << s.DealStep << '/' << s.TurnPos << '/' << s.CardsInHand << '/' << s.TableCount
       << '/' << c.SelectedHandCard << '/' << c.SelectedOption << '/' << c.CaptureChosen << g.QuitRequested
