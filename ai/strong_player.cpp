@@ -140,7 +140,8 @@ class StrongSearch {
     StrongSearch() : world_(SearchState()), out_(SearchState()) {
         // More moves than a position ever offers, so that their lists never grow.
         for (std::vector<Move>* m : {&moves_, &next_}) m->reserve(64);
-        for (std::vector<double>* d : {&total_, &even_, &odd_}) d->reserve(64);
+        for (std::vector<double>* d : {&total_, &even_, &odd_, &weightOf_}) d->reserve(64);
+        for (std::vector<int>* l : {&active_, &samplesOf_}) l->reserve(64);
     }
 
     std::vector<Move>& moves() { return moves_; }
@@ -155,7 +156,8 @@ class StrongSearch {
         total_.assign(moves_.size(), 0.0);
         for (std::size_t i = 0; i < moves_.size(); ++i)
             total_[i] = exact_.valueAfter(world_, v.Player, moves_[i], SideOf(v.Player), value_);
-        weight_ = 1.0;
+        weightOf_.assign(moves_.size(), 1.0);
+        samplesOf_.assign(moves_.size(), 1);
     }
 
     // Who the exact deal plays against: the classic player as trusted (the other side's seats' mean),
@@ -170,8 +172,10 @@ class StrongSearch {
 
     // Plays every move out in worlds sampled by r, then settles the situations; returns the worlds used.
     // Fewer worlds once the deadline has passed, or 0 when told to stop (the totals are then of no use).
+    // With focusWorlds, the two best moves after that are played out in as many worlds more, the others
+    // left as they stand.
     int run(const PlayerView& v, const StrongSettings& settings, const OneBased<double, 4>& trust,
-            SearchRandom& r, int worlds, bool depth2, const DecisionBudget& budget) {
+            SearchRandom& r, int worlds, int focusWorlds, bool depth2, const DecisionBudget& budget) {
         v_ = &v;
         settings_ = &settings;
         side_ = SideOf(v.Player);
@@ -186,23 +190,22 @@ class StrongSearch {
         for (int q = 1; q <= v.NumPlayers; ++q)
             if (SideOf(q) != side_ && trust[q] * 100 < settings.MixBelow) seats_[q] = &trusted_;
         total_.assign(moves_.size(), 0.0);
-        weight_ = 0.0;
+        weightOf_.assign(moves_.size(), 0.0);
+        samplesOf_.assign(moves_.size(), 0);
         // Every world of every move may reach a situation: room for them all, grown only in a decision
         // with more worlds than any before it; the table of situations at most half full.
-        const std::size_t most = depth2 ? static_cast<std::size_t>(worlds) * moves_.size() : 0;
+        const std::size_t most =
+            depth2 ? std::max(static_cast<std::size_t>(worlds) * moves_.size(), std::size_t{2} * focusWorlds)
+                   : 0;
         if (kept_.capacity() < most) {
             kept_.reserve(most);
             for (std::vector<int>* list : {&situationMove_, &start_, &fill_, &order_})
                 list->reserve(most + 1);
         }
-        worlds_.reserve(static_cast<std::size_t>(worlds));
-        worlds_.clear();
-        kept_.clear();
-        std::size_t size = 64;
-        while (size < 2 * most) size *= 2;
-        slotKey_.assign(size, 0);
-        slotOf_.assign(size, -1);
-        situationMove_.clear();
+        worlds_.reserve(static_cast<std::size_t>(std::max(worlds, focusWorlds)));
+        candidates_.reserve(static_cast<std::size_t>(std::max(worlds, focusWorlds)) * settings.Draws);
+        table_ = 64;
+        while (table_ < 2 * most) table_ *= 2;
 
         sampler_.reset(v);
         unsigned readSeats = 0;
@@ -212,36 +215,30 @@ class StrongSearch {
             for (int q = 1; q <= v.NumPlayers; ++q)
                 if (SideOf(q) != side_ && trust[q] * 100 >= settings.ReadFrom) readSeats |= 1u << q;
         reading_.reset(v, readSeats);
-        int played = 0;
-        if (!reading_.readsAnything()) {
-            for (; played < worlds; ++played) {
-                if (budget.stopped()) return 0;
-                if (played > 0 && budget.pastDeadline()) break;
-                sampler_.drawHands(r);
-                playWorld(r, sampler_.hands(), 1.0);
-            }
-        } else if (!settings.SoftRead) {
-            const long maxTries = static_cast<long>(worlds) * settings.ReadAttempts;
-            for (long tries = 0; played < worlds; ++tries) {
-                if (budget.stopped()) return 0;
-                if (played > 0 && budget.pastDeadline()) break;
-                sampler_.drawHands(r);
-                // Once the reading has rejected too many worlds, the opponents do not play as it assumes.
-                if (tries < maxTries && !reading_.fits(sampler_.hands())) continue;
-                playWorld(r, sampler_.hands(), 1.0);
-                ++played;
-            }
-        } else {
-            played = readSoftly(r, worlds, trust, settings.Draws, budget);
-            if (played == 0) return 0;
+        active_.clear();
+        for (int i = 0; i < static_cast<int>(moves_.size()); ++i) active_.push_back(i);
+        const int played = playRound(settings, trust, r, worlds, budget);
+        if (played == 0 || focusWorlds == 0 || moves_.size() < 3 || budget.pastDeadline()) return played;
+        // The two best so far: where the choice is made, more worlds pay most.
+        int first = 0, second = -1;
+        for (int i = 1; i < static_cast<int>(moves_.size()); ++i) {
+            if (better(i, first))
+                second = first, first = i;
+            else if (second < 0 || better(i, second))
+                second = i;
         }
-        if (!settleAll(budget)) return 0;
-        return played;
+        active_.assign({first, second});
+        return playRound(settings, trust, r, focusWorlds, budget) == 0 ? 0 : played;
     }
 
-    const std::vector<double>& totals() const { return total_; }
-    // The sum of the weights of the worlds played: the totals over it are the moves' mean values.
-    double weight() const { return weight_; }
+    // The mean value of move i over the worlds it was played in.
+    double mean(int i) const { return total_[i] / weightOf_[i]; }
+    // Whether move i is worth more than move j: by their sums when both were played in the same worlds,
+    // which two means rounded alike could not tell apart.
+    bool better(int i, int j) const {
+        return weightOf_[i] == weightOf_[j] ? total_[i] > total_[j] : mean(i) > mean(j);
+    }
+    int samples(int i) const { return samplesOf_[i]; }
 
   private:
     using Hands = AllHands;
@@ -258,20 +255,68 @@ class StrongSearch {
         double weight;
     };
 
-    // Hands drawn by the sampler, each weighed by how likely it makes the opponents' plays. With one draw
-    // a world every world is played with its weight; with more the worlds are drawn among the hands in
-    // proportion to their weights (systematic resampling) and count alike.
-    int readSoftly(SearchRandom& r, int worlds, const OneBased<double, 4>& trust, int draws,
+    // Plays the active moves out in worlds more worlds and settles their situations; returns the worlds
+    // played, 0 when told to stop.
+    int playRound(const StrongSettings& settings, const OneBased<double, 4>& trust, SearchRandom& r,
+                  int worlds, const DecisionBudget& budget) {
+        worlds_.clear();
+        kept_.clear();
+        slotKey_.assign(table_, 0);
+        slotOf_.assign(table_, -1);
+        situationMove_.clear();
+        int played = 0;
+        // Few enough hands to weigh them all: the soft reading's way, however little it reads (the exact
+        // reading keeps its own).
+        const bool everyHand = settings.EveryHand && settings.Draws > 1 &&
+                               !(settings.ReadPlays && !settings.SoftRead) &&
+                               sampler_.handChoices(static_cast<long>(worlds) * settings.Draws) > 0;
+        if (!everyHand && !reading_.readsAnything()) {
+            for (; played < worlds; ++played) {
+                if (budget.stopped()) return 0;
+                if (played > 0 && budget.pastDeadline()) break;
+                sampler_.drawHands(r);
+                playWorld(r, sampler_.hands(), 1.0);
+            }
+        } else if (!everyHand && !settings.SoftRead) {
+            const long maxTries = static_cast<long>(worlds) * settings.ReadAttempts;
+            for (long tries = 0; played < worlds; ++tries) {
+                if (budget.stopped()) return 0;
+                if (played > 0 && budget.pastDeadline()) break;
+                sampler_.drawHands(r);
+                // Once the reading has rejected too many worlds, the opponents do not play as it assumes.
+                if (tries < maxTries && !reading_.fits(sampler_.hands())) continue;
+                playWorld(r, sampler_.hands(), 1.0);
+                ++played;
+            }
+        } else {
+            played = readSoftly(r, worlds, trust, settings.Draws, everyHand, budget);
+            if (played == 0) return 0;
+        }
+        if (!settleAll(budget)) return 0;
+        return played;
+    }
+
+    // Hands drawn by the sampler (or, with everyHand, every hand the other may hold, once each), each
+    // weighed by how likely it makes the opponents' plays. With one draw a world every world is played
+    // with its weight; with more the worlds are drawn among the hands in proportion to their weights
+    // (systematic resampling) and count alike.
+    int readSoftly(SearchRandom& r, int worlds, const OneBased<double, 4>& trust, int draws, bool everyHand,
                    const DecisionBudget& budget) {
         candidates_.clear();
-        candidates_.reserve(static_cast<std::size_t>(worlds) * draws);
         double sum = 0.0;
-        for (long c = 0; c < static_cast<long>(worlds) * draws; ++c) {
-            if (budget.stopped()) return 0;
-            sampler_.drawHands(r);
-            const double w = reading_.likelihood(sampler_.hands(), trust);
-            candidates_.push_back({sampler_.hands(), w});
+        const auto weigh = [&](const Hands& hands) {
+            const double w = reading_.likelihood(hands, trust);
+            candidates_.push_back({hands, w});
             sum += w;
+        };
+        if (everyHand) {
+            sampler_.forEachHand(r, weigh);
+        } else {
+            for (long c = 0; c < static_cast<long>(worlds) * draws; ++c) {
+                if (budget.stopped()) return 0;
+                sampler_.drawHands(r);
+                weigh(sampler_.hands());
+            }
         }
         if (sum <= 0.0) { // no hand explains the plays (trust 1 and no classic opponent): read nothing
             for (Candidate& c : candidates_) c.weight = 1.0;
@@ -304,8 +349,11 @@ class StrongSearch {
         const std::uint64_t deck = r.next();
         sampler_.layWith(deck, world_, hands);
         worlds_.push_back({hands, deck});
-        weight_ += weight;
-        for (int i = 0; i < static_cast<int>(moves_.size()); ++i) playOut(i, weight);
+        for (const int i : active_) {
+            weightOf_[i] += weight;
+            ++samplesOf_[i];
+            playOut(i, weight);
+        }
     }
 
     // Plays the hand on from out to its end and values it; in the two-player deal before the last, the
@@ -462,7 +510,11 @@ class StrongSearch {
     DealReading reading_;
     std::vector<Move> moves_, next_;
     std::vector<double> total_, even_, odd_;
-    double weight_ = 0.0;
+    // The moves played out in this round, and each move's weight of worlds and their count.
+    std::vector<int> active_;
+    std::vector<double> weightOf_;
+    std::vector<int> samplesOf_;
+    std::size_t table_ = 64;
     int side_ = 1;
     bool depth2_ = false, exactTail_ = false;
     GameState world_, out_;
@@ -479,10 +531,12 @@ class StrongSearch {
 
 namespace {
 
-void fillReasoning(ComputerReasoning& why, const std::vector<Move>& moves, const std::vector<double>& total,
-                   double weight, int played, int best) {
-    for (std::size_t i = 0; i < moves.size(); ++i)
-        why.Searched.push_back({moves[i].HandPos, moves[i].OptionIdx, total[i] / weight, played});
+void fillReasoning(ComputerReasoning& why, const std::vector<Move>& moves, const StrongSearch& search,
+                   int best) {
+    for (std::size_t i = 0; i < moves.size(); ++i) {
+        const int at = static_cast<int>(i);
+        why.Searched.push_back({moves[i].HandPos, moves[i].OptionIdx, search.mean(at), search.samples(at)});
+    }
     std::stable_sort(why.Searched.begin(), why.Searched.end(),
                      [](const auto& a, const auto& b) { return a.Value > b.Value; });
     // The move played heads the list even when another found the same value.
@@ -514,6 +568,7 @@ std::optional<StrongSettings> StrongSettings::parse(const std::string& text, std
         {"tail", &StrongSettings::TailShare, 1, 100},
         {"mix", &StrongSettings::MixBelow, 0, 100},
         {"readfrom", &StrongSettings::ReadFrom, 0, 100},
+        {"focus", &StrongSettings::Focus, 0, 90},
     };
     struct Choice {
         const char* key;
@@ -527,6 +582,7 @@ std::optional<StrongSettings> StrongSettings::parse(const std::string& text, std
         {"settle", &StrongSettings::Split, "max", "split"},
         {"own", &StrongSettings::GreedyOwn, "classic", "greedy"},
         {"fit", &StrongSettings::FitTrust, "off", "on"},
+        {"hands", &StrongSettings::EveryHand, "drawn", "all"},
     };
     StrongSettings s;
     std::vector<std::string> given;
@@ -549,10 +605,13 @@ std::optional<StrongSettings> StrongSettings::parse(const std::string& text, std
             if (key == n.key) number = &n;
         for (const Choice& c : Choices)
             if (key == c.key) choice = &c;
-        if (!number && !choice && key != "read")
-            return refuse(item,
-                          "unknown key (the keys are rollouts, worlds, attempts, depth, group, trust, "
-                          "draws, exact, tail, mix, readfrom, value, read, key, settle, own, end, fit)");
+        if (!number && !choice && key != "read") {
+            // The keys from the tables, so that the list never falls behind them.
+            std::string keys = "read";
+            for (const Number& n : Numbers) keys += std::string(", ") + n.key;
+            for (const Choice& c : Choices) keys += std::string(", ") + c.key;
+            return refuse(item, "unknown key (keys: " + keys + ")");
+        }
         if (std::find(given.begin(), given.end(), key) != given.end())
             return refuse(item, key + " is given twice");
         given.push_back(key);
@@ -617,7 +676,6 @@ ComputerChoice StrongStrategy::DecideWithin(const PlayerView& v, ComputerReasoni
         trust[q] = settings_.FitTrust ? opponents_.trust(q) : settings_.Trust / 100.0;
     SearchRandom r{MixHash(seed_, KnownPositionHash(v))};
 
-    int played = 1;
     if (settings_.Exact >= 1 && v.NumPlayers == 2 && v.DealNo >= v.DealsPerHand - 1) {
         search.solve(v, settings_, trust, r);
     } else {
@@ -634,14 +692,20 @@ ComputerChoice StrongStrategy::DecideWithin(const PlayerView& v, ComputerReasoni
         // A playout that ends in the last deal solved exactly costs many: fewer of them.
         if (settings_.Exact >= 2 && v.NumPlayers == 2 && v.DealNo == v.DealsPerHand - 2)
             worlds = std::max(settings_.MinWorlds, worlds * settings_.TailShare / 100);
-        played = search.run(v, settings_, trust, r, worlds, nextBranching > 1, budget);
+        // A share of the worlds goes to a second round on the two best moves only, in as many playouts.
+        int focusWorlds = 0;
+        if (settings_.Focus > 0 && n >= 3) {
+            const int moved = worlds * settings_.Focus / 100;
+            worlds = std::max(settings_.MinWorlds, worlds - moved);
+            focusWorlds = moved * n / 2;
+        }
+        const int played = search.run(v, settings_, trust, r, worlds, focusWorlds, nextBranching > 1, budget);
         if (played == 0) return ChooseComputerMove(v, why);
     }
-    const std::vector<double>& total = search.totals();
     int best = 0;
     for (int i = 1; i < n; ++i)
-        if (total[i] > total[best]) best = i;
-    if (why) fillReasoning(*why, moves, total, search.weight(), played, best);
+        if (search.better(i, best)) best = i;
+    if (why) fillReasoning(*why, moves, search, best);
     return choiceOf(moves[best]);
 }
 

@@ -32,17 +32,19 @@ struct StrongSettings {
     int MinGroup = 6;       // fewer worlds than this behind what it sees: that next move is the classic one
     int MixBelow = 0;       // percent: an opponent trusted less is played out as trusted, not as classic
     int ReadFrom = 50;      // percent: the plays of an opponent trusted less are not read
+    bool EveryHand = true;  // two players: every hand the other may hold weighed, when fewer than the draws
+    int Focus = 0;          // percent of the worlds moved to a second round on the two best moves only
 
     static constexpr int MaxRollouts = 100'000; // about 0.2 s and 200 MB a decision
     static constexpr int MaxWorlds = 10'000;
 
     // Parses
     // "rollouts=N,worlds=N,value=match|margin,read=soft|on|off,trust=N,fit=on|off,draws=N,attempts=N,
-    // exact=0|1|2,tail=N,mix=N,readfrom=N,end=model|best,depth=1|2,group=N,key=plays|table,settle=max|split,
-    // own=classic|greedy" (any of them, each once, in any order; the numbers within rollouts 1..MaxRollouts,
-    // worlds 1..MaxWorlds, attempts 1..1000, group 1..MaxWorlds, trust 0..100, draws 1..64, tail 1..100,
-    // mix and readfrom 0..100). On a bad item sets error
-    // to the item, escaped and cut short, and what is wrong with it.
+    // exact=0|1|2,tail=N,mix=N,readfrom=N,focus=N,end=model|best,depth=1|2,group=N,key=plays|table,
+    // settle=max|split,own=classic|greedy,hands=drawn|all" (any of them, each once, in any order; the numbers
+    // within rollouts 1..MaxRollouts, worlds 1..MaxWorlds, attempts 1..1000, group 1..MaxWorlds, trust
+    // 0..100, draws 1..64, tail 1..100, mix and readfrom 0..100, focus 0..90). On a bad item sets
+    // error to the item, escaped and cut short, and what is wrong with it.
     static std::optional<StrongSettings> parse(const std::string& text, std::string& error);
 };
 

@@ -85,4 +85,15 @@ void WorldSampler::layWith(std::uint64_t deck, GameState& w, const AllHands& han
     w.Random.reseed(deck);
 }
 
+long WorldSampler::handChoices(long limit) const {
+    if (known_.NumPlayers != 2) return 0;
+    const int size = handSize_[3 - player_];
+    long choices = 1;
+    for (int i = 0; i < size; ++i) {
+        choices = choices * (unseenCount_ - i) / (i + 1); // exact: a product of i + 1 running numbers
+        if (choices > limit) return 0;
+    }
+    return choices > limit ? 0 : choices;
+}
+
 } // namespace ventora

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <utility>
 
 namespace ventora {
 
@@ -71,6 +72,29 @@ class WorldSampler {
     // Lays the world of hands kept from an earlier drawHands, the deck's generator seeded with deck: the
     // same hands and seed lay the same world again.
     void layWith(std::uint64_t deck, GameState& w, const AllHands& hands) const;
+
+    // With two players, how many hands the other may hold: the ways to choose its cards among the unseen
+    // (0 with more players, or when they are more than limit).
+    long handChoices(long limit) const;
+    // Calls f(hands) with each of those hands in turn (its cards in an order drawn by r), the seat's own
+    // as it is.
+    template <class F> void forEachHand(SearchRandom& r, F&& f) {
+        const int q = 3 - player_, size = handSize_[q];
+        std::array<int, MaxHandCards> at{};
+        for (int i = 0; i < size; ++i) at[i] = i;
+        for (;;) {
+            hands_ = known_.Hands;
+            for (int i = 0; i < size; ++i) hands_[q][i + 1] = unseen_[at[i]];
+            for (int i = size; i > 1; --i) std::swap(hands_[q][i], hands_[q][1 + r.below(i)]);
+            f(std::as_const(hands_));
+            // The next choice in lexicographic order of the positions among the unseen.
+            int k = size - 1;
+            while (k >= 0 && at[k] == unseenCount_ - size + k) --k;
+            if (k < 0) return;
+            ++at[k];
+            for (int i = k + 1; i < size; ++i) at[i] = at[i - 1] + 1;
+        }
+    }
 
   private:
     GameState blank_, known_;

@@ -108,28 +108,36 @@ Decision decide(const GameState& s, std::uint64_t seed, StrongSettings settings 
 }
 
 TEST(StrongPlayer, ItsChoiceDoesNotDependOnHowTheHiddenCardsLie) {
+    // Its usual search, and the one that weighs every hand the other may hold and spends a second round on
+    // its two best moves: neither may learn the hidden cards.
+    StrongSettings everyHand = smallSearch();
+    everyHand.EveryHand = true;
+    everyHand.Focus = 50;
+    everyHand.Draws = 64; // room for every hand of one or two cards, and of three late in the hand
     int permutedHands = 0;
-    for (const Spot& spot : spots(40)) {
-        GameState s = positionAfter(spot.players, spot.seed, spot.hands, spot.plays);
-        const int p = PlayerToMove(s);
-        const Decision before = decide(s, 5);
-        for (std::uint64_t k = 1; k <= 3; ++k) {
-            const auto hands = s.Hands;
-            permuteHidden(s, p, spot.seed * 10 + k);
-            ASSERT_EQ(CheckConsistency(s), "");
-            permutedHands += hands != s.Hands;
-            const Decision after = decide(s, 5);
-            SCOPED_TRACE(::testing::Message() << spot.players << " players, seed " << spot.seed << ", play "
-                                              << spot.plays << ", permutation " << k);
-            EXPECT_EQ(after.choice.kind, before.choice.kind);
-            EXPECT_EQ(after.choice.HandPos, before.choice.HandPos);
-            EXPECT_EQ(after.choice.OptionIdx, before.choice.OptionIdx);
-            ASSERT_EQ(after.why.Searched.size(), before.why.Searched.size());
-            for (std::size_t i = 0; i < after.why.Searched.size(); ++i)
-                EXPECT_EQ(after.why.Searched[i].Value, before.why.Searched[i].Value) << "move " << i;
+    for (const StrongSettings& settings : {smallSearch(), everyHand})
+        for (const Spot& spot : spots(40)) {
+            GameState s = positionAfter(spot.players, spot.seed, spot.hands, spot.plays);
+            const int p = PlayerToMove(s);
+            const Decision before = decide(s, 5, settings);
+            for (std::uint64_t k = 1; k <= 3; ++k) {
+                const auto hands = s.Hands;
+                permuteHidden(s, p, spot.seed * 10 + k);
+                ASSERT_EQ(CheckConsistency(s), "");
+                permutedHands += hands != s.Hands;
+                const Decision after = decide(s, 5, settings);
+                SCOPED_TRACE(::testing::Message()
+                             << spot.players << " players, seed " << spot.seed << ", play " << spot.plays
+                             << ", permutation " << k << ", every hand " << settings.EveryHand);
+                EXPECT_EQ(after.choice.kind, before.choice.kind);
+                EXPECT_EQ(after.choice.HandPos, before.choice.HandPos);
+                EXPECT_EQ(after.choice.OptionIdx, before.choice.OptionIdx);
+                ASSERT_EQ(after.why.Searched.size(), before.why.Searched.size());
+                for (std::size_t i = 0; i < after.why.Searched.size(); ++i)
+                    EXPECT_EQ(after.why.Searched[i].Value, before.why.Searched[i].Value) << "move " << i;
+            }
         }
-    }
-    EXPECT_GT(permutedHands, 60) << "the permutations must really move the hidden cards";
+    EXPECT_GT(permutedHands, 120) << "the permutations must really move the hidden cards";
 }
 
 TEST(StrongPlayer, TheSeedChangesTheSamplesNotTheRules) {
@@ -198,6 +206,47 @@ TEST(WorldSampler, EveryWorldFitsWhatTheSeatKnows) {
             EXPECT_GT(otherHands.size(), 1u) << "the worlds must vary";
         }
     }
+}
+
+// Two players: the hands the other may hold, each once, made of unseen cards only; none with four.
+TEST(WorldSampler, EveryHandTheOtherMayHoldOnce) {
+    int enumerated = 0;
+    for (const Spot& spot : spots(30)) {
+        const GameState s = positionAfter(spot.players, spot.seed, spot.hands, spot.plays);
+        const int p = PlayerToMove(s);
+        WorldSampler sampler(PlayerView::of(s, p));
+        SCOPED_TRACE(::testing::Message() << spot.players << " players, seed " << spot.seed);
+        if (spot.players == 4) {
+            EXPECT_EQ(sampler.handChoices(1'000'000), 0);
+            continue;
+        }
+        const int q = 3 - p, size = sampler.handSizeOf(q), n = sampler.unseenCount();
+        long expected = 1;
+        for (int i = 0; i < size; ++i) expected = expected * (n - i) / (i + 1);
+        EXPECT_EQ(sampler.handChoices(expected), expected);
+        EXPECT_EQ(sampler.handChoices(expected - 1), 0) << "more hands than the limit";
+        const std::set<Card> unseen(sampler.unseen().begin(), sampler.unseen().begin() + n);
+        std::set<std::vector<int>> seen;
+        SearchRandom r{spot.seed};
+        sampler.forEachHand(r, [&](const AllHands& hands) {
+            EXPECT_EQ(hands[p], s.Hands[p]);
+            std::vector<int> cards;
+            for (int i = 1; i <= MaxHandCards; ++i) {
+                if (i > size) {
+                    EXPECT_EQ(hands[q][i], 0);
+                    continue;
+                }
+                EXPECT_TRUE(unseen.count(hands[q][i])) << "card " << int(hands[q][i]);
+                cards.push_back(hands[q][i]);
+            }
+            std::sort(cards.begin(), cards.end());
+            EXPECT_TRUE(std::adjacent_find(cards.begin(), cards.end()) == cards.end()) << "a card twice";
+            EXPECT_TRUE(seen.insert(cards).second) << "a hand twice";
+        });
+        EXPECT_EQ(static_cast<long>(seen.size()), expected);
+        enumerated += seen.size() > 1;
+    }
+    EXPECT_GT(enumerated, 5);
 }
 
 // Checks every move the strong player makes in whole matches against the rules of the seat.
@@ -757,7 +806,7 @@ TEST(StrongSettings, ParsesWhatItKnowsAndRefusesTheRest) {
     std::string error;
     const auto s = StrongSettings::parse("rollouts=500,value=margin,read=off,worlds=9,attempts=3,depth=1,"
                                          "group=4,key=table,settle=split,own=greedy,trust=75,draws=2,exact=0,"
-                                         "fit=off,tail=30,mix=70,readfrom=40",
+                                         "fit=off,tail=30,mix=70,readfrom=40,focus=60,hands=drawn",
                                          error);
     ASSERT_TRUE(s) << error;
     EXPECT_EQ(s->Depth, 1);
@@ -777,6 +826,8 @@ TEST(StrongSettings, ParsesWhatItKnowsAndRefusesTheRest) {
     EXPECT_EQ(s->TailShare, 30);
     EXPECT_EQ(s->MixBelow, 70);
     EXPECT_EQ(s->ReadFrom, 40);
+    EXPECT_EQ(s->Focus, 60);
+    EXPECT_FALSE(s->EveryHand);
     const auto exactReading = StrongSettings::parse("read=on", error);
     ASSERT_TRUE(exactReading) << error;
     EXPECT_TRUE(exactReading->ReadPlays);
@@ -822,6 +873,8 @@ TEST(StrongSettings, RefusesWithTheItemAndTheReason) {
         {"tail=101", "tail takes a whole number 1..100"},
         {"mix=101", "mix takes a whole number 0..100"},
         {"readfrom=-5", "readfrom takes a whole number 0..100"},
+        {"focus=91", "focus takes a whole number 0..90"},
+        {"hands=some", "hands takes drawn or all"},
         {"speed=9", "'speed=9': unknown key"},
         {"rollouts", "'rollouts': not key=value"},
         {"rollouts=100,", "'': an empty item"},
@@ -836,7 +889,7 @@ TEST(StrongSettings, RefusesWithTheItemAndTheReason) {
         std::string error;
         EXPECT_FALSE(StrongSettings::parse(c.text, error));
         EXPECT_NE(error.find(c.message), std::string::npos) << error;
-        EXPECT_LT(error.size(), 200u) << error;
+        EXPECT_LT(error.size(), 240u) << error; // the item cut short; the longest, the list of keys
     }
 }
 
