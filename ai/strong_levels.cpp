@@ -2,10 +2,10 @@
 
 namespace ventora {
 
-StrongSettings StrongDefaults(int numPlayers) {
-    StrongSettings s;
-    (void)numPlayers;
-    return s;
+StrongSettings StrongDefaults([[maybe_unused]] int numPlayers) {
+    // The same at both sizes for now: of the four-player settings tried (the trust prior, settling a
+    // situation on split worlds, greedy own playouts, more worlds) none beat these by more than chance.
+    return StrongSettings{};
 }
 
 std::unique_ptr<SizedStrongStrategy> MakeSizedStrongPlayer(std::uint64_t seed, const std::string& text,

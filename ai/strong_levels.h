@@ -29,9 +29,9 @@ class SizedStrongStrategy final : public Strategy {
         two_.NewMatch();
         four_.NewMatch();
     }
-    StrongStrategy& of(int numPlayers) { return numPlayers == 4 ? four_ : two_; }
 
   private:
+    StrongStrategy& of(int numPlayers) { return numPlayers == 4 ? four_ : two_; }
     StrongStrategy two_, four_;
 };
 
