@@ -33,6 +33,14 @@ constexpr auto CardBonuses = [] {
     return bonuses;
 }();
 
+// The bonus of an option for the cards it moves to the pile, the hand card's with those it takes, by
+// the count it takes: the same products, worked out once.
+constexpr auto TakenCardsBonus = [] {
+    std::array<double, MaxTakenCards + 1> bonus{};
+    for (int count = 0; count <= MaxTakenCards; ++count) bonus[count] = 0.0476 * (count + 1);
+    return bonus;
+}();
+
 void addCardBonus(double& score, Card card) {
     const CardBonus& b = CardBonuses[card];
     for (int k = 0; k < b.count; ++k) score += b.amount[k];
@@ -50,7 +58,11 @@ int rankOptions(const PlayerView& v, int count, OneBased<TMoveCandidate, 5>& mc)
         int i = 1;
         while (i <= filled && !(s >= mc[i].Score)) ++i;
         filled = filled < 5 ? filled + 1 : 5;
-        for (int j = filled; j > i; --j) mc[j] = mc[j - 1];
+        // Moved down one at a time: a few entries, which a call to memmove would cost more than.
+        for (int j = filled; j > i; --j) {
+            mc[j].OptionIdx = mc[j - 1].OptionIdx;
+            mc[j].Score = mc[j - 1].Score;
+        }
         mc[i] = {o, s};
     }
     return filled;
@@ -94,12 +106,16 @@ ComputerChoice fallback(const PlayerView& v, const OneBased<TMoveCandidate, 5>& 
 
     HandFlags keep{};
     bool allKept = true;
-    if (v.CardsInHand > 1)
+    if (v.CardsInHand > 1) {
+        // The hand positions that have a capture, from one pass over the options.
+        unsigned capturing = 0;
+        for (int k = 1; k <= v.CaptureOptionCount(); ++k) capturing |= 1u << v.CaptureOptions[k].HandIdx;
         for (int h = 1; h <= v.CardsInHand; ++h) {
             // A card that can capture must, and the seven of coins is kept back.
-            keep[h] = v.Hand[h] == SevenOfCoins || CapturesOf(v.CaptureOptions, h) > 0;
+            keep[h] = v.Hand[h] == SevenOfCoins || (capturing >> h & 1u) != 0;
             allKept = allKept && keep[h];
         }
+    }
     if (!allKept) return discard(v, keep, why);
 
     if (why) why->FallbackPlayed = true;
@@ -114,13 +130,18 @@ double OptionScore(const PlayerView& v, int k) {
     const TCaptureOption& o = v.CaptureOptions[k];
     double score = 0.0;
     if (TakesWholeTable(v.HouseRules, o, v.Hand[o.HandIdx], v.TableCount)) score += 1.5;
-    score += 0.0476 * (o.Count + 1);
+    score += TakenCardsBonus[o.Count];
     for (int i = 1; i <= o.Count; ++i) addCardBonus(score, v.TableCards[o.TableIdx[i]]);
     addCardBonus(score, v.Hand[o.HandIdx]);
     return score;
 }
 
-ComputerChoice ChooseComputerMove(const PlayerView& v, ComputerReasoning* why) {
+namespace {
+
+// The choice, once with its reasons and once without: the plain one, which every playout asks for, is
+// laid out without the reasons' stack and stores.
+template <bool Why> ComputerChoice chooseMove(const PlayerView& v, ComputerReasoning* why) {
+    if constexpr (!Why) why = nullptr;
     if (why) *why = ComputerReasoning{};
     const int count = v.CaptureOptionCount();
     if (count == 0) return discard(v, HandFlags{}, why);
@@ -163,6 +184,20 @@ ComputerChoice ChooseComputerMove(const PlayerView& v, ComputerReasoning* why) {
         mc[j].Score -= risk;
     }
     return fallback(v, mc, n, why);
+}
+
+} // namespace
+
+ComputerChoice ChooseComputerMove(const PlayerView& v, ComputerReasoning* why) {
+    if (why) return chooseMove<true>(v, why);
+    // A last card that can capture nothing, or one thing, is played without the weighing's frame.
+    if (v.CardsInHand == 1 && v.CaptureOptionCount() <= 1) {
+        if (v.CaptureOptionCount() == 1) return CaptureChoice(v, 1);
+        ComputerChoice c;
+        c.HandPos = 1;
+        return c;
+    }
+    return chooseMove<false>(v, nullptr);
 }
 
 } // namespace ventora

@@ -74,6 +74,10 @@ struct GameState {
     int CardsPerDeal = 3; // the cards each player receives in a deal
     int PointsToWin = 11;
     Rules HouseRules; // chosen between matches, like the number of players
+    // Whether a deal, once the next is dealt, is kept in LastDeal: only a player that reads the others'
+    // play (the strong player, the review, the chance of winning) wants it, and keeping it is a sixth of
+    // a dealt hand's cost. Off, a deal leaves LastDeal empty.
+    bool KeepLastDeal = true;
 
     // Match.
     OneBased<int, 2> MatchPoints{};

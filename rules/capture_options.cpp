@@ -1,6 +1,7 @@
 #include "rules/capture_options.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace ventora {
 
@@ -169,7 +170,13 @@ template <bool Plain> void listCaptures(GameState& s, int p) {
         sums.add(v);
         if constexpr (!Plain) sums.addAny(v);
     }
-    if (s.TableCount > n) clearValues(t, n + 1, std::min(s.TableCount, MaxTableSlots));
+    if (s.TableCount > n) {
+        // A play takes four cards at most but for the house rules: one store of four zeros clears them.
+        if (s.TableCount - n <= 4 && n + 4 <= MaxTableSlots)
+            std::memset(t + n + 1, 0, 4 * sizeof *t);
+        else
+            clearValues(t, n + 1, std::min(s.TableCount, MaxTableSlots));
+    }
     s.TableCount = n;
     s.TableValueSum = sum;
     s.TableSingles = sums.singles();

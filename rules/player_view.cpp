@@ -22,6 +22,8 @@ void LayKnownPosition(GameState& w, const PlayerView& v) {
     w.DealPlays = v.DealPlays;
     w.DealPlayCount = v.DealPlayCount;
     w.LastDeal = v.LastDeal;
+    // What is played on from here reads no deal before: a deal dealt from here leaves none.
+    w.KeepLastDeal = false;
     w.SeenByValue = v.SeenByValue;
     w.SeenCount = v.SeenCount;
     w.TableCount = v.TableCount;

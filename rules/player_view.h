@@ -74,7 +74,8 @@ class SeatViews {
 // Lays into w the position the seat of v knows, as a state that can be played on: the settings and house
 // rules, the scores, the piles, the table, the seat's own hand, the turn and the running deal's record, and
 // Drawn for every card the seat can see. The other hands are left empty and their cards in the deck, for
-// the caller to deal as it sees fit; the seat's options are not listed.
+// the caller to deal as it sees fit; the seat's options are not listed. It knows the deal before, but a
+// deal dealt from it keeps none: a search plays on from it, and nothing there reads one.
 void LayKnownPosition(GameState& w, const PlayerView& v);
 
 } // namespace ventora

@@ -136,13 +136,21 @@ void DealHands(GameState& s) {
     // The table as the deal finds it, without gaps between plays: the slots up to the first empty one.
     // Slots past it are cleared only as far as the last deal's snapshot reached.
     const int before = std::min(s.DealTableCount, MaxTableSlots);
-    s.LastDeal.keep(s.DealTable, before, s.DealPlays, s.DealPlayCount);
+    // Kept only for a reader; otherwise none is left, not even one laid with the position.
+    if (s.KeepLastDeal)
+        s.LastDeal.keep(s.DealTable, before, s.DealPlays, s.DealPlayCount);
+    else
+        s.LastDeal.TableCount = s.LastDeal.PlayCount = 0;
     int n = 0;
     while (n < MaxTableSlots && s.TableCards[n + 1] != 0) {
         ++n;
         s.DealTable[n] = s.TableCards[n];
     }
-    for (int slot = n + 1; slot <= before; ++slot) s.DealTable[slot] = 0;
+    // A few slots at most, but for the house rules: eight zeros at once where they fit, not a memset call.
+    if (before > n && before - n <= 8 && n + 8 <= MaxTableSlots)
+        std::memset(&s.DealTable[static_cast<std::size_t>(n + 1)], 0, 8);
+    else
+        for (int slot = n + 1; slot <= before; ++slot) s.DealTable[slot] = 0;
     s.DealTableCount = n;
     s.DealPlayCount = 0;
     s.TurnPos = 1;

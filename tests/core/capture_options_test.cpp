@@ -124,5 +124,21 @@ TEST_F(CaptureOptions, ClearsTheFlagsOfTheTurn) {
     EXPECT_EQ(s.TableValues[1], 0) << "values of a former table are cleared";
 }
 
+// A table that shrinks by a few cards, or by many (a long table taken at once, as the house rules allow),
+// keeps no value of its former cards, and none is written past the slots it ever held.
+TEST_F(CaptureOptions, ClearsTheValuesOfAFormerTableOfAnySize) {
+    for (const int shrunk : {1, 3, 4, 5, 12}) {
+        std::vector<int> table;
+        for (int i = 1; i <= 14; ++i) table.push_back(i);
+        lay(table, {5});
+        ASSERT_EQ(s.TableValues[14], 4);
+        table.resize(14 - static_cast<std::size_t>(shrunk));
+        lay(table, {5});
+        for (int t = 1; t <= MaxTableSlots; ++t)
+            EXPECT_EQ(s.TableValues[t], t <= 14 - shrunk ? (t - 1) % 10 + 1 : 0)
+                << "slot " << t << " after " << shrunk << " cards left";
+    }
+}
+
 } // namespace
 } // namespace ventora

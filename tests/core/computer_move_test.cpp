@@ -349,6 +349,21 @@ TEST(ComputerMove, ALastCardWithOneCaptureMakesIt) {
     }
 }
 
+// A last card that can take nothing is laid down, with or without reasons, on a table or an empty one.
+TEST(ComputerMove, ALastCardThatTakesNothingIsLaidDown) {
+    for (const std::vector<int>& table : {std::vector<int>{13, 24}, std::vector<int>{}}) {
+        const AiPosition p(table, {32});
+        ASSERT_EQ(p.s.CaptureOptionCount(), 0);
+        ComputerReasoning why;
+        const ComputerChoice c = decide(p, why);
+        EXPECT_EQ(c.kind, Kind::Discard);
+        EXPECT_EQ(c.OptionIdx, 0);
+        EXPECT_EQ(c.HandPos, 1);
+        EXPECT_EQ(c.HandKeep, HandFlags{});
+        EXPECT_EQ(why.Rule, DiscardRule::OnlyCard);
+    }
+}
+
 TEST(ComputerMove, FallbackScoresAreScoreMinusRisk) {
     const AiPosition p({11, 12, 22, 23}, {15}, allCardsBut({15}, {11, 12, 22, 23}));
     ComputerReasoning why;

@@ -157,6 +157,10 @@ TEST_P(Playout, EachDealKeepsTheDealBeforeAndAMatchBeginsWithNone) {
         for (int t = 1; t <= MaxTableSlots; ++t)
             EXPECT_EQ(s.LastDeal.Table[t], t <= before.DealTableCount ? before.DealTable[t] : 0)
                 << "deal " << deals << ", slot " << t;
+        // The new deal's table as dealt, and nothing of the one before past it.
+        for (int t = 1; t <= MaxTableSlots; ++t)
+            EXPECT_EQ(s.DealTable[t], t <= s.DealTableCount ? s.TableCards[t] : 0)
+                << "deal " << deals << ", slot " << t;
     };
     for (int hand = 0; hand < 2; ++hand) {
         BeginHand(s);
@@ -174,6 +178,66 @@ TEST_P(Playout, EachDealKeepsTheDealBeforeAndAMatchBeginsWithNone) {
         EndHand(s);
     }
     EXPECT_EQ(deals, 2 * s.DealsPerHand - 1);
+}
+
+// A match that keeps no deal before plays exactly as one that does, and its LastDeal stays empty.
+TEST_P(Playout, AMatchThatKeepsNoDealBeforePlaysTheSame) {
+    GameState keeping = newMatch(GetParam(), 31);
+    GameState plain = keeping;
+    plain.KeepLastDeal = false;
+    BeginMatch(keeping);
+    BeginMatch(plain);
+    bool keptSome = false;
+    for (int hand = 0; hand < 3; ++hand) {
+        BeginHand(keeping);
+        BeginHand(plain);
+        DealHands(keeping);
+        DealHands(plain);
+        for (bool more = true; more;) {
+            const int p = PlayerToMove(keeping);
+            FindCaptureOptions(keeping, p);
+            FindCaptureOptions(plain, p);
+            const Move m = classic.Choose(keeping, p);
+            ASSERT_EQ(classic.Choose(plain, p), m);
+            more = PlayMove(keeping, p, m);
+            ASSERT_EQ(PlayMove(plain, p, m), more);
+            keptSome = keptSome || keeping.LastDeal.PlayCount > 0;
+            EXPECT_EQ(plain.LastDeal.PlayCount, 0);
+            EXPECT_EQ(plain.LastDeal.TableCount, 0);
+            ASSERT_EQ(plain.Hands, keeping.Hands);
+            ASSERT_EQ(plain.TableCards, keeping.TableCards);
+        }
+        EXPECT_EQ(EndHand(plain).Points, EndHand(keeping).Points);
+    }
+    EXPECT_TRUE(keptSome);
+    EXPECT_EQ(plain.Captured, keeping.Captured);
+    EXPECT_EQ(plain.MatchPoints, keeping.MatchPoints);
+    EXPECT_EQ(CheckConsistency(plain), "");
+}
+
+// A position laid from a seat's view knows the deal before, as the seat does; a deal dealt from it, which
+// only a search plays, leaves none.
+TEST_P(Playout, AKnownPositionKnowsTheDealBeforeAndDealsOnWithoutOne) {
+    GameState s = newMatch(GetParam(), 37);
+    BeginMatch(s);
+    BeginHand(s);
+    DealHands(s);
+    while (s.DealNo == 0) {
+        const int p = PlayerToMove(s);
+        FindCaptureOptions(s, p);
+        ASSERT_TRUE(PlayMove(s, p, classic.Choose(s, p)));
+    }
+    ASSERT_GT(s.LastDeal.PlayCount, 0);
+    const int p = PlayerToMove(s);
+    FindCaptureOptions(s, p);
+    GameState w(std::make_unique<SeededRandom>(5));
+    LayKnownPosition(w, PlayerView::of(s, p));
+    EXPECT_EQ(w.LastDeal.PlayCount, s.LastDeal.PlayCount);
+    EXPECT_EQ(w.LastDeal.TableCount, s.LastDeal.TableCount);
+    EXPECT_EQ(w.LastDeal.CardNo, s.LastDeal.CardNo);
+    DealHands(w);
+    EXPECT_EQ(w.LastDeal.PlayCount, 0);
+    EXPECT_EQ(w.LastDeal.TableCount, 0);
 }
 
 // A playout applies and closes a play in one step: it must leave the state, and tell the play, exactly as

@@ -218,6 +218,40 @@ TEST(Simulator, TheCarelessLevelsPlayTheSameLogEitherWay) {
     }
 }
 
+// The deal before is kept only where something reads it: a searching player in any seat, or the review.
+TEST(Simulator, KeepsTheDealBeforeOnlyForItsReaders) {
+    struct Case {
+        const char* what;
+        int players;
+        std::string computer, partner, human;
+        bool review, keeps;
+    };
+    const Case cases[] = {
+        {"classic players", 2, "classic", "", "", false, false},
+        {"careless levels", 4, "beginner", "easy", "", false, false},
+        {"a strong opponent", 2, "strong", "", "", false, true},
+        {"an expert partner", 4, "classic", "expert", "", false, true},
+        {"a strong human seat", 2, "classic", "", "strong", false, true},
+        {"the review", 2, "classic", "", "", true, true},
+    };
+    for (const Case& c : cases) {
+        SimOptions options;
+        options.players = c.players;
+        options.computer = c.computer;
+        if (!c.partner.empty()) options.partner = c.partner;
+        if (!c.human.empty()) {
+            options.human = HumanPolicy::Player;
+            options.humanPlayer = c.human;
+        }
+        options.review = c.review;
+        for (const bool direct : {false, true}) {
+            options.direct = direct;
+            const Simulator simulator(options, std::make_unique<SeededRandom>(3), nullptr);
+            EXPECT_EQ(simulator.keepsDealBefore(), c.keeps) << c.what << (direct ? ", direct" : "");
+        }
+    }
+}
+
 TEST(Simulator, TheStrongPlayerIsTimedWhereverItPlays) {
     SimOptions options;
     options.players = 4;

@@ -87,6 +87,8 @@ Simulator::Simulator(const SimOptions& options, std::unique_ptr<RandomSource> de
         }
     }
     if (options.human == HumanPolicy::Player) playerNamed(options.humanPlayer);
+    // The deal before is read only by the players that search (each of them timed) and by the review.
+    game_.S.KeepLastDeal = options.review || !timed_.empty();
 }
 
 Strategy& Simulator::playerNamed(const std::string& name) {

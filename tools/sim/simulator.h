@@ -81,6 +81,8 @@ class Simulator final : public Person, public PlayListener {
     bool playHand(std::string& fault);
     void startNext();
     const SimSummary& summary() const { return summary_; }
+    // Whether each deal is kept once the next is dealt, for a seat or the review that reads it.
+    bool keepsDealBefore() const { return game_.S.KeepLastDeal; }
 
     void showScoreDialog() override {}
     void showScoreHistory() override {}
