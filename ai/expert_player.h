@@ -4,13 +4,15 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 
 namespace ventora {
 
-// The top level: the strong player with four times its budget of playouts and, with two players, its own
-// side's playouts weighing the next player's answer (which measured better with two players and worse
-// with four).
+// The top level: the strong player of the table's size with four times its budget of playouts and, with
+// two players, its own side's playouts weighing the next player's answer (which measured better with
+// two players and worse with four).
 StrongSettings ExpertSettings(int numPlayers);
-std::unique_ptr<Strategy> MakeExpertPlayer(std::uint64_t seed = 1);
+// text (StrongSettings::parse) over ExpertSettings of each size of table.
+std::unique_ptr<Strategy> MakeExpertPlayer(std::uint64_t seed = 1, const std::string& text = {});
 
 } // namespace ventora

@@ -3,6 +3,7 @@
 #include "ai/beginner_player.h"
 #include "ai/easy_player.h"
 #include "ai/expert_player.h"
+#include "ai/strong_levels.h"
 #include "ai/strong_player.h"
 
 #include <array>
@@ -26,9 +27,7 @@ std::unique_ptr<Strategy> makeClassic(const PlayerSettings&) {
 }
 
 std::unique_ptr<Strategy> makeStrong(const PlayerSettings& p) {
-    std::string error;
-    return std::make_unique<StrongStrategy>(p.Seed,
-                                            StrongSettings::parse(p.Text, error).value_or(StrongSettings{}));
+    return MakeSizedStrongPlayer(p.Seed, p.Text, StrongDefaults);
 }
 
 std::unique_ptr<Strategy> makeBeginner(const PlayerSettings& p) {
@@ -40,7 +39,7 @@ std::unique_ptr<Strategy> makeEasy(const PlayerSettings& p) {
 }
 
 std::unique_ptr<Strategy> makeExpert(const PlayerSettings& p) {
-    return MakeExpertPlayer(p.Seed);
+    return MakeExpertPlayer(p.Seed, p.Text);
 }
 
 // The ladder, weakest first.
@@ -49,7 +48,7 @@ const std::array<PlayerEntry, 5> Table{{
     {"easy", {"", "F&acile", "&Easy"}, false, makeEasy, noSettings},
     {"classic", {"", "&Classico", "&Classic"}, false, makeClassic, noSettings},
     {"strong", {"", "&Forte", "&Strong"}, true, makeStrong, strongSettings},
-    {"expert", {"", "&Esperto", "E&xpert"}, true, makeExpert, noSettings},
+    {"expert", {"", "&Esperto", "E&xpert"}, true, makeExpert, strongSettings},
 }};
 
 } // namespace

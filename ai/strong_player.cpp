@@ -548,7 +548,8 @@ void fillReasoning(ComputerReasoning& why, const std::vector<Move>& moves, const
 
 } // namespace
 
-std::optional<StrongSettings> StrongSettings::parse(const std::string& text, std::string& error) {
+std::optional<StrongSettings> StrongSettings::parse(const std::string& text, std::string& error,
+                                                    const StrongSettings& from) {
     // The numbers' ranges keep a decision's playouts and its stored worlds within an int and within
     // memory (a few hundred megabytes at the top of each).
     struct Number {
@@ -584,7 +585,7 @@ std::optional<StrongSettings> StrongSettings::parse(const std::string& text, std
         {"fit", &StrongSettings::FitTrust, "off", "on"},
         {"hands", &StrongSettings::EveryHand, "drawn", "all"},
     };
-    StrongSettings s;
+    StrongSettings s = from;
     std::vector<std::string> given;
     const auto refuse = [&](const std::string& item, const std::string& why) {
         error = "bad strong player setting " + QuotedText(item, 32) + ": " + why;
@@ -634,6 +635,10 @@ std::optional<StrongSettings> StrongSettings::parse(const std::string& text, std
         if (end == text.size()) break;
     }
     return s;
+}
+
+std::optional<StrongSettings> StrongSettings::parse(const std::string& text, std::string& error) {
+    return parse(text, error, StrongSettings{});
 }
 
 StrongStrategy::StrongStrategy(std::uint64_t seed, StrongSettings settings)

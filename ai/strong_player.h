@@ -43,8 +43,10 @@ struct StrongSettings {
     // exact=0|1|2,tail=N,mix=N,readfrom=N,focus=N,end=model|best,depth=1|2,group=N,key=plays|table,
     // settle=max|split,own=classic|greedy,hands=drawn|all" (any of them, each once, in any order; the numbers
     // within rollouts 1..MaxRollouts, worlds 1..MaxWorlds, attempts 1..1000, group 1..MaxWorlds, trust
-    // 0..100, draws 1..64, tail 1..100, mix and readfrom 0..100, focus 0..90). On a bad item sets
-    // error to the item, escaped and cut short, and what is wrong with it.
+    // 0..100, draws 1..64, tail 1..100, mix and readfrom 0..100, focus 0..90), each over its value in from.
+    // On a bad item sets error to the item, escaped and cut short, and what is wrong with it.
+    static std::optional<StrongSettings> parse(const std::string& text, std::string& error,
+                                               const StrongSettings& from);
     static std::optional<StrongSettings> parse(const std::string& text, std::string& error);
 };
 

@@ -3,6 +3,7 @@
 #include "ai/computer_player.h"
 #include "ai/expert_player.h"
 #include "ai/strategy.h"
+#include "ai/strong_levels.h"
 #include "ai/strong_player.h"
 #include "rules/capture_options.h"
 #include "tools/sim/simulator.h"
@@ -129,7 +130,7 @@ void BM_StrongDecision(benchmark::State& state) {
     }
     const int p = PlayerToMove(s);
     FindCaptureOptions(s, p);
-    StrongStrategy strong;
+    StrongStrategy strong(1, StrongDefaults(static_cast<int>(state.range(0))));
     ComputerReasoning why;
     for (auto _ : state) benchmark::DoNotOptimize(strong.Decide(PlayerView::of(s, p), &why));
     state.counters["moves"] = static_cast<double>(why.Searched.size());
@@ -143,7 +144,7 @@ BENCHMARK(BM_StrongDecision)->Arg(2)->Arg(4)->Unit(benchmark::kMillisecond);
 void BM_StrongDecisionAllocations(benchmark::State& state) {
     const int players = static_cast<int>(state.range(0));
     // The strong player, or with a second argument of 1 the expert.
-    StrongStrategy strong(1, state.range(1) == 1 ? ExpertSettings(players) : StrongSettings{});
+    StrongStrategy strong(1, state.range(1) == 1 ? ExpertSettings(players) : StrongDefaults(players));
     ClassicPolicy classic;
     long counted = 0, decisions = 0;
     for (auto _ : state) {

@@ -1,6 +1,7 @@
 #include "net/server.h"
 
 #include "ai/strategy.h"
+#include "ai/strong_levels.h"
 #include "net/seat_view.h"
 #include "net/table_code.h"
 
@@ -140,7 +141,7 @@ TableServer::Slot& TableServer::addTable(const QString& code, const TableSetting
     slot->turnTimer.setSingleShot(true);
     slot->readyTimer.setSingleShot(true);
     if (settings.computer == ComputerKind::Strong)
-        slot->strong = std::make_shared<StrongStrategy>(SeedOf(code), limits_.strong);
+        slot->strong = MakeSizedStrongPlayer(SeedOf(code), limits_.strong, StrongDefaults);
     Slot& s = *slot;
     connect(&s.turnTimer, &QTimer::timeout, this, [this, code] {
         Slot* t = slotOf(code);

@@ -38,8 +38,8 @@ struct ServerLimits {
     int turnTimeoutSeconds = 30;      // the default for tables whose host sets none
     int tableIdleSeconds = 1800;      // a table with nobody connected for this is closed
     long long retentionSeconds = 7 * 24 * 3600; // finished tables kept in the journal
-    int workers = 0;       // computer-player threads; 0 for one per core but the sockets' own
-    StrongSettings strong; // how the strong computer player searches
+    int workers = 0;    // computer-player threads; 0 for one per core but the sockets' own
+    std::string strong; // how the strong computer player searches: settings over its own for the table's size
 };
 
 // The table server: many tables, one event loop for the sockets, computer decisions on a pool of

@@ -1,5 +1,6 @@
 #include "ui/main_window.h"
 
+#include "ai/strong_levels.h"
 #include "ai/world_sampler.h"
 #include "game/table_layout.h"
 #include "play/hint.h"
@@ -765,7 +766,7 @@ void MainWindow::showHandReview() {
     const std::pair<std::uint64_t, int> of{game_.Review.hand(), game_.Review.count()};
     if (reviewedOf_ != of) {
         QApplication::setOverrideCursor(Qt::WaitCursor);
-        reviewed_ = game_.Review.review();
+        reviewed_ = game_.Review.review(StrongDefaults(game_.S.NumPlayers));
         reviewedOf_ = of;
         QApplication::restoreOverrideCursor();
     }

@@ -1,8 +1,11 @@
 #pragma once
 
 #include "ai/computer_player.h"
+#include "ai/strategy.h"
 #include "position.h"
 #include "rules/capture_options.h"
+#include "rules/playout.h"
+#include "rules/plays.h"
 
 #include <gtest/gtest.h>
 
@@ -39,6 +42,24 @@ inline std::vector<int> allCardsBut(std::initializer_list<int> held, const std::
         if (!out) cards.push_back(c);
     }
     return cards;
+}
+
+// A seeded match's first hand played by the classic player up to the given play; the options of the
+// player to move are listed.
+inline GameState ClassicPlaysInto(int players, std::uint64_t seed, int plays) {
+    ClassicPolicy classic;
+    GameState s(std::make_unique<SeededRandom>(seed));
+    SetNumPlayers(s, players);
+    BeginMatch(s);
+    BeginHand(s);
+    DealHands(s);
+    for (int i = 0; i < plays; ++i) {
+        const int p = PlayerToMove(s);
+        FindCaptureOptions(s, p);
+        PlayMove(s, p, classic.Choose(s, p));
+    }
+    FindCaptureOptions(s, PlayerToMove(s));
+    return s;
 }
 
 // The score the rules mean: one running double, each amount added in the order given.

@@ -474,7 +474,7 @@ TEST(Server, TellsTheTimeLeftAndALatePlayIsTheComputers) {
     ServerLimits limits;
     // A search long enough that the late play surely arrives while the computer is still deciding; the
     // server's shutdown stops it.
-    limits.strong.Rollouts = 100000;
+    limits.strong = "rollouts=100000";
     Running r(limits);
     Client host(r.url);
     host.send(QJsonObject{

@@ -161,18 +161,21 @@ TEST(SimOptions, ParsesEveryOption) {
 
 TEST(SimOptions, ChoosesThePlayerOfEachSeat) {
     std::string error;
-    const auto o = parseSimOptions({"play", "--players", "4", "--human", "strong", "--computer", "classic",
-                                    "--partner", "strong", "--strong", "rollouts=100,read=off"},
-                                   error);
+    const auto o =
+        parseSimOptions({"play", "--players", "4", "--human", "strong", "--computer", "classic", "--partner",
+                         "strong", "--strong", "rollouts=100,read=off", "--expert", "worlds=64"},
+                        error);
     ASSERT_TRUE(o) << error;
     EXPECT_EQ(o->human, HumanPolicy::Player);
     EXPECT_EQ(o->humanPlayer, "strong");
     EXPECT_EQ(o->computer, "classic");
     EXPECT_EQ(o->partner, "strong");
     EXPECT_EQ(o->strongSettings, "rollouts=100,read=off");
+    EXPECT_EQ(o->expertSettings, "worlds=64");
     for (const std::vector<std::string>& bad : {std::vector<std::string>{"play", "--computer", "clever"},
                                                 {"play", "--partner", "ai"},
-                                                {"play", "--strong", "rollouts=none"}})
+                                                {"play", "--strong", "rollouts=none"},
+                                                {"play", "--expert", "own=mine"}})
         EXPECT_FALSE(parseSimOptions(bad, error)) << bad[1] << " " << bad[2];
 }
 

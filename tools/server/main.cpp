@@ -163,9 +163,10 @@ int main(int argc, char** argv) {
     limits.retentionSeconds = v * 86400;
     if (p.isSet("strong")) {
         std::string error;
-        const auto strong = ventora::StrongSettings::parse(p.value("strong").toStdString(), error);
-        if (!strong) return fail("--strong: " + QString::fromStdString(error));
-        limits.strong = *strong;
+        const std::string strong = p.value("strong").toStdString();
+        if (!ventora::StrongSettings::parse(strong, error))
+            return fail("--strong: " + QString::fromStdString(error));
+        limits.strong = strong;
     }
     if (p.value("journal-sync") != "full" && p.value("journal-sync") != "normal")
         return fail("--journal-sync is full or normal");

@@ -16,7 +16,7 @@ const char* const SimUsage =
     "usage: ventora-sim play [--players 2|4] [--target 11|16|21] [--matches N] [--seed S] [--deck FILE]\n"
     "                        [--human ai|first|random|LEVEL] [--computer LEVEL] [--partner LEVEL]\n"
     "                        [--rules any-sum,ace-takes-all,king-of-coins,napola,scopone|scientifico]\n"
-    "                        [--strong SETTINGS] [--log FILE|-] [--check] [--direct]\n"
+    "                        [--strong SETTINGS] [--expert SETTINGS] [--log FILE|-] [--check] [--direct]\n"
     "                        [--reasoning [--language it|en]] [--review]\n"
     "       LEVEL: beginner|easy|classic|strong|expert\n"
     "       ventora-sim --help\n";
@@ -102,6 +102,11 @@ const Valued ValuedOptions[] = {
     {"--strong",
      [](SimOptions& o, const std::string& v, std::string& why) {
          o.strongSettings = v;
+         return StrongSettings::parse(v, why).has_value();
+     }},
+    {"--expert",
+     [](SimOptions& o, const std::string& v, std::string& why) {
+         o.expertSettings = v;
          return StrongSettings::parse(v, why).has_value();
      }},
     // Read once every option is known, for the rules that depend on the number of players.

@@ -24,13 +24,14 @@ struct SimOptions {
     std::string humanPlayer;            // with HumanPolicy::Player: a name from Players()
     std::optional<std::string> logFile; // "-" for standard output
     bool check = false;
-    bool direct = false;                // through the rules and the playout alone, no handlers and no screen
-    bool help = false;                  // --help: print the usage and do nothing else
-    bool review = false;                // each play of the human's seat reviewed by the strong player in the log
-    std::string computer = "classic";   // the player of the computer seats: a name from Players()
-    std::optional<std::string> partner; // seat 2 with four players; as computer when not given
-    std::string strongSettings;         // the strong player's settings, as StrongSettings::parse reads them
-    Rules rules;                        // --rules: the house rules of every match
+    bool direct = false; // through the rules and the playout alone, no handlers and no screen
+    bool help = false;   // --help: print the usage and do nothing else
+    bool review = false; // each play of the human's seat reviewed by the strong player in the log
+    std::string computer = "classic";     // the player of the computer seats: a name from Players()
+    std::optional<std::string> partner;   // seat 2 with four players; as computer when not given
+    std::string strongSettings;           // the strong player's settings, as StrongSettings::parse reads them
+    std::string expertSettings;           // the same over the expert's own
+    Rules rules;                          // --rules: the house rules of every match
     std::optional<std::string> rulesText; // as given
     bool reasoning = false;      // every computer play in the log with what the reasoning panel tells
     std::optional<int> language; // of that text: Italian (1) when not given

@@ -2,6 +2,7 @@
 #include "rules/consistency.h"
 
 #include "ai/computer_player.h"
+#include "ai/strong_levels.h"
 #include "explain/reasoning_text.h"
 #include "play/human_move.h"
 #include "play/menu_commands.h"
@@ -29,7 +30,8 @@ std::uint64_t humanSeed(const SimOptions& o) {
 
 StrongSettings strongSettings(const SimOptions& o) {
     std::string error;
-    return StrongSettings::parse(o.strongSettings, error).value_or(StrongSettings{});
+    const StrongSettings defaults = StrongDefaults(o.players);
+    return StrongSettings::parse(o.strongSettings, error, defaults).value_or(defaults);
 }
 
 // text as a JSON string: quoted, with quotes, backslashes and control characters escaped (the rest is
@@ -94,8 +96,11 @@ Strategy& Simulator::playerNamed(const std::string& name) {
         if (known == name) return *player;
     const PlayerEntry* row = FindPlayer(name);
     if (!row) throw std::invalid_argument("no computer player is named '" + name + "'");
-    // --strong sets the strong player's settings; every player's choices are seeded alike.
-    made_.push_back(row->Make(PlayerSettings{1, name == "strong" ? options_.strongSettings : ""}));
+    // --strong and --expert set those players' settings; every player's choices are seeded alike.
+    const std::string text = name == "strong"   ? options_.strongSettings
+                             : name == "expert" ? options_.expertSettings
+                                                : std::string();
+    made_.push_back(row->Make(PlayerSettings{1, text}));
     Strategy* player = made_.back().get();
     if (row->Searches) {
         auto timed = std::make_unique<TimedStrategy>(*player);

@@ -1,0 +1,64 @@
+#include "ai/expert_player.h"
+#include "ai/player_registry.h"
+#include "ai/strong_levels.h"
+#include "ai_position.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace ventora {
+namespace {
+
+// A settings text changes what it names and keeps the rest of the settings it starts from.
+TEST(StrongLevels, ASettingsTextChangesOnlyWhatItNames) {
+    StrongSettings from;
+    from.Rollouts = 123;
+    from.GreedyOwn = true;
+    from.Trust = 55;
+    std::string error;
+    const auto s = StrongSettings::parse("trust=70,own=classic", error, from);
+    ASSERT_TRUE(s) << error;
+    EXPECT_EQ(s->Trust, 70);
+    EXPECT_FALSE(s->GreedyOwn);
+    EXPECT_EQ(s->Rollouts, 123);
+    EXPECT_EQ(StrongSettings::parse("", error, from)->Rollouts, 123);
+    EXPECT_FALSE(StrongSettings::parse("trust=101", error, from));
+    EXPECT_NE(error.find("trust takes a whole number 0..100"), std::string::npos) << error;
+}
+
+// The strong and the expert rows of the registry play, for each size of table, as the strong player
+// with their settings text over that size's own settings (a small budget keeps it quick).
+TEST(StrongLevels, EachLevelPlaysTheSettingsOfItsTable) {
+    struct Level {
+        const char* name;
+        StrongSettings (*defaults)(int);
+    };
+    for (const Level level : {Level{"strong", StrongDefaults}, Level{"expert", ExpertSettings}})
+        for (const char* text : {"rollouts=300", "rollouts=300,trust=70,draws=2"}) {
+            const PlayerEntry* row = FindPlayer(level.name);
+            ASSERT_NE(row, nullptr);
+            std::string error;
+            ASSERT_TRUE(row->Accepts(text, error)) << error;
+            const std::unique_ptr<Strategy> player = row->Make(PlayerSettings{9, text});
+            for (const auto [players, plays] : {std::pair{2, 8}, {4, 12}, {2, 26}, {4, 32}}) {
+                SCOPED_TRACE(::testing::Message()
+                             << level.name << " '" << text << "', " << players << " players, play " << plays);
+                const GameState s = testing::ClassicPlaysInto(players, 40 + plays, plays);
+                const PlayerView v = PlayerView::of(s, PlayerToMove(s));
+                StrongStrategy same(9, *StrongSettings::parse(text, error, level.defaults(players)));
+                player->NewMatch(); // each position is of a match of its own
+                ComputerReasoning a, b;
+                EXPECT_EQ(MoveOf(player->Decide(v, &a)), MoveOf(same.Decide(v, &b)));
+                ASSERT_EQ(a.Searched.size(), b.Searched.size());
+                for (std::size_t i = 0; i < a.Searched.size(); ++i)
+                    EXPECT_EQ(a.Searched[i].Value, b.Searched[i].Value);
+            }
+        }
+    std::string error;
+    EXPECT_FALSE(FindPlayer("expert")->Accepts("rollouts=0", error));
+    EXPECT_NE(error.find("rollouts takes a whole number"), std::string::npos) << error;
+}
+
+} // namespace
+} // namespace ventora
