@@ -44,21 +44,26 @@ inline std::vector<int> allCardsBut(std::initializer_list<int> held, const std::
     return cards;
 }
 
-// A seeded match's first hand played by the classic player up to the given play; the options of the
-// player to move are listed.
-inline GameState ClassicPlaysInto(int players, std::uint64_t seed, int plays) {
+// The classic player makes the next plays of a dealt hand; the options of the player to move are listed.
+inline void ClassicPlaysOn(GameState& s, int plays) {
     ClassicPolicy classic;
-    GameState s(std::make_unique<SeededRandom>(seed));
-    SetNumPlayers(s, players);
-    BeginMatch(s);
-    BeginHand(s);
-    DealHands(s);
     for (int i = 0; i < plays; ++i) {
         const int p = PlayerToMove(s);
         FindCaptureOptions(s, p);
         PlayMove(s, p, classic.Choose(s, p));
     }
     FindCaptureOptions(s, PlayerToMove(s));
+}
+
+// A seeded match's first hand played by the classic player up to the given play; the options of the
+// player to move are listed.
+inline GameState ClassicPlaysInto(int players, std::uint64_t seed, int plays) {
+    GameState s(std::make_unique<SeededRandom>(seed));
+    SetNumPlayers(s, players);
+    BeginMatch(s);
+    BeginHand(s);
+    DealHands(s);
+    ClassicPlaysOn(s, plays);
     return s;
 }
 

@@ -1,5 +1,6 @@
 #include "ai/endgame.h"
 #include "ai/strong_player.h"
+#include "ai_position.h"
 #include "rules/capture_options.h"
 #include "rules/end_of_hand.h"
 
@@ -81,20 +82,7 @@ double bruteForceAgainst(const GameState& from, int side, const HandValue& v, Po
 // A seeded hand played by the classic player up to the given play of its last deal; the options of the
 // player to move are listed.
 GameState lastDealPosition(int players, std::uint64_t seed, int playsIntoLastDeal) {
-    ClassicPolicy classic;
-    GameState s(std::make_unique<SeededRandom>(seed));
-    SetNumPlayers(s, players);
-    BeginMatch(s);
-    BeginHand(s);
-    DealHands(s);
-    const int before = CardsInDeck - 4 - 3 * players + playsIntoLastDeal;
-    for (int i = 0; i < before; ++i) {
-        const int p = PlayerToMove(s);
-        FindCaptureOptions(s, p);
-        PlayMove(s, p, classic.Choose(s, p));
-    }
-    FindCaptureOptions(s, PlayerToMove(s));
-    return s;
+    return testing::ClassicPlaysInto(players, seed, CardsInDeck - 4 - 3 * players + playsIntoLastDeal);
 }
 
 TEST(ExactEndgame, AgreesWithEveryLineTriedOnTheLastDeal) {

@@ -41,7 +41,7 @@ TEST(StrongLevels, EachLevelPlaysTheSettingsOfItsTable) {
             std::string error;
             ASSERT_TRUE(row->Accepts(text, error)) << error;
             const std::unique_ptr<Strategy> player = row->Make(PlayerSettings{9, text});
-            for (const auto [players, plays] : {std::pair{2, 8}, {4, 12}, {2, 26}, {4, 32}}) {
+            for (const auto& [players, plays] : {std::pair{2, 8}, {4, 12}, {2, 26}, {4, 32}}) {
                 SCOPED_TRACE(::testing::Message()
                              << level.name << " '" << text << "', " << players << " players, play " << plays);
                 const GameState s = testing::ClassicPlaysInto(players, 40 + plays, plays);

@@ -4,6 +4,7 @@
 #include "ai/opponent_model.h"
 #include "ai/strong_player.h"
 #include "ai/world_sampler.h"
+#include "ai_position.h"
 #include "position.h"
 #include "rules/capture_options.h"
 #include "rules/consistency.h"
@@ -45,12 +46,7 @@ GameState positionAfter(int players, std::uint64_t seed, int hands, int plays) {
     }
     BeginHand(s);
     DealHands(s);
-    for (int i = 0; i < plays; ++i) {
-        const int p = PlayerToMove(s);
-        FindCaptureOptions(s, p);
-        PlayMove(s, p, classic.Choose(s, p));
-    }
-    FindCaptureOptions(s, PlayerToMove(s));
+    testing::ClassicPlaysOn(s, plays);
     return s;
 }
 
@@ -523,7 +519,9 @@ TEST(OpponentModel, ByEachDealsFirstDecisionHasReadEveryOpponentsPlaysOfTheDeals
         EXPECT_GT(watcher.checked, 3 * s.DealsPerHand / 2);
         EXPECT_GT(watcher.model.playsSeen(2), 10);
         EXPECT_EQ(watcher.model.playsSeen(3), 0) << "the partner is never judged";
-        if (players == 4) EXPECT_GT(watcher.model.trust(4), watcher.model.trust(2));
+        if (players == 4) {
+            EXPECT_GT(watcher.model.trust(4), watcher.model.trust(2));
+        }
     }
 }
 
@@ -658,7 +656,7 @@ TEST(ExpertPlayer, PlaysTheSettingsOfItsTable) {
     EXPECT_FALSE(ExpertSettings(4).GreedyOwn);
     const std::unique_ptr<Strategy> expert = MakeExpertPlayer(9);
     // Late in a hand, where even the expert's budget is quick.
-    for (const auto [players, plays] : {std::pair{2, 28}, {4, 32}, {2, 26}}) {
+    for (const auto& [players, plays] : {std::pair{2, 28}, {4, 32}, {2, 26}}) {
         const GameState s = positionAfter(players, 40 + plays, 1, plays);
         const PlayerView v = PlayerView::of(s, PlayerToMove(s));
         StrongStrategy same(9, ExpertSettings(players));
