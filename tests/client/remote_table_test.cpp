@@ -53,6 +53,21 @@ struct RemoteFixture : ::testing::Test {
         CompleteView(v);
         return v;
     }
+
+    // Seat 1 plays the 38 and the table turns to seat 2 on the given turn: the play, then the view after
+    // it, which is returned.
+    SeatView seatOnePlays38(int turn) {
+        PlayShown play;
+        play.Seat = 1;
+        play.CardNo = 38;
+        table.receive(play);
+        SeatView next = view(2, 2, {5, 17, 33}, {2, 3, 14, 27, 38});
+        next.HandCounts[1] = 2;
+        next.Turn = turn;
+        CompleteView(next);
+        table.receive(next);
+        return next;
+    }
 };
 
 TEST(RemoteSeats, ThePersonSitsAtTheBottomAndPartnersFaceEachOther) {
@@ -338,15 +353,7 @@ TEST_F(RemoteFixture, TheTurnClockCountsDownFromTheServersTimeLeft) {
     SeatView mine = view(2, 1, {5, 17, 33}, {2, 3, 14, 27});
     mine.Turn = 5;
     table.receive(mine);
-    PlayShown play;
-    play.Seat = 1;
-    play.CardNo = 38;
-    table.receive(play);
-    SeatView next = view(2, 2, {5, 17, 33}, {2, 3, 14, 27, 38});
-    next.HandCounts[1] = 2;
-    next.Turn = 6;
-    CompleteView(next);
-    table.receive(next);
+    seatOnePlays38(6);
     table.receive(ClockShown{6, 2, 30000, now});
     now += 10000;
     table.okAfterPlay();
@@ -366,15 +373,7 @@ TEST_F(RemoteFixture, TheNamesFollowTheTablesTurnWhileAnEarlierPlayWaitsForOk) {
     EXPECT_TRUE(table.seatLabels()[them].ToMove);
     EXPECT_EQ(table.seatLabels()[them].Clock, "30 s");
 
-    PlayShown play;
-    play.Seat = 1;
-    play.CardNo = 38;
-    table.receive(play);
-    SeatView mine = view(2, 2, {5, 17, 33}, {2, 3, 14, 27, 38});
-    mine.HandCounts[1] = 2;
-    mine.Turn = 6;
-    CompleteView(mine);
-    table.receive(mine);
+    const SeatView mine = seatOnePlays38(6);
     table.receive(ClockShown{6, 2, 20000, now});
     ASSERT_TRUE(table.waitingForOk());
     const auto expectMine = [&](const std::string& clock) {

@@ -535,19 +535,23 @@ struct Teacher final : Policy {
     }
 };
 
+// A strong player taught by watching its seat's views through the given hands of a seeded two-player
+// match against an opponent that plays any move.
+void teachAgainstAnyMove(StrongStrategy& taught, int hands) {
+    Teacher teacher(taught);
+    AnyMove any(4);
+    GameState s(std::make_unique<SeededRandom>(9));
+    SetNumPlayers(s, 2);
+    BeginMatch(s);
+    const SeatPolicies seats{nullptr, &teacher, &any, nullptr, nullptr};
+    for (int h = 0; h < hands; ++h) PlayHand(s, seats);
+}
+
 // What the strong player learnt in a match is forgotten when the next begins: it then decides as a fresh
 // one does, so a match plays alike from its number whatever came before it.
 TEST(StrongPlayer, ANewMatchForgetsWhatTheLastTaught) {
     StrongStrategy taught(3, smallSearch());
-    Teacher teacher(taught);
-    AnyMove any(4);
-    {
-        GameState s(std::make_unique<SeededRandom>(9));
-        SetNumPlayers(s, 2);
-        BeginMatch(s);
-        const SeatPolicies seats{nullptr, &teacher, &any, nullptr, nullptr};
-        for (int h = 0; h < 4; ++h) PlayHand(s, seats);
-    }
+    teachAgainstAnyMove(taught, 4);
     int differedBefore = 0, compared = 0;
     for (const Spot& spot : spots(16)) {
         if (spot.players != 2 || spot.plays < 6) continue;
@@ -581,13 +585,7 @@ TEST(StrongPlayer, ANewMatchForgetsWhatTheLastTaught) {
 // hidden cards.
 TEST(StrongPlayer, AnOpponentTrustedLittleIsNotReadAndMayBePlayedOutAsItPlays) {
     StrongStrategy taught(3, smallSearch());
-    Teacher teacher(taught);
-    AnyMove any(4);
-    GameState match(std::make_unique<SeededRandom>(9));
-    SetNumPlayers(match, 2);
-    BeginMatch(match);
-    const SeatPolicies seats{nullptr, &teacher, &any, nullptr, nullptr};
-    for (int h = 0; h < 3; ++h) PlayHand(match, seats);
+    teachAgainstAnyMove(taught, 3);
     ASSERT_LT(taught.opponents().trust(2), 0.5);
 
     const auto with = [&](const std::string& extra) {
