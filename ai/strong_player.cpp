@@ -125,6 +125,20 @@ class SideValue final : public HandValue {
     const MatchOdds* odds_ = nullptr;
 };
 
+// The mean trust of the seats of the other side than player's.
+double otherSideTrust(const PlayerView& v, const OneBased<double, 4>& trust) {
+    double sum = 0.0;
+    int seats = 0;
+    for (int q = 1; q <= v.NumPlayers; ++q)
+        if (SideOf(q) != SideOf(v.Player)) sum += trust[q], ++seats;
+    return sum / seats;
+}
+
+// Whether the exact search takes the other side to make the classic player's choice always.
+bool sureOfOtherSide(const PlayerView& v, const StrongSettings& settings, const OneBased<double, 4>& trust) {
+    return settings.EndModel && settings.Sure > 0 && otherSideTrust(v, trust) * 100 >= settings.Sure;
+}
+
 void legalMovesInto(const PlayerView& v, std::vector<Move>& moves) {
     moves.clear();
     ForEachLegalMove(v.CaptureOptions, v.CardsInHand, [&moves](Move m) { moves.push_back(m); });
@@ -163,11 +177,20 @@ class StrongSearch {
     // Who the exact deal plays against: the classic player as trusted (the other side's seats' mean),
     // or the best defence.
     void modelEnd(const PlayerView& v, const StrongSettings& settings, const OneBased<double, 4>& trust) {
-        double sum = 0.0;
-        int seats = 0;
-        for (int q = 1; q <= v.NumPlayers; ++q)
-            if (SideOf(q) != SideOf(v.Player)) sum += trust[q], ++seats;
-        exact_.modelOtherSide(settings.EndModel ? &classic_ : nullptr, sum / seats);
+        const double other = otherSideTrust(v, trust);
+        exact_.modelOtherSide(settings.EndModel ? &classic_ : nullptr, other,
+                              sureOfOtherSide(v, settings, trust) ? other : 2.0);
+    }
+
+    // The deal from which a playout of view v's decision is solved exactly, -1 for none: with exact 2 the
+    // last one, from the deal before it; with exact 3 and the other side sure to play as modelled, the
+    // deal before the last, from the one before that.
+    static int ExactFrom(const PlayerView& v, const StrongSettings& settings, bool sure) {
+        if (settings.Exact < 2 || v.NumPlayers != 2) return -1;
+        const bool crosses = settings.Exact >= 3 && sure;
+        if (v.DealNo == v.DealsPerHand - 2) return crosses ? v.DealNo : v.DealNo + 1;
+        if (v.DealNo == v.DealsPerHand - 3 && crosses) return v.DealNo + 1;
+        return -1;
     }
 
     // Plays every move out in worlds sampled by r, then settles the situations; returns the worlds used.
@@ -180,8 +203,11 @@ class StrongSearch {
         settings_ = &settings;
         side_ = SideOf(v.Player);
         depth2_ = depth2;
-        exactTail_ = settings.Exact >= 2 && v.NumPlayers == 2 && v.DealNo == v.DealsPerHand - 2;
-        if (exactTail_) modelEnd(v, settings, trust);
+        exactFrom_ = -1;
+        if (settings.Exact >= 2 && v.NumPlayers == 2 && v.DealNo >= v.DealsPerHand - 3) {
+            modelEnd(v, settings, trust);
+            exactFrom_ = ExactFrom(v, settings, exact_.sure());
+        }
         seats_ = SeatPolicies{nullptr, &classic_, &classic_, &classic_, &classic_};
         if (settings.GreedyOwn)
             for (int q = 1; q <= v.NumPlayers; ++q)
@@ -356,15 +382,15 @@ class StrongSearch {
         }
     }
 
-    // Plays the hand on from out to its end and values it; in the two-player deal before the last, the
-    // last deal is solved exactly once it is dealt.
+    // Plays the hand on from out to its end and values it; near the end of a two-player hand, the rest is
+    // solved exactly from the deal ExactFrom names once it is dealt.
     double finish(GameState& out, std::uint64_t world) {
         trusted_.reseed(world);
-        if (!exactTail_) {
+        if (exactFrom_ < 0) {
             PlayRestOfHand(out, seats_);
             return value_.of(out);
         }
-        for (int q = PlayerToMove(out); q != 0 && !ExactEndgame::nothingToDraw(out); q = PlayerToMove(out)) {
+        for (int q = PlayerToMove(out); q != 0 && out.DealNo < exactFrom_; q = PlayerToMove(out)) {
             FindCaptureOptions(out, q);
             if (!PlayMove(out, q, seats_[q]->Choose(out, q))) return value_.of(out);
         }
@@ -516,7 +542,8 @@ class StrongSearch {
     std::vector<int> samplesOf_;
     std::size_t table_ = 64;
     int side_ = 1;
-    bool depth2_ = false, exactTail_ = false;
+    bool depth2_ = false;
+    int exactFrom_ = -1; // the deal from which the playouts are solved exactly, -1 for none
     GameState world_, out_;
     std::vector<Candidate> candidates_;
     // The worlds played, and those that reached the seat's next turn with the situation of each.
@@ -565,8 +592,10 @@ std::optional<StrongSettings> StrongSettings::parse(const std::string& text, std
         {"group", &StrongSettings::MinGroup, 1, MaxWorlds},
         {"trust", &StrongSettings::Trust, 0, 100},
         {"draws", &StrongSettings::Draws, 1, 64},
-        {"exact", &StrongSettings::Exact, 0, 2},
+        {"exact", &StrongSettings::Exact, 0, 3},
         {"tail", &StrongSettings::TailShare, 1, 100},
+        {"cross", &StrongSettings::CrossShare, 1, 100},
+        {"sure", &StrongSettings::Sure, 0, 100},
         {"mix", &StrongSettings::MixBelow, 0, 100},
         {"readfrom", &StrongSettings::ReadFrom, 0, 100},
         {"focus", &StrongSettings::Focus, 0, 90},
@@ -694,9 +723,12 @@ ComputerChoice StrongStrategy::DecideWithin(const PlayerView& v, ComputerReasoni
             budget.Rollouts > 0 ? std::min(budget.Rollouts, StrongSettings::MaxRollouts) : settings_.Rollouts;
         int worlds = std::clamp(rollouts * HalfHandPlays / (n * playsLeft * nextBranching),
                                 settings_.MinWorlds, std::max(settings_.MinWorlds, rollouts / n));
-        // A playout that ends in the last deal solved exactly costs many: fewer of them.
+        // A playout that ends in an exact search costs many: fewer of them.
         if (settings_.Exact >= 2 && v.NumPlayers == 2 && v.DealNo == v.DealsPerHand - 2)
             worlds = std::max(settings_.MinWorlds, worlds * settings_.TailShare / 100);
+        if (settings_.Exact >= 3 && v.NumPlayers == 2 && v.DealNo == v.DealsPerHand - 3 &&
+            sureOfOtherSide(v, settings_, trust))
+            worlds = std::max(settings_.MinWorlds, worlds * settings_.CrossShare / 100);
         // A share of the worlds goes to a second round on the two best moves only, in as many playouts.
         int focusWorlds = 0;
         if (settings_.Focus > 0 && n >= 3) {

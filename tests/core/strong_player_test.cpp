@@ -802,7 +802,8 @@ TEST(StrongSettings, ParsesWhatItKnowsAndRefusesTheRest) {
     std::string error;
     const auto s = StrongSettings::parse("rollouts=500,value=margin,read=off,worlds=9,attempts=3,depth=1,"
                                          "group=4,key=table,settle=split,own=greedy,trust=75,draws=2,exact=0,"
-                                         "fit=off,tail=30,mix=70,readfrom=40,focus=60,hands=drawn",
+                                         "fit=off,tail=30,mix=70,readfrom=40,focus=60,hands=drawn,cross=15,"
+                                         "sure=95",
                                          error);
     ASSERT_TRUE(s) << error;
     EXPECT_EQ(s->Depth, 1);
@@ -824,6 +825,12 @@ TEST(StrongSettings, ParsesWhatItKnowsAndRefusesTheRest) {
     EXPECT_EQ(s->ReadFrom, 40);
     EXPECT_EQ(s->Focus, 60);
     EXPECT_FALSE(s->EveryHand);
+    EXPECT_EQ(s->CrossShare, 15);
+    EXPECT_EQ(s->Sure, 95);
+    const auto crossing = StrongSettings::parse("exact=3,sure=0", error);
+    ASSERT_TRUE(crossing) << error;
+    EXPECT_EQ(crossing->Exact, 3);
+    EXPECT_EQ(crossing->Sure, 0);
     const auto exactReading = StrongSettings::parse("read=on", error);
     ASSERT_TRUE(exactReading) << error;
     EXPECT_TRUE(exactReading->ReadPlays);
@@ -859,7 +866,12 @@ TEST(StrongSettings, RefusesWithTheItemAndTheReason) {
         {"trust=101", "trust takes a whole number 0..100"},
         {"trust=-1", "trust takes a whole number 0..100"},
         {"draws=0", "draws takes a whole number 1..64"},
-        {"exact=3", "exact takes a whole number 0..2"},
+        {"exact=4", "exact takes a whole number 0..3"},
+        {"exact=-1", "exact takes a whole number 0..3"},
+        {"cross=0", "cross takes a whole number 1..100"},
+        {"cross=101", "cross takes a whole number 1..100"},
+        {"sure=101", "sure takes a whole number 0..100"},
+        {"sure=9x", "'sure=9x': sure takes a whole number"},
         {"end=worst", "end takes best or model"},
         {"key=cards", "key takes plays or table"},
         {"settle=mean", "settle takes max or split"},
