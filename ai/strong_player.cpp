@@ -134,9 +134,18 @@ double otherSideTrust(const PlayerView& v, const OneBased<double, 4>& trust) {
     return sum / seats;
 }
 
-// Whether the exact search takes the other side to make the classic player's choice always.
-bool sureOfOtherSide(const PlayerView& v, const StrongSettings& settings, const OneBased<double, 4>& trust) {
-    return settings.EndModel && settings.Sure > 0 && otherSideTrust(v, trust) * 100 >= settings.Sure;
+// The deal from which a playout of view v's decision is solved exactly, -1 for none. With exact 2, the
+// last deal in the playouts of the deal before it. Crossing the deal before the last is affordable only
+// against an opponent taken to play as the classic player always (trusted at least Sure): then with
+// exact 3 the playouts of the deal two before the last are solved from the deal before the last on, and
+// with exact 4 those of the deal before the last from where they stand.
+int exactFrom(const PlayerView& v, const StrongSettings& settings, const OneBased<double, 4>& trust) {
+    if (settings.Exact < 2 || v.NumPlayers != 2) return -1;
+    const bool crosses =
+        settings.EndModel && settings.Sure > 0 && otherSideTrust(v, trust) * 100 >= settings.Sure;
+    if (v.DealNo == v.DealsPerHand - 2) return settings.Exact >= 4 && crosses ? v.DealNo : v.DealNo + 1;
+    if (v.DealNo == v.DealsPerHand - 3 && settings.Exact >= 3 && crosses) return v.DealNo + 1;
+    return -1;
 }
 
 void legalMovesInto(const PlayerView& v, std::vector<Move>& moves) {
@@ -175,22 +184,11 @@ class StrongSearch {
     }
 
     // Who the exact deal plays against: the classic player as trusted (the other side's seats' mean),
-    // or the best defence.
-    void modelEnd(const PlayerView& v, const StrongSettings& settings, const OneBased<double, 4>& trust) {
+    // or the best defence; when the search crosses into the last deal, the classic player always.
+    void modelEnd(const PlayerView& v, const StrongSettings& settings, const OneBased<double, 4>& trust,
+                  bool crosses = false) {
         const double other = otherSideTrust(v, trust);
-        exact_.modelOtherSide(settings.EndModel ? &classic_ : nullptr, other,
-                              sureOfOtherSide(v, settings, trust) ? other : 2.0);
-    }
-
-    // The deal from which a playout of view v's decision is solved exactly, -1 for none: with exact 2 the
-    // last one, from the deal before it; with exact 3 and the other side sure to play as modelled, the
-    // deal before the last, from the one before that.
-    static int ExactFrom(const PlayerView& v, const StrongSettings& settings, bool sure) {
-        if (settings.Exact < 2 || v.NumPlayers != 2) return -1;
-        const bool crosses = settings.Exact >= 3 && sure;
-        if (v.DealNo == v.DealsPerHand - 2) return crosses ? v.DealNo : v.DealNo + 1;
-        if (v.DealNo == v.DealsPerHand - 3 && crosses) return v.DealNo + 1;
-        return -1;
+        exact_.modelOtherSide(settings.EndModel ? &classic_ : nullptr, other, crosses ? other : 2.0);
     }
 
     // Plays every move out in worlds sampled by r, then settles the situations; returns the worlds used.
@@ -203,11 +201,8 @@ class StrongSearch {
         settings_ = &settings;
         side_ = SideOf(v.Player);
         depth2_ = depth2;
-        exactFrom_ = -1;
-        if (settings.Exact >= 2 && v.NumPlayers == 2 && v.DealNo >= v.DealsPerHand - 3) {
-            modelEnd(v, settings, trust);
-            exactFrom_ = ExactFrom(v, settings, exact_.sure());
-        }
+        exactFrom_ = exactFrom(v, settings, trust);
+        if (exactFrom_ >= 0) modelEnd(v, settings, trust, exactFrom_ < v.DealsPerHand - 1);
         seats_ = SeatPolicies{nullptr, &classic_, &classic_, &classic_, &classic_};
         if (settings.GreedyOwn)
             for (int q = 1; q <= v.NumPlayers; ++q)
@@ -383,7 +378,7 @@ class StrongSearch {
     }
 
     // Plays the hand on from out to its end and values it; near the end of a two-player hand, the rest is
-    // solved exactly from the deal ExactFrom names once it is dealt.
+    // solved exactly from the deal exactFrom names once it is dealt.
     double finish(GameState& out, std::uint64_t world) {
         trusted_.reseed(world);
         if (exactFrom_ < 0) {
@@ -592,7 +587,7 @@ std::optional<StrongSettings> StrongSettings::parse(const std::string& text, std
         {"group", &StrongSettings::MinGroup, 1, MaxWorlds},
         {"trust", &StrongSettings::Trust, 0, 100},
         {"draws", &StrongSettings::Draws, 1, 64},
-        {"exact", &StrongSettings::Exact, 0, 3},
+        {"exact", &StrongSettings::Exact, 0, 4},
         {"tail", &StrongSettings::TailShare, 1, 100},
         {"cross", &StrongSettings::CrossShare, 1, 100},
         {"sure", &StrongSettings::Sure, 0, 100},
@@ -724,11 +719,10 @@ ComputerChoice StrongStrategy::DecideWithin(const PlayerView& v, ComputerReasoni
         int worlds = std::clamp(rollouts * HalfHandPlays / (n * playsLeft * nextBranching),
                                 settings_.MinWorlds, std::max(settings_.MinWorlds, rollouts / n));
         // A playout that ends in an exact search costs many: fewer of them.
-        if (settings_.Exact >= 2 && v.NumPlayers == 2 && v.DealNo == v.DealsPerHand - 2)
-            worlds = std::max(settings_.MinWorlds, worlds * settings_.TailShare / 100);
-        if (settings_.Exact >= 3 && v.NumPlayers == 2 && v.DealNo == v.DealsPerHand - 3 &&
-            sureOfOtherSide(v, settings_, trust))
-            worlds = std::max(settings_.MinWorlds, worlds * settings_.CrossShare / 100);
+        if (exactFrom(v, settings_, trust) >= 0) {
+            const int share = v.DealNo == v.DealsPerHand - 2 ? settings_.TailShare : settings_.CrossShare;
+            worlds = std::max(settings_.MinWorlds, worlds * share / 100);
+        }
         // A share of the worlds goes to a second round on the two best moves only, in as many playouts.
         int focusWorlds = 0;
         if (settings_.Focus > 0 && n >= 3) {

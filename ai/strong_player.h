@@ -23,13 +23,13 @@ struct StrongSettings {
     int Draws = 4;          // soft reading: hands drawn per world wanted, the worlds then drawn by weight
     int ReadAttempts = 24;  // worlds tried per world wanted before the exact reading gives up on a seat
     int Exact = 2;          // two players: 1 the last deal solved exactly; 2 the deal before's playouts too;
-                            // 3 with a sure opponent, from the deal before the last on, in the playouts of
-                            // the deal before that too
-    int TailShare = 25;     // exact 2: percent of the usual worlds played in the deal before the last
-    int CrossShare = 10;    // exact 3: percent of the usual worlds played two deals before the last
+                            // against a sure opponent, 3 the playouts of the deal two before the last
+                            // solved from the deal before the last on, 4 and those of the deal before it
+    int TailShare = 25;     // exact 2 on: percent of the usual worlds played in the deal before the last
+    int CrossShare = 100;   // exact 3 on: percent of the usual worlds played two deals before the last
     bool EndModel = true;   // the exact deal against the classic player as trusted, not the best defence
-    int Sure = 0;           // percent: an opponent trusted at least this much (0: never) is taken by the
-                            // exact search to make the classic player's choice always
+    int Sure = 90;          // percent: an opponent trusted at least this much (0: never) is taken by the
+                            // exact search that crosses a deal to make the classic player's choice always
     int Depth = 2;          // 2: its own next move of the deal chosen again for each thing it may see by then
     bool ByTable = false;   // worlds alike when the table is, not only when every play was
     bool Split = false;     // a situation's next move chosen on half its worlds, valued on the other half
@@ -45,7 +45,7 @@ struct StrongSettings {
 
     // Parses
     // "rollouts=N,worlds=N,value=match|margin,read=soft|on|off,trust=N,fit=on|off,draws=N,attempts=N,
-    // exact=0..3,tail=N,cross=N,sure=N,mix=N,readfrom=N,focus=N,end=model|best,depth=1|2,group=N,
+    // exact=0..4,tail=N,cross=N,sure=N,mix=N,readfrom=N,focus=N,end=model|best,depth=1|2,group=N,
     // key=plays|table,settle=max|split,own=classic|greedy,hands=drawn|all" (any of them, each once, in any
     // order; the numbers within rollouts 1..MaxRollouts, worlds 1..MaxWorlds, attempts 1..1000, group
     // 1..MaxWorlds, trust 0..100, draws 1..64, tail and cross 1..100, sure, mix and readfrom 0..100, focus
