@@ -16,6 +16,21 @@ struct TCaptureOption {
     std::array<std::uint8_t, MaxTakenCards + 1> TableIdx{};
     std::uint8_t HandIdx = 0;
 
+    // The lowest slot taken (0 when none is).
+    int firstSlot() const { return TableIdx[1]; }
+    // The i-th slot taken, 1-based in ascending order (0 past the last).
+    int slot(int i) const { return i >= 1 && i <= Count ? TableIdx[i] : 0; }
+    // The slots taken, bit s for slot s.
+    std::uint64_t slotMask() const {
+        std::uint64_t mask = 0;
+        for (int i = 1; i <= Count; ++i) mask |= std::uint64_t{1} << TableIdx[i];
+        return mask;
+    }
+    // Calls f(slot) for each slot taken, in ascending order.
+    template <typename F> void forEachSlot(F&& f) const {
+        for (int i = 1; i <= Count; ++i) f(int{TableIdx[i]});
+    }
+
     bool operator==(const TCaptureOption&) const = default;
 };
 

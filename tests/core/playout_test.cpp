@@ -170,7 +170,7 @@ TEST_P(Playout, EachDealKeepsTheDealBeforeAndAMatchBeginsWithNone) {
             FindCaptureOptions(s, p);
             const Move m = classic.Choose(s, p);
             ApplyListedPlay(s, p, m);
-            ClosePlay(s, p, m.captures() ? s.CaptureOptions[m.OptionIdx].TableIdx[1] : s.TableCount + 1);
+            ClosePlay(s, p, m.captures() ? s.CaptureOptions[m.OptionIdx].firstSlot() : s.TableCount + 1);
             const NextStep next = AdvanceTurnState(s);
             if (next == NextStep::Deal) deal();
             more = next != NextStep::HandOver;
