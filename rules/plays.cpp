@@ -3,6 +3,7 @@
 #include "rules/house_rules.h"
 
 #include <algorithm>
+#include <bit>
 #include <cassert>
 #include <cstring>
 #include <string>
@@ -59,12 +60,15 @@ const char* IllegalMoveReason(const GameState& s, int p, Move m) {
     const TCaptureOption& o = s.CaptureOptions[m.OptionIdx];
     const char* const wrong = "the rules do not let the card take those table cards";
     if (o.Count < 1 || o.Count > s.TableCount) return wrong;
-    int sum = 0;
-    for (int i = 1; i <= o.Count; ++i) {
-        const int slot = o.TableIdx[i];
-        if (slot < 1 || slot > s.TableCount || (i > 1 && slot <= o.TableIdx[i - 1])) return wrong;
+    // Slots 1..TableCount, as many as the option says it takes.
+    const std::uint64_t onTable = ((std::uint64_t{1} << std::min(s.TableCount, MaxTableSlots)) - 1) << 1;
+    if ((o.Slots & ~onTable) != 0) return wrong;
+    int sum = 0, taken = 0;
+    o.forEachSlot([&](int slot) {
         sum += s.TableValues[slot];
-    }
+        ++taken;
+    });
+    if (taken != o.Count) return wrong;
     const bool single = (s.TableSingles >> v & 1u) != 0;
     return IsLegalGroup(s.HouseRules, v, o.Count, s.TableCount, sum, single) ? nullptr : wrong;
 }
@@ -243,8 +247,9 @@ template <bool Close>
     if (s.SweepPending) ++s.SweepCount[side];
     auto& pile = s.Captured[side];
     pile[c] = true;
-    for (int i = 0; i < count; ++i) {
-        const int slot = o.TableIdx[i + 1];
+    int i = 0;
+    for (std::uint64_t rest = o.Slots; rest != 0; rest &= rest - 1, ++i) {
+        const int slot = std::countr_zero(rest);
         const Card taken = s.TableCards[slot];
         if (play) play->took[i] = taken;
         pile[taken] = true;
@@ -258,7 +263,7 @@ template <bool Close>
     }
     if constexpr (Close) {
         closeHand(s, p);
-        CloseTableGaps(s.TableCards, s.TableCount, o.TableIdx[1]);
+        CloseTableGaps(s.TableCards, s.TableCount, o.firstSlot());
     }
 }
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
+
 namespace ventora {
 namespace {
 
@@ -31,10 +33,13 @@ struct CaptureOptions : ::testing::Test {
             Expected e{o.HandIdx, {}};
             int sum = 0;
             for (int i = 1; i <= o.Count; ++i) {
-                e.slots.push_back(o.TableIdx[i]);
-                sum += s.TableValues[o.TableIdx[i]];
+                e.slots.push_back(o.slot(i));
+                sum += s.TableValues[o.slot(i)];
             }
-            for (int i = o.Count + 1; i <= 4; ++i) EXPECT_EQ(o.TableIdx[i], 0);
+            // No slot beyond the count, and none outside the table.
+            EXPECT_EQ(std::popcount(o.Slots), o.Count);
+            EXPECT_EQ(o.slot(o.Count + 1), 0);
+            EXPECT_EQ(o.Slots & ~(((std::uint64_t{1} << s.TableCount) - 1) << 1), 0u);
             EXPECT_EQ(o.Value, sum);
             EXPECT_EQ(o.Value, s.HandValues[o.HandIdx]);
             out.push_back(e);
