@@ -144,23 +144,50 @@ template <bool Plain> void listCaptures(GameState& s, int p) {
     // function writes TableValues, and TableCount only grows between two of its calls, so values past
     // the new count lie within the old one.
     int* const t = s.TableValues.data();
+    TableDigest& known = s.ListedTable;
+    std::uint64_t word; // slots 1..8
+    std::memcpy(&word, &s.TableCards[1], sizeof word);
     GroupSums sums;
     int n = 0, sum = 0;
-    while (n < MaxTableSlots && s.TableCards[n + 1] != 0) {
-        ++n;
-        const int v = CardValue(s.TableCards[n]);
-        t[n] = v;
-        sum += v;
+    const bool sameRules = known.ByRules == !Plain;
+    // The last list's table again, or it with one card laid: the values and sums of its cards are known.
+    // A table of at most seven cards ends within the word, so the word says which it is.
+    const std::uint64_t laid = known.Count <= 6 ? word >> (8 * known.Count) : 0;
+    if (sameRules && known.Count <= 7 && word == known.Slots) {
+        n = known.Count;
+        sum = known.Sum;
+        sums = GroupSums{known.Low, known.Quads, known.Any};
+    } else if (sameRules && laid - 1 < 0xff && (word ^ laid << (8 * known.Count)) == known.Slots) {
+        n = known.Count + 1;
+        const int v = t[n] = CardValue(static_cast<Card>(laid));
+        sum = known.Sum + v;
+        sums = GroupSums{known.Low, known.Quads, known.Any};
         sums.add(v);
         if constexpr (!Plain) sums.addAny(v);
+    } else {
+        while (n < MaxTableSlots && s.TableCards[n + 1] != 0) {
+            ++n;
+            const int v = CardValue(s.TableCards[n]);
+            t[n] = v;
+            sum += v;
+            sums.add(v);
+            if constexpr (!Plain) sums.addAny(v);
+        }
+        if (s.TableCount > n) {
+            // A play takes four cards at most but for the house rules: one store of four zeros clears them.
+            if (s.TableCount - n <= 4 && n + 4 <= MaxTableSlots)
+                std::memset(t + n + 1, 0, 4 * sizeof *t);
+            else
+                clearValues(t, n + 1, std::min(s.TableCount, MaxTableSlots));
+        }
+        known.ByRules = !Plain;
     }
-    if (s.TableCount > n) {
-        // A play takes four cards at most but for the house rules: one store of four zeros clears them.
-        if (s.TableCount - n <= 4 && n + 4 <= MaxTableSlots)
-            std::memset(t + n + 1, 0, 4 * sizeof *t);
-        else
-            clearValues(t, n + 1, std::min(s.TableCount, MaxTableSlots));
-    }
+    known.Slots = word;
+    known.Count = n;
+    known.Sum = sum;
+    known.Low = sums.low;
+    known.Quads = sums.quads;
+    known.Any = sums.any;
     s.TableCount = n;
     s.TableValueSum = sum;
     s.TableSingles = sums.singles();
