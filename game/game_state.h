@@ -99,11 +99,11 @@ struct GameState {
     OneBased<int, 4> PlayerOrder{};
 
     // Hand.
-    OneBased<bool, CardsInDeck> Drawn{};
+    CardSet Drawn;
     OneBased<Card, MaxTableSlots> TableCards{};
     OneBased<int, 10> SeenByValue{};
     int SeenCount = 0;
-    OneBased<OneBased<bool, CardsInDeck>, 2> Captured{};
+    OneBased<CardSet, 2> Captured{};
     OneBased<int, 2> SweepCount{};
     int DealNo = 0;
     int LastTakerSide = 0; // kept across hands and matches; 0 until the first capture of the run

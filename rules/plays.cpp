@@ -119,23 +119,6 @@ void BeginHand(GameState& s) {
     }
 }
 
-namespace {
-
-// The cards drawn as bits 1..40, eight flags at a time: a word of eight 0/1 bytes times this constant
-// gathers byte i into bit 56 + i.
-std::uint64_t drawnCards(const OneBased<bool, CardsInDeck>& flags) {
-    static_assert(sizeof(bool) == 1 && CardsInDeck % 8 == 0);
-    std::uint64_t bits = 0;
-    for (int first = 1; first <= CardsInDeck; first += 8) {
-        std::uint64_t word;
-        std::memcpy(&word, &flags[static_cast<std::size_t>(first)], sizeof word);
-        bits |= (word * 0x0102040810204080ull >> 56) << first;
-    }
-    return bits;
-}
-
-} // namespace
-
 void DealHands(GameState& s) {
     // The table as the deal finds it, without gaps between plays: the slots up to the first empty one.
     // Slots past it are cleared only as far as the last deal's snapshot reached.
@@ -170,7 +153,7 @@ void DealHands(GameState& s) {
     // locals for the whole deal: a deal takes a hundred values and more, and this is every playout's deal.
     // While a card is left, drawing until one comes up is what DrawCard does, however many it rejects.
     SplitMix40 gen = *seeded;
-    std::uint64_t drawn = drawnCards(s.Drawn);
+    std::uint64_t drawn = s.Drawn.to_ullong();
     constexpr std::uint64_t wholeDeck = ((std::uint64_t{1} << CardsInDeck) - 1) << 1;
     for (int p = 1; p <= s.NumPlayers; ++p)
         for (int pos = 1; pos <= s.CardsPerDeal; ++pos) {
@@ -179,14 +162,16 @@ void DealHands(GameState& s) {
                 do c = static_cast<Card>(gen.next() + 1);
                 while (drawn >> c & 1u);
                 drawn |= std::uint64_t{1} << c;
-                s.Drawn[c] = true;
             } else {
                 *seeded = gen;
+                s.Drawn = CardSet(drawn);
                 c = detail::DrawCardSlowly(s); // says that the deck is empty
+                drawn = s.Drawn.to_ullong();
                 gen = *seeded;
             }
             s.Hands[p][pos] = c;
         }
+    s.Drawn = CardSet(drawn);
     *seeded = gen;
 }
 

@@ -354,14 +354,15 @@ TEST(CloseTableGaps, KeepsTheOrderAndEmptiesTheRest) {
     }
 }
 
-// The counts of a pile over ranges of cards that start and end anywhere, across the words they are read in.
+// The counts of a pile over ranges of cards that start and end anywhere; a range reaching past the deck is
+// cut to it, and an empty one counts nothing.
 TEST(CapturedCount, CountsTheCardsOfAnyRange) {
     GameState s(std::make_unique<SeededRandom>(1));
     for (const int card : {1, 2, 3, 9, 10, 11, 19, 20, 21, 40}) s.Captured[2][card] = true;
     struct Case {
         int first, last, count;
-    } cases[] = {{1, 40, 10}, {1, 10, 5},  {11, 20, 3}, {5, 13, 3},
-                 {9, 16, 3},  {22, 39, 0}, {40, 40, 1}, {4, 8, 0}};
+    } cases[] = {{1, 40, 10}, {1, 10, 5},  {11, 20, 3}, {5, 13, 3}, {9, 16, 3},  {22, 39, 0}, {40, 40, 1},
+                 {4, 8, 0},   {0, 41, 10}, {-3, 2, 2},  {1, 1, 1},  {12, 11, 0}, {41, 60, 0}};
     for (const Case& c : cases) {
         EXPECT_EQ(CapturedCount(s, 2, c.first, c.last), c.count) << c.first << ".." << c.last;
         EXPECT_EQ(CapturedCount(s, 1, c.first, c.last), 0) << c.first << ".." << c.last;
