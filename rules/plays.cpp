@@ -128,16 +128,29 @@ void DealHands(GameState& s) {
         s.LastDeal.keep(s.DealTable, before, s.DealPlays, s.DealPlayCount);
     else
         s.LastDeal.TableCount = s.LastDeal.PlayCount = 0;
+    // Slots 1..8 read as one word: its lowest byte of 0 is the first empty slot (a borrow only runs
+    // upwards, so the lowest flag is exact). A table of at most seven cards is copied in one store, which
+    // also empties the snapshot's slots up to 8.
+    std::uint64_t word;
+    std::memcpy(&word, &s.TableCards[1], sizeof word);
+    const std::uint64_t emptyBytes = (word - 0x0101010101010101ull) & ~word & 0x8080808080808080ull;
     int n = 0;
-    while (n < MaxTableSlots && s.TableCards[n + 1] != 0) {
-        ++n;
-        s.DealTable[n] = s.TableCards[n];
+    if (emptyBytes != 0) {
+        n = std::countr_zero(emptyBytes) / 8;
+        const std::uint64_t cards = n == 0 ? 0 : word & (~std::uint64_t{0} >> (64 - 8 * n));
+        std::memcpy(&s.DealTable[1], &cards, sizeof cards);
+        for (int slot = 9; slot <= before; ++slot) s.DealTable[slot] = 0;
+    } else {
+        while (n < MaxTableSlots && s.TableCards[n + 1] != 0) {
+            ++n;
+            s.DealTable[n] = s.TableCards[n];
+        }
+        // A few slots at most, but for the house rules: eight zeros at once where they fit, not a memset.
+        if (before > n && before - n <= 8 && n + 8 <= MaxTableSlots)
+            std::memset(&s.DealTable[static_cast<std::size_t>(n + 1)], 0, 8);
+        else
+            for (int slot = n + 1; slot <= before; ++slot) s.DealTable[slot] = 0;
     }
-    // A few slots at most, but for the house rules: eight zeros at once where they fit, not a memset call.
-    if (before > n && before - n <= 8 && n + 8 <= MaxTableSlots)
-        std::memset(&s.DealTable[static_cast<std::size_t>(n + 1)], 0, 8);
-    else
-        for (int slot = n + 1; slot <= before; ++slot) s.DealTable[slot] = 0;
     s.DealTableCount = n;
     s.DealPlayCount = 0;
     s.TurnPos = 1;

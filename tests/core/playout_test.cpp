@@ -354,6 +354,34 @@ TEST(CloseTableGaps, KeepsTheOrderAndEmptiesTheRest) {
     }
 }
 
+// The deal's snapshot of the table, whatever the sizes of the table and of the snapshot it replaces: a
+// table that ends within the first eight slots or past them, and a former snapshot shorter, as long or
+// longer, up to a table of discards far past the cloth.
+TEST(DealHands, SnapshotsTheTableAndNothingOfTheOneBefore) {
+    struct Case {
+        int before, now;
+    } cases[] = {{0, 0}, {0, 4}, {4, 0}, {3, 7},  {7, 3},  {12, 1}, {8, 7},
+                 {7, 8}, {9, 8}, {8, 9}, {20, 6}, {6, 20}, {20, 9}, {30, 30}};
+    for (const Case& c : cases) {
+        GameState s(std::make_unique<SeededRandom>(5));
+        SetNumPlayers(s, 2);
+        BeginMatch(s);
+        s.Drawn = {};
+        s.TableCards = {};
+        for (int t = 1; t <= c.before; ++t) s.DealTable[t] = static_cast<Card>(41 - t);
+        s.DealTableCount = c.before;
+        for (int t = 1; t <= c.now; ++t) {
+            s.TableCards[t] = static_cast<Card>(t);
+            s.Drawn[t] = true;
+        }
+        s.TableCount = c.now;
+        DealHands(s);
+        EXPECT_EQ(s.DealTableCount, c.now) << c.before << " -> " << c.now;
+        for (int t = 1; t <= MaxTableSlots; ++t)
+            EXPECT_EQ(s.DealTable[t], t <= c.now ? t : 0) << c.before << " -> " << c.now << ", slot " << t;
+    }
+}
+
 // The counts of a pile over ranges of cards that start and end anywhere; a range reaching past the deck is
 // cut to it, and an empty one counts nothing.
 TEST(CapturedCount, CountsTheCardsOfAnyRange) {
