@@ -104,10 +104,10 @@ Decision decide(const GameState& s, std::uint64_t seed, StrongSettings settings 
 }
 
 TEST(StrongPlayer, ItsChoiceDoesNotDependOnHowTheHiddenCardsLie) {
-    // Its usual search, and the one that weighs every hand the other may hold and spends a second round on
-    // its two best moves: neither may learn the hidden cards.
-    // And the one that solves the playouts per world from the deal before the last on, where the world
-    // fixes every card left: two players in the two deals before the last.
+    // Its usual search, the one that weighs every hand the other may hold and spends a second round on its
+    // two best moves, and the one that solves the playouts per world from the deal before the last on (two
+    // players in the two deals before the last, where a world fixes every card left): none may learn the
+    // hidden cards.
     StrongSettings everyHand = smallSearch();
     everyHand.EveryHand = true;
     everyHand.Focus = 50;
