@@ -271,23 +271,35 @@ PlayRecord ApplyPlay(GameState& s, int p, Move m) {
     return play;
 }
 
-PlayRecord ApplyListedPlay(GameState& s, int p, Move m) {
+namespace {
+
+// A move from the turn's own list, checked against the list and applied; with Close, closed at once.
+template <bool Close>
+[[gnu::always_inline]] inline void applyListed(GameState& s, int p, Move m, PlayRecord* play) {
     if (const char* why = unlistedReason(s, p, m)) refuse(p, m, why);
     // The list is the rules' own; a debugging build checks it all the same.
     assert(IllegalMoveReason(s, p, m) == nullptr);
+    // A caller nobody follows asks for no record: that copy writes none.
+    if (play)
+        applyChecked<Close>(s, p, m, play);
+    else
+        applyChecked<Close>(s, p, m, nullptr);
+}
+
+} // namespace
+
+PlayRecord ApplyListedPlay(GameState& s, int p, Move m) {
     PlayRecord play;
-    applyChecked<false>(s, p, m, &play);
+    applyListed<false>(s, p, m, &play);
     return play;
 }
 
+void ApplyListedPlay(GameState& s, int p, Move m, PlayRecord* play) {
+    applyListed<false>(s, p, m, play);
+}
+
 void ApplyAndCloseListedPlay(GameState& s, int p, Move m, PlayRecord* play) {
-    if (const char* why = unlistedReason(s, p, m)) refuse(p, m, why);
-    assert(IllegalMoveReason(s, p, m) == nullptr);
-    // A playout nobody follows asks for no record: that copy writes none.
-    if (play)
-        applyChecked<true>(s, p, m, play);
-    else
-        applyChecked<true>(s, p, m, nullptr);
+    applyListed<true>(s, p, m, play);
 }
 
 void ClosePlay(GameState& s, int p, int firstGap) {
