@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cassert>
 
 namespace ventora {
 
@@ -24,10 +25,15 @@ void UnframeTable(Game& g) {
 
 namespace {
 
-// The card at hand position h of player p, read before the play is applied (which refuses a position
-// out of the hand): 0 for a position no hand has.
-Card cardAt(const GameState& s, int p, int h) {
-    return static_cast<unsigned>(h) <= static_cast<unsigned>(MaxHandCards) ? s.Hands[p][h] : Card{0};
+// Applies move m of player p from the turn's list, closed at once with Close, and tells the listener of
+// it, and play too when given; returns the card played. Out of line: the record it makes would make every
+// play that nobody follows save and clear it.
+template <bool Close> [[gnu::noinline]] Card applyTold(Game& g, int p, Move m, PlayRecord* play) {
+    PlayRecord own;
+    if (!play) play = &own;
+    const Card card = Close ? ApplyAndCloseListedPlay(g.S, p, m, play) : ApplyListedPlay(g.S, p, m, play);
+    g.listener->onPlay(*play);
+    return card;
 }
 
 // What capture o of player p with card shows, right after it was applied: a sweep's marker, and the
@@ -95,18 +101,11 @@ int firstChangedSlot(const GameState& s, Move m) {
 void ShowComputerPlay(Game& g, int p, Move m, PlayRecord* play) {
     GameState& s = g.S;
     MainWindowModel& w = g.Form1;
-    const Card card = cardAt(s, p, m.HandPos);
-    if (g.TellPlays && g.listener) {
-        PlayRecord own;
-        if (!play) play = &own;
-        ApplyListedPlay(s, p, m, play);
-        g.listener->onPlay(*play);
-    } else {
-        ApplyListedPlay(s, p, m, play);
-    }
+    const Card card =
+        g.TellPlays && g.listener ? applyTold<false>(g, p, m, play) : ApplyListedPlay(s, p, m, play);
     w.HandImages[p][m.HandPos]->showPicture(card);
     if (m.captures()) {
-        UnframeTable(g);
+        // No frame is shown: the play before hid those it showed.
         FrameOption(g, m.OptionIdx);
         showCapture(g, p, s.CaptureOptions[m.OptionIdx], card);
     } else {
@@ -118,15 +117,8 @@ void ShowComputerPlay(Game& g, int p, Move m, PlayRecord* play) {
 
 void PlayHumanMove(Game& g, int p, Move m) {
     GameState& s = g.S;
-    const Card card = cardAt(s, p, m.HandPos);
-    // A record only for a listener: clearing one costs more than the rest of the play's screen.
-    if (g.TellPlays && g.listener) {
-        PlayRecord play;
-        ApplyAndCloseListedPlay(s, p, m, &play);
-        g.listener->onPlay(play);
-    } else {
-        ApplyAndCloseListedPlay(s, p, m);
-    }
+    const Card card =
+        g.TellPlays && g.listener ? applyTold<true>(g, p, m, nullptr) : ApplyAndCloseListedPlay(s, p, m);
     if (m.captures()) showCapture(g, p, s.CaptureOptions[m.OptionIdx], card);
     redrawClosed(g, p, std::clamp(firstChangedSlot(s, m), 1, s.TableCount + 1), m.HandPos);
 }

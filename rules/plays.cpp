@@ -212,7 +212,7 @@ void closeHand(GameState& s, int p) {
 // The play of a move already checked, told in play when it is given; with Close, closed at once as
 // ClosePlay would close it.
 template <bool Close>
-[[gnu::always_inline]] inline void applyChecked(GameState& s, int p, Move m, PlayRecord* play) {
+[[gnu::always_inline]] inline Card applyChecked(GameState& s, int p, Move m, PlayRecord* play) {
     const Card c = s.Hands[p][m.HandPos];
     if (play) *play = PlayRecord{p, c, {}, 0, false};
     DealPlay* seen = s.DealPlayCount < MaxDealPlays ? &s.DealPlays[s.DealPlayCount++] : nullptr;
@@ -232,7 +232,7 @@ template <bool Close>
         ++s.TableCount;
         s.TableCards[s.TableCount] = c;
         if constexpr (Close) closeHand(s, p);
-        return;
+        return c;
     }
 
     const TCaptureOption& o = s.CaptureOptions[m.OptionIdx];
@@ -260,6 +260,7 @@ template <bool Close>
         closeHand(s, p);
         CloseTableGaps(s.TableCards, s.TableCount, o.TableIdx[1]);
     }
+    return c;
 }
 
 } // namespace
@@ -275,15 +276,12 @@ namespace {
 
 // A move from the turn's own list, checked against the list and applied; with Close, closed at once.
 template <bool Close>
-[[gnu::always_inline]] inline void applyListed(GameState& s, int p, Move m, PlayRecord* play) {
+[[gnu::always_inline]] inline Card applyListed(GameState& s, int p, Move m, PlayRecord* play) {
     if (const char* why = unlistedReason(s, p, m)) refuse(p, m, why);
     // The list is the rules' own; a debugging build checks it all the same.
     assert(IllegalMoveReason(s, p, m) == nullptr);
     // A caller nobody follows asks for no record: that copy writes none.
-    if (play)
-        applyChecked<Close>(s, p, m, play);
-    else
-        applyChecked<Close>(s, p, m, nullptr);
+    return play ? applyChecked<Close>(s, p, m, play) : applyChecked<Close>(s, p, m, nullptr);
 }
 
 } // namespace
@@ -294,12 +292,12 @@ PlayRecord ApplyListedPlay(GameState& s, int p, Move m) {
     return play;
 }
 
-void ApplyListedPlay(GameState& s, int p, Move m, PlayRecord* play) {
-    applyListed<false>(s, p, m, play);
+Card ApplyListedPlay(GameState& s, int p, Move m, PlayRecord* play) {
+    return applyListed<false>(s, p, m, play);
 }
 
-void ApplyAndCloseListedPlay(GameState& s, int p, Move m, PlayRecord* play) {
-    applyListed<true>(s, p, m, play);
+Card ApplyAndCloseListedPlay(GameState& s, int p, Move m, PlayRecord* play) {
+    return applyListed<true>(s, p, m, play);
 }
 
 void ClosePlay(GameState& s, int p, int firstGap) {
