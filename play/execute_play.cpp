@@ -61,7 +61,7 @@ void showCapture(Game& g, int p, const TCaptureOption& o, Card card) {
 
 // Redraws player p's hand from position h (the card he played) and the table from slot first on once his
 // play is closed, hides the table frames the turn showed, and passes the turn.
-void redrawClosed(Game& g, int p, int first, int h) {
+[[gnu::always_inline]] inline void redrawClosed(Game& g, int p, int first, int h) {
     GameState& s = g.S;
     MainWindowModel& w = g.Form1;
     if (p == s.HumanPlayer()) {
