@@ -118,7 +118,7 @@ void Simulator::newMatch() {
     game_.Review.newMatch();
 }
 
-std::pair<int, int> Simulator::humanClicks() {
+[[gnu::always_inline]] inline std::pair<int, int> Simulator::humanClicks() {
     const GameState& s = game_.S;
     switch (options_.human) {
     case HumanPolicy::First:
