@@ -120,7 +120,8 @@ PlayRecord ApplyListedPlay(GameState& s, int p, Move m);
 Card ApplyListedPlay(GameState& s, int p, Move m, PlayRecord* play);
 
 // ApplyListedPlay and ClosePlay in one step, for a play that nothing shows between the two (a playout,
-// the simulator, a table's server): the state they leave; the play is told in play when it is given.
+// the simulator, a table's server): the state they leave; the play is told in play when it is given, and
+// the card played is returned.
 Card ApplyAndCloseListedPlay(GameState& s, int p, Move m, PlayRecord* play = nullptr);
 
 // Closes the gaps of a table of slots 1..count, from firstGap on (the slots before it have none): its

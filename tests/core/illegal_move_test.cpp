@@ -48,8 +48,8 @@ struct IllegalCase {
     const char* what;
     Rules rules;
     std::vector<int> table, hand;
-    int mover;    // the player who tries to move (player 1 is to move)
-    Move move;    // OptionIdx 99 means: the forged option below, appended to the listed ones
+    int mover; // the player who tries to move (player 1 is to move)
+    Move move; // OptionIdx 99 means: the forged option below, appended to the listed ones
     std::vector<int> forgedSlots;
     const char* reason;
 };
@@ -62,17 +62,48 @@ const Rules AceTakesAll{.AceTakesAll = true};
 const IllegalCase IllegalMoves[] = {
     {"a king 'taking' 3 + 4 and sweeping", {}, {3, 14}, {20, 31, 32}, 1, {1, 99}, {1, 2}, "do not let"},
     {"a seven laid down where it could capture", {}, {17, 2}, {27, 31, 32}, 1, {1, 0}, {}, "must capture"},
-    {"a seven laid down where a sum of two makes seven", {}, {3, 14}, {27, 31, 32}, 1, {1, 0}, {},
+    {"a seven laid down where a sum of two makes seven",
+     {},
+     {3, 14},
+     {27, 31, 32},
+     1,
+     {1, 0},
+     {},
      "must capture"},
-    {"a pair taken while a single of the value lies there", {}, {17, 3, 14}, {27, 31, 32}, 1, {1, 99}, {2, 3},
+    {"a pair taken while a single of the value lies there",
+     {},
+     {17, 3, 14},
+     {27, 31, 32},
+     1,
+     {1, 99},
+     {2, 3},
      "do not let"},
     {"a sum that does not add up", {}, {3, 15}, {27, 31, 32}, 1, {1, 99}, {1, 2}, "do not let"},
-    {"five cards without sums of any size", {}, {1, 11, 21, 31, 2}, {16, 33, 34}, 1, {1, 99}, {1, 2, 3, 4, 5},
+    {"five cards without sums of any size",
+     {},
+     {1, 11, 21, 31, 2},
+     {16, 33, 34},
+     1,
+     {1, 99},
+     {1, 2, 3, 4, 5},
      "do not let"},
     {"the same slot taken twice", {}, {3, 14, 12}, {18, 33, 34}, 1, {1, 99}, {1, 1}, "do not let"},
     {"a slot past the table", {}, {3, 14}, {27, 33, 34}, 1, {1, 99}, {1, 3}, "do not let"},
-    {"an ace that takes all taking one card", AceTakesAll, {11, 5}, {21, 33, 34}, 1, {1, 99}, {1}, "do not let"},
-    {"an ace that takes all laid down on a table", AceTakesAll, {5, 6}, {21, 33, 34}, 1, {1, 0}, {},
+    {"an ace that takes all taking one card",
+     AceTakesAll,
+     {11, 5},
+     {21, 33, 34},
+     1,
+     {1, 99},
+     {1},
+     "do not let"},
+    {"an ace that takes all laid down on a table",
+     AceTakesAll,
+     {5, 6},
+     {21, 33, 34},
+     1,
+     {1, 0},
+     {},
      "must capture"},
     {"a move out of turn", {}, {5, 6}, {33, 34, 35}, 2, {1, 0}, {}, "turn"},
     {"an empty hand position", {}, {5, 6}, {33, 34, 0}, 1, {3, 0}, {}, "no card"},
@@ -143,6 +174,10 @@ TEST(IllegalMoves, ApplyListedPlayRefusesEveryMoveTheListDoesNotOffer) {
         if (c.move.OptionIdx == 99) continue;
         GameState s = laid(c);
         expectRefused(s, c, c.move, [](GameState& g, int p, Move v) { ApplyListedPlay(g, p, v); });
+        // The door that makes a record only when asked refuses alike, asked or not.
+        PlayRecord record;
+        expectRefused(s, c, c.move, [&](GameState& g, int p, Move v) { ApplyListedPlay(g, p, v, &record); });
+        expectRefused(s, c, c.move, [](GameState& g, int p, Move v) { ApplyListedPlay(g, p, v, nullptr); });
     }
 }
 
@@ -152,9 +187,15 @@ TEST(IllegalMoves, ListedMovesPlayAlikeThroughApplyPlayAndApplyListedPlay) {
         if (c.mover != 1 || c.hand[2] == 0) continue;
         const GameState s = laid(c);
         for (const Move m : LegalMoves(PlayerView::of(s, 1))) {
-            GameState checked = s, listed = s;
+            GameState checked = s, listed = s, unrecorded = s;
             const PlayRecord a = ApplyPlay(checked, 1, m);
             const PlayRecord b = ApplyListedPlay(listed, 1, m);
+            // Without a record the play is the same, and the card it played is given back.
+            EXPECT_EQ(ApplyListedPlay(unrecorded, 1, m, nullptr), a.card) << c.what;
+            EXPECT_EQ(unrecorded.TableCards, checked.TableCards) << c.what;
+            EXPECT_EQ(unrecorded.Captured, checked.Captured) << c.what;
+            EXPECT_EQ(unrecorded.SweepPending, checked.SweepPending) << c.what;
+            EXPECT_EQ(unrecorded.Hands, checked.Hands) << c.what;
             EXPECT_EQ(a.card, b.card) << c.what;
             EXPECT_EQ(a.took, b.took) << c.what;
             EXPECT_EQ(a.sweep, b.sweep) << c.what;
