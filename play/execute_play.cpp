@@ -10,10 +10,13 @@ namespace ventora {
 
 void FrameOption(Game& g, int k) {
     const TCaptureOption& o = g.S.CaptureOptions[k];
+    // The set gathered apart: each frame shown could, for all the compiler knows, be the set.
+    std::uint64_t framed = 0;
     for (int i = 1; i <= o.Count; ++i) {
         g.Form1.TableFrames[o.TableIdx[i]]->show();
-        g.FramedSlots |= std::uint64_t{1} << o.TableIdx[i];
+        framed |= std::uint64_t{1} << o.TableIdx[i];
     }
+    g.FramedSlots |= framed;
 }
 
 void UnframeTable(Game& g) {
@@ -51,8 +54,10 @@ void showCapture(Game& g, int p, const TCaptureOption& o, Card card) {
     }
     // The values of the table the turn's list was made on, which the play leaves as they were.
     w.LastCapture.Played = CardValue(card);
-    w.LastCapture.Count = o.Count;
-    for (int i = 1; i <= o.Count; ++i) w.LastCapture.Taken[i - 1] = s.TableValues[o.TableIdx[i]];
+    // The count read once: each value written could, for all the compiler knows, be the count.
+    const int count = o.Count;
+    w.LastCapture.Count = count;
+    for (int i = 1; i <= count; ++i) w.LastCapture.Taken[i - 1] = s.TableValues[o.TableIdx[i]];
     w.Bevel1.show();
     w.Label1.show();
     w.Label2.show();
