@@ -10,13 +10,8 @@ namespace ventora {
 
 void FrameOption(Game& g, int k) {
     const TCaptureOption& o = g.S.CaptureOptions[k];
-    // The set gathered apart: each frame shown could, for all the compiler knows, be the set.
-    std::uint64_t framed = 0;
-    for (int i = 1; i <= o.Count; ++i) {
-        g.Form1.TableFrames[o.TableIdx[i]]->show();
-        framed |= std::uint64_t{1} << o.TableIdx[i];
-    }
-    g.FramedSlots |= framed;
+    o.forEachSlot([&](int slot) { g.Form1.TableFrames[slot]->show(); });
+    g.FramedSlots |= o.slotMask();
 }
 
 void UnframeTable(Game& g) {
@@ -54,10 +49,9 @@ void showCapture(Game& g, int p, const TCaptureOption& o, Card card) {
     }
     // The values of the table the turn's list was made on, which the play leaves as they were.
     w.LastCapture.Played = CardValue(card);
-    // The count read once: each value written could, for all the compiler knows, be the count.
-    const int count = o.Count;
-    w.LastCapture.Count = count;
-    for (int i = 1; i <= count; ++i) w.LastCapture.Taken[i - 1] = s.TableValues[o.TableIdx[i]];
+    w.LastCapture.Count = o.Count;
+    int i = 0;
+    o.forEachSlot([&](int slot) { w.LastCapture.Taken[i++] = s.TableValues[slot]; });
     w.Bevel1.show();
     w.Label1.show();
     w.Label2.show();
@@ -97,7 +91,7 @@ void showCapture(Game& g, int p, const TCaptureOption& o, Card card) {
 // The first table slot move m changed, the turn's list made and the play applied: the first slot a
 // capture took, or a card laid down's new one.
 int firstChangedSlot(const GameState& s, Move m) {
-    return m.captures() ? int{s.CaptureOptions[m.OptionIdx].TableIdx[1]} : s.TableCount;
+    return m.captures() ? s.CaptureOptions[m.OptionIdx].firstSlot() : s.TableCount;
 }
 
 } // namespace

@@ -18,7 +18,7 @@ TCaptureOption forged(int handIdx, std::vector<int> slots) {
     TCaptureOption o;
     o.HandIdx = static_cast<std::uint8_t>(handIdx);
     o.Count = static_cast<std::uint8_t>(slots.size());
-    for (std::size_t i = 0; i < slots.size(); ++i) o.TableIdx[i + 1] = static_cast<std::uint8_t>(slots[i]);
+    for (int slot : slots) o.take(slot);
     return o;
 }
 
@@ -48,8 +48,8 @@ struct IllegalCase {
     const char* what;
     Rules rules;
     std::vector<int> table, hand;
-    int mover; // the player who tries to move (player 1 is to move)
-    Move move; // OptionIdx 99 means: the forged option below, appended to the listed ones
+    int mover;    // the player who tries to move (player 1 is to move)
+    Move move;    // OptionIdx 99 means: the forged option below, appended to the listed ones
     std::vector<int> forgedSlots;
     const char* reason;
 };
@@ -62,48 +62,19 @@ const Rules AceTakesAll{.AceTakesAll = true};
 const IllegalCase IllegalMoves[] = {
     {"a king 'taking' 3 + 4 and sweeping", {}, {3, 14}, {20, 31, 32}, 1, {1, 99}, {1, 2}, "do not let"},
     {"a seven laid down where it could capture", {}, {17, 2}, {27, 31, 32}, 1, {1, 0}, {}, "must capture"},
-    {"a seven laid down where a sum of two makes seven",
-     {},
-     {3, 14},
-     {27, 31, 32},
-     1,
-     {1, 0},
-     {},
+    {"a seven laid down where a sum of two makes seven", {}, {3, 14}, {27, 31, 32}, 1, {1, 0}, {},
      "must capture"},
-    {"a pair taken while a single of the value lies there",
-     {},
-     {17, 3, 14},
-     {27, 31, 32},
-     1,
-     {1, 99},
-     {2, 3},
+    {"a pair taken while a single of the value lies there", {}, {17, 3, 14}, {27, 31, 32}, 1, {1, 99}, {2, 3},
      "do not let"},
     {"a sum that does not add up", {}, {3, 15}, {27, 31, 32}, 1, {1, 99}, {1, 2}, "do not let"},
-    {"five cards without sums of any size",
-     {},
-     {1, 11, 21, 31, 2},
-     {16, 33, 34},
-     1,
-     {1, 99},
-     {1, 2, 3, 4, 5},
+    {"five cards without sums of any size", {}, {1, 11, 21, 31, 2}, {16, 33, 34}, 1, {1, 99}, {1, 2, 3, 4, 5},
      "do not let"},
     {"the same slot taken twice", {}, {3, 14, 12}, {18, 33, 34}, 1, {1, 99}, {1, 1}, "do not let"},
     {"a slot past the table", {}, {3, 14}, {27, 33, 34}, 1, {1, 99}, {1, 3}, "do not let"},
-    {"an ace that takes all taking one card",
-     AceTakesAll,
-     {11, 5},
-     {21, 33, 34},
-     1,
-     {1, 99},
-     {1},
-     "do not let"},
-    {"an ace that takes all laid down on a table",
-     AceTakesAll,
-     {5, 6},
-     {21, 33, 34},
-     1,
-     {1, 0},
-     {},
+    {"a slot before the table's first that would make the sum", {}, {1, 13, 5}, {24, 33, 34}, 1, {1, 99},
+     {0, 1, 2}, "do not let"},
+    {"an ace that takes all taking one card", AceTakesAll, {11, 5}, {21, 33, 34}, 1, {1, 99}, {1}, "do not let"},
+    {"an ace that takes all laid down on a table", AceTakesAll, {5, 6}, {21, 33, 34}, 1, {1, 0}, {},
      "must capture"},
     {"a move out of turn", {}, {5, 6}, {33, 34, 35}, 2, {1, 0}, {}, "turn"},
     {"an empty hand position", {}, {5, 6}, {33, 34, 0}, 1, {3, 0}, {}, "no card"},
