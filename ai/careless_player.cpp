@@ -13,7 +13,7 @@ bool takesTheTable(const PlayerView& v, int k) {
 int cardsSum(const PlayerView& v, int k) {
     const TCaptureOption& o = v.CaptureOptions[k];
     int sum = 0;
-    for (int i = 1; i <= o.Count; ++i) sum += v.TableValues[o.TableIdx[i]];
+    o.forEachSlot([&](int slot) { sum += v.TableValues[slot]; });
     return sum;
 }
 

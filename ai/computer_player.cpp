@@ -131,7 +131,8 @@ double OptionScore(const PlayerView& v, int k) {
     double score = 0.0;
     if (TakesWholeTable(v.HouseRules, o, v.Hand[o.HandIdx], v.TableCount)) score += 1.5;
     score += TakenCardsBonus[o.Count];
-    for (int i = 1; i <= o.Count; ++i) addCardBonus(score, v.TableCards[o.TableIdx[i]]);
+    // In ascending slot order, as the sum of doubles depends on it.
+    o.forEachSlot([&](int slot) { addCardBonus(score, v.TableCards[slot]); });
     addCardBonus(score, v.Hand[o.HandIdx]);
     return score;
 }

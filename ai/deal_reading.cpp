@@ -126,9 +126,9 @@ template <class F> bool DealReading::judge(const AllHands& handsNow, unsigned se
             const TCaptureOption& o = s.CaptureOptions[k];
             if (o.HandIdx == d.HandPos) layable = false;
             if (o.HandIdx != d.HandPos || o.Count != d.TookCount) continue;
-            bool same = true;
-            for (int i = 0; i < o.Count && same; ++i) same = o.TableIdx[i + 1] == d.TookSlots[i];
-            if (same) option = k;
+            std::uint64_t took = 0;
+            for (int i = 0; i < d.TookCount; ++i) took |= std::uint64_t{1} << d.TookSlots[i];
+            if (o.slotMask() == took) option = k;
         }
         if (d.TookCount != 0 ? option == 0 : !layable) return false;
         Judged j{q, false, s.CaptureOptionCount()};

@@ -472,7 +472,7 @@ void RemoteTable::confirmMove() {
     std::vector<Card> take;
     if (c.CaptureChosen && c.SelectedOption >= 1 && c.SelectedOption <= s.CaptureOptionCount()) {
         const TCaptureOption& o = s.CaptureOptions[c.SelectedOption];
-        for (int i = 1; i <= o.Count; ++i) take.push_back(s.TableCards[o.TableIdx[i]]);
+        o.forEachSlot([&](int slot) { take.push_back(s.TableCards[slot]); });
     }
     moveSent_ = true;
     hideAll({&w.BitBtn1, &w.Label4});

@@ -8,7 +8,7 @@ namespace {
 
 std::vector<Card> takenBy(const PlayerView& v, const TCaptureOption& o) {
     std::vector<Card> taken;
-    for (int i = 1; i <= o.Count; ++i) taken.push_back(v.TableCards[o.TableIdx[i]]);
+    o.forEachSlot([&](int slot) { taken.push_back(v.TableCards[slot]); });
     return taken;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <bitset>
 #include <cstdint>
 
 // A card is a number 1..40 (0 means no card): 1..10 coins, 11..20 cups, 21..30 swords, 31..40 clubs,
@@ -11,6 +12,9 @@ namespace ventora {
 using Card = std::uint8_t;
 
 constexpr int CardsInDeck = 40;
+// A set of cards, bit c for card c (bit 0 unused): one word, so a hand's piles and the cards drawn are
+// cleared, copied and counted a word at a time.
+using CardSet = std::bitset<CardsInDeck + 1>;
 constexpr Card SevenOfCoins = 7;
 constexpr Card KingOfCoins = 10;
 

@@ -56,6 +56,17 @@ struct PlayedDeal {
     int unpack(std::array<DealPlay, MaxDealPlays>& out) const;
 };
 
+// What the last capture list learnt of the table, so that the next, on the same table or on it with one
+// card laid (most turns), need not go through its cards again: slots 1..8 as one word of bytes (which
+// tells the table apart while it holds at most seven cards), its count, its values added up, and the sums
+// its cards make in the list's own packing. Only the capture list reads or writes it.
+struct TableDigest {
+    std::uint64_t Slots = 0;
+    std::uint64_t Low = 0, Quads = 0, Any = 0;
+    int Count = 0, Sum = 0;
+    bool ByRules = false; // worked out under the house rules that change what a card takes
+};
+
 // How a match stands once a hand is scored.
 enum MatchResultId : int { MatchUndecided = 0, MatchWonBySide1 = 1, MatchWonBySide2 = 2, MatchTied = 3 };
 
@@ -88,11 +99,11 @@ struct GameState {
     OneBased<int, 4> PlayerOrder{};
 
     // Hand.
-    OneBased<bool, CardsInDeck> Drawn{};
+    CardSet Drawn;
     OneBased<Card, MaxTableSlots> TableCards{};
     OneBased<int, 10> SeenByValue{};
     int SeenCount = 0;
-    OneBased<OneBased<bool, CardsInDeck>, 2> Captured{};
+    OneBased<CardSet, 2> Captured{};
     OneBased<int, 2> SweepCount{};
     int DealNo = 0;
     int LastTakerSide = 0; // kept across hands and matches; 0 until the first capture of the run
@@ -123,6 +134,7 @@ struct GameState {
     // and a player weigh what a card would make with the table, without searching again.
     std::uint64_t TableSingles = 0, TablePairs = 0, TableReach = 0;
     std::vector<TCaptureOption> CaptureOptions{TCaptureOption{}}; // entries 1..CaptureOptionCount()
+    TableDigest ListedTable;
     bool SweepPending = false;
 
     DeckRandom Random;

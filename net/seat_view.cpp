@@ -83,7 +83,7 @@ QJsonObject SeatViewJson(const PlayerView& v) {
             QJsonArray take;
             if (m.captures()) {
                 const TCaptureOption& opt = v.CaptureOptions[m.OptionIdx];
-                for (int i = 1; i <= opt.Count; ++i) take.append(v.TableCards[opt.TableIdx[i]]);
+                opt.forEachSlot([&](int slot) { take.append(v.TableCards[slot]); });
             }
             legal.append(QJsonObject{{"card", v.Hand[m.HandPos]}, {"take", take}});
         }

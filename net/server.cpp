@@ -590,7 +590,7 @@ void TableServer::handle(Connection& c, const ClientMessage& m) {
         QJsonArray take;
         if (hint.captures()) {
             const TCaptureOption& o = st.CaptureOptions[hint.OptionIdx];
-            for (int i = 1; i <= o.Count; ++i) take.append(st.TableCards[o.TableIdx[i]]);
+            o.forEachSlot([&](int slot) { take.append(st.TableCards[slot]); });
         }
         queue(c.socket, Frame(QJsonObject{{"type", "hint"},
                                           {"card", st.Hands[c.seat][hint.HandPos]},

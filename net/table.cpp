@@ -109,7 +109,7 @@ std::optional<ProtocolError> Table::checkPlay(int seat, Card card, const std::ve
         if (m.captures()) {
             canCapture = true;
             const TCaptureOption& o = s_.CaptureOptions[m.OptionIdx];
-            for (int i = 1; i <= o.Count; ++i) taken.push_back(s_.TableCards[o.TableIdx[i]]);
+            o.forEachSlot([&](int slot) { taken.push_back(s_.TableCards[slot]); });
         }
         std::sort(taken.begin(), taken.end());
         if (taken == wanted) {

@@ -10,10 +10,8 @@ namespace ventora {
 
 void FrameOption(Game& g, int k) {
     const TCaptureOption& o = g.S.CaptureOptions[k];
-    for (int i = 1; i <= o.Count; ++i) {
-        g.Form1.TableFrames[o.TableIdx[i]]->show();
-        g.FramedSlots |= std::uint64_t{1} << o.TableIdx[i];
-    }
+    o.forEachSlot([&](int slot) { g.Form1.TableFrames[slot]->show(); });
+    g.FramedSlots |= o.slotMask();
 }
 
 void UnframeTable(Game& g) {
@@ -42,11 +40,12 @@ PlayRecord ExecuteCapture(Game& g, int p, int k, int h) {
         const int marker = s.SweepCount[side] <= 5 ? s.SweepCount[side] : 5;
         w.SweepMarkers[side][marker]->showPicture(play.card);
     }
-    g.PlayFirstSlot = o.TableIdx[1];
+    g.PlayFirstSlot = o.firstSlot();
     g.PlayHandPos = h;
     w.LastCapture.Played = CardValue(play.card);
     w.LastCapture.Count = o.Count;
-    for (int i = 1; i <= o.Count; ++i) w.LastCapture.Taken[i - 1] = s.TableValues[o.TableIdx[i]];
+    int i = 0;
+    o.forEachSlot([&](int slot) { w.LastCapture.Taken[i++] = s.TableValues[slot]; });
     w.Bevel1.show();
     w.Label1.show();
     w.Label2.show();

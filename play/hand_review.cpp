@@ -12,7 +12,7 @@ void describe(const PlayerView& v, Move m, Card& card, std::vector<Card>& took) 
     took.clear();
     if (!m.captures()) return;
     const TCaptureOption& o = v.CaptureOptions[m.OptionIdx];
-    for (int i = 1; i <= o.Count; ++i) took.push_back(v.TableCards[o.TableIdx[i]]);
+    o.forEachSlot([&](int slot) { took.push_back(v.TableCards[slot]); });
 }
 
 const ComputerReasoning::SearchedMove* find(const ComputerReasoning& why, Move m) {

@@ -19,7 +19,7 @@ void Hint1Click(Game& g) {
     w.HintHandFrames[choice.HandPos].show();
     if (choice.kind == ComputerChoice::Kind::Capture) {
         const TCaptureOption& o = s.CaptureOptions[choice.OptionIdx];
-        for (int i = 1; i <= o.Count; ++i) w.HintTableFrames[o.TableIdx[i]].show();
+        o.forEachSlot([&](int slot) { w.HintTableFrames[slot].show(); });
     }
 }
 

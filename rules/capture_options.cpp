@@ -43,31 +43,29 @@ struct GroupSums {
     }
 };
 
-TCaptureOption& appendOption(std::vector<TCaptureOption>& options, int value, int count, int h) {
-    TCaptureOption& o = options.emplace_back();
-    o.Value = static_cast<std::uint8_t>(value);
-    o.Count = static_cast<std::uint8_t>(count);
-    o.HandIdx = static_cast<std::uint8_t>(h);
-    return o;
+constexpr std::uint64_t slotBit(int slot) {
+    return std::uint64_t{1} << slot;
+}
+
+void appendOption(std::vector<TCaptureOption>& options, int value, int count, int h, std::uint64_t slots) {
+    options.push_back(TCaptureOption{slots, static_cast<std::uint8_t>(value),
+                                     static_cast<std::uint8_t>(count), static_cast<std::uint8_t>(h)});
 }
 
 // Groups of size cards in ascending slot order, from slot `from` on, that add up to `left`, appended in
 // lexicographic order; `picked` holds the slots chosen so far. Only sums of any size ask for groups of
 // five cards and more.
 void appendGroups(std::vector<TCaptureOption>& options, const int* t, int n, int v, int h, int size, int from,
-                  int left, std::uint8_t* picked, int depth) {
+                  int left, std::uint64_t picked, int depth) {
     if (depth == size) {
-        if (left != 0) return;
-        TCaptureOption& o = appendOption(options, v, size, h);
-        for (int i = 0; i < size; ++i) o.TableIdx[i + 1] = picked[i];
+        if (left == 0) appendOption(options, v, size, h, picked);
         return;
     }
     // Every card left to pick is worth at least 1.
     const int toPick = size - depth;
     for (int i = from; i <= n - toPick + 1; ++i) {
         if (t[i] + (toPick - 1) > left) continue;
-        picked[depth] = static_cast<std::uint8_t>(i);
-        appendGroups(options, t, n, v, h, size, i + 1, left - t[i], picked, depth + 1);
+        appendGroups(options, t, n, v, h, size, i + 1, left - t[i], picked | slotBit(i), depth + 1);
     }
 }
 
@@ -81,11 +79,7 @@ void appendSmallGroups(std::vector<TCaptureOption>& options, const int* t, int n
         for (int i = 1; i < n; ++i) {
             if (t[i] >= v) continue;
             for (int j = i + 1; j <= n; ++j)
-                if (t[i] + t[j] == v) {
-                    TCaptureOption& o = appendOption(options, v, 2, h);
-                    o.TableIdx[1] = static_cast<std::uint8_t>(i);
-                    o.TableIdx[2] = static_cast<std::uint8_t>(j);
-                }
+                if (t[i] + t[j] == v) appendOption(options, v, 2, h, slotBit(i) | slotBit(j));
         }
     if (sizes & 2u)
         for (int i = 1; i < n; ++i) {
@@ -94,12 +88,7 @@ void appendSmallGroups(std::vector<TCaptureOption>& options, const int* t, int n
                 const int ij = t[i] + t[j];
                 if (ij + 1 > v) continue;
                 for (int k = j + 1; k <= n; ++k)
-                    if (ij + t[k] == v) {
-                        TCaptureOption& o = appendOption(options, v, 3, h);
-                        o.TableIdx[1] = static_cast<std::uint8_t>(i);
-                        o.TableIdx[2] = static_cast<std::uint8_t>(j);
-                        o.TableIdx[3] = static_cast<std::uint8_t>(k);
-                    }
+                    if (ij + t[k] == v) appendOption(options, v, 3, h, slotBit(i) | slotBit(j) | slotBit(k));
             }
         }
     if (sizes & 4u)
@@ -112,13 +101,8 @@ void appendSmallGroups(std::vector<TCaptureOption>& options, const int* t, int n
                     const int ijk = ij + t[k];
                     if (ijk + 1 > v) continue;
                     for (int l = k + 1; l <= n; ++l)
-                        if (ijk + t[l] == v) {
-                            TCaptureOption& o = appendOption(options, v, 4, h);
-                            o.TableIdx[1] = static_cast<std::uint8_t>(i);
-                            o.TableIdx[2] = static_cast<std::uint8_t>(j);
-                            o.TableIdx[3] = static_cast<std::uint8_t>(k);
-                            o.TableIdx[4] = static_cast<std::uint8_t>(l);
-                        }
+                        if (ijk + t[l] == v)
+                            appendOption(options, v, 4, h, slotBit(i) | slotBit(j) | slotBit(k) | slotBit(l));
                 }
             }
         }
@@ -160,23 +144,50 @@ template <bool Plain> void listCaptures(GameState& s, int p) {
     // function writes TableValues, and TableCount only grows between two of its calls, so values past
     // the new count lie within the old one.
     int* const t = s.TableValues.data();
+    TableDigest& known = s.ListedTable;
+    std::uint64_t word; // slots 1..8
+    std::memcpy(&word, &s.TableCards[1], sizeof word);
     GroupSums sums;
     int n = 0, sum = 0;
-    while (n < MaxTableSlots && s.TableCards[n + 1] != 0) {
-        ++n;
-        const int v = CardValue(s.TableCards[n]);
-        t[n] = v;
-        sum += v;
+    const bool sameRules = known.ByRules == !Plain;
+    // The last list's table again, or it with one card laid: the values and sums of its cards are known.
+    // A table of at most seven cards ends within the word, so the word says which it is.
+    const std::uint64_t laid = known.Count <= 6 ? word >> (8 * known.Count) : 0;
+    if (sameRules && known.Count <= 7 && word == known.Slots) {
+        n = known.Count;
+        sum = known.Sum;
+        sums = GroupSums{known.Low, known.Quads, known.Any};
+    } else if (sameRules && laid - 1 < 0xff && (word ^ laid << (8 * known.Count)) == known.Slots) {
+        n = known.Count + 1;
+        const int v = t[n] = CardValue(static_cast<Card>(laid));
+        sum = known.Sum + v;
+        sums = GroupSums{known.Low, known.Quads, known.Any};
         sums.add(v);
         if constexpr (!Plain) sums.addAny(v);
+    } else {
+        while (n < MaxTableSlots && s.TableCards[n + 1] != 0) {
+            ++n;
+            const int v = CardValue(s.TableCards[n]);
+            t[n] = v;
+            sum += v;
+            sums.add(v);
+            if constexpr (!Plain) sums.addAny(v);
+        }
+        if (s.TableCount > n) {
+            // A play takes four cards at most but for the house rules: one store of four zeros clears them.
+            if (s.TableCount - n <= 4 && n + 4 <= MaxTableSlots)
+                std::memset(t + n + 1, 0, 4 * sizeof *t);
+            else
+                clearValues(t, n + 1, std::min(s.TableCount, MaxTableSlots));
+        }
+        known.ByRules = !Plain;
     }
-    if (s.TableCount > n) {
-        // A play takes four cards at most but for the house rules: one store of four zeros clears them.
-        if (s.TableCount - n <= 4 && n + 4 <= MaxTableSlots)
-            std::memset(t + n + 1, 0, 4 * sizeof *t);
-        else
-            clearValues(t, n + 1, std::min(s.TableCount, MaxTableSlots));
-    }
+    known.Slots = word;
+    known.Count = n;
+    known.Sum = sum;
+    known.Low = sums.low;
+    known.Quads = sums.quads;
+    known.Any = sums.any;
     s.TableCount = n;
     s.TableValueSum = sum;
     s.TableSingles = sums.singles();
@@ -187,22 +198,21 @@ template <bool Plain> void listCaptures(GameState& s, int p) {
         const int v = values[h] = CardValue(hand[h]);
         const std::uint64_t bit = std::uint64_t{1} << v;
         if (!Plain && rules.AceTakesAll && v == 1 && n > 0) {
-            TCaptureOption& o = appendOption(options, 1, n, h);
-            for (int i = 1; i <= n; ++i) o.TableIdx[i] = static_cast<std::uint8_t>(i);
+            // Slots 1..n, n at most 40.
+            appendOption(options, 1, n, h, (slotBit(n) - 1) << 1);
             continue;
         }
         if (sums.singles() & bit) {
             for (int i = 1; i <= n; ++i)
-                if (t[i] == v) appendOption(options, v, 1, h).TableIdx[1] = static_cast<std::uint8_t>(i);
+                if (t[i] == v) appendOption(options, v, 1, h, slotBit(i));
             continue;
         }
         if (!(sums.groups(rules) & bit)) continue;
         appendSmallGroups(options, t, n, v, h, sums.sizesReaching(v));
         if (!Plain && rules.AnySum) {
-            std::uint8_t picked[MaxTakenCards];
             // Five cards are worth at least 5, and a sum is at most 10.
             for (int size = 5; size <= std::min(n, v); ++size)
-                appendGroups(options, t, n, v, h, size, 1, v, picked, 0);
+                appendGroups(options, t, n, v, h, size, 1, v, 0, 0);
         }
     }
 }

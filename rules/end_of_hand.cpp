@@ -21,19 +21,25 @@ void GiveRestToLastTaker(GameState& s) {
     }
 }
 
+namespace {
+
+// The bits set in x, added up in the word itself: the processor's own count is not asked for by the
+// build, and the library's stands in for it with a call.
+int bitsSet(std::uint64_t x) {
+    x -= x >> 1 & 0x5555555555555555ull;
+    x = (x & 0x3333333333333333ull) + (x >> 2 & 0x3333333333333333ull);
+    x = (x + (x >> 4)) & 0x0f0f0f0f0f0f0f0full;
+    return static_cast<int>((x * 0x0101010101010101ull) >> 56);
+}
+
+} // namespace
+
 int CapturedCount(const GameState& s, int side, int firstCard, int lastCard) {
-    // A bool is a byte of 0 or 1, so eight of them read as one word add up in one multiplication: the
-    // top byte of the product is the sum of the eight bytes, which is at most 8.
-    const bool* pile = s.Captured[side].data();
-    int n = 0, c = std::max(firstCard, 1);
-    const int last = std::min(lastCard, CardsInDeck);
-    for (; c + 7 <= last; c += 8) {
-        std::uint64_t word;
-        std::memcpy(&word, pile + c, sizeof word);
-        n += static_cast<int>((word * 0x0101010101010101ull) >> 56);
-    }
-    for (; c <= last; ++c) n += pile[c];
-    return n;
+    const int first = std::max(firstCard, 1), last = std::min(lastCard, CardsInDeck);
+    if (first > last) return 0;
+    // Cards first..last: bits first..last of the pile's word.
+    const std::uint64_t cards = (~std::uint64_t{0} >> (63 - last)) & (~std::uint64_t{0} << first);
+    return bitsSet(s.Captured[side].to_ullong() & cards);
 }
 
 namespace {
@@ -46,7 +52,7 @@ void awardGreater(OneBased<int, 2>& point, int side1Amount, int side2Amount) {
 
 } // namespace
 
-int NapolaPoints(const OneBased<bool, CardsInDeck>& held) {
+int NapolaPoints(const CardSet& held) {
     if (!held[1] || !held[2] || !held[3]) return 0;
     int run = 3;
     while (run < 10 && held[run + 1]) ++run;
@@ -61,7 +67,11 @@ HandScore CountHand(const GameState& s) {
         h.Sweeps[side] = s.SweepCount[side];
         h.PrimieraOf[side] = PrimieraOf(s, side);
     }
-    for (int k = 1; k <= 10; ++k) h.CoinHolder[k] = s.Captured[1][k] ? 1 : s.Captured[2][k] ? 2 : 0;
+    const std::uint64_t pile1 = s.Captured[1].to_ullong(), pile2 = s.Captured[2].to_ullong();
+    for (int k = 1; k <= 10; ++k) {
+        const bool first = (pile1 >> k & 1u) != 0, second = (pile2 >> k & 1u) != 0;
+        h.CoinHolder[k] = first ? 1 : second ? 2 : 0;
+    }
     h.SevenOfCoinsSide = h.CoinHolder[SevenOfCoins];
     awardGreater(h.CardsPoint, h.Cards[1], h.Cards[2]);
     awardGreater(h.CoinsPoint, h.Coins[1], h.Coins[2]);

@@ -18,7 +18,7 @@ HandScore CountHand(const GameState& s);
 
 // The napola points of a side holding the coins marked in held (1..10): three for the ace, two and three,
 // one more for each following coin held without a break; 0 without the first three.
-int NapolaPoints(const OneBased<bool, CardsInDeck>& held);
+int NapolaPoints(const CardSet& held);
 
 // Scores the finished hand (CountHand), adds the points to MatchPoints and records them as the next entry
 // of HandHistory.

@@ -25,7 +25,7 @@ struct PlayerView {
     const int &TurnPos, &DealNo, &DealsPerHand, &CardsPerDeal, &NumPlayers;
 
     int Player; // whose view this is
-    const OneBased<OneBased<bool, CardsInDeck>, 2>& Captured;
+    const OneBased<CardSet, 2>& Captured;
     const OneBased<int, 2>& SweepCount;
     const OneBased<int, 2>& MatchPoints;
     const int& PointsToWin;

@@ -3,6 +3,7 @@
 #include "rules/house_rules.h"
 
 #include <algorithm>
+#include <bit>
 #include <cassert>
 #include <cstring>
 #include <string>
@@ -59,12 +60,15 @@ const char* IllegalMoveReason(const GameState& s, int p, Move m) {
     const TCaptureOption& o = s.CaptureOptions[m.OptionIdx];
     const char* const wrong = "the rules do not let the card take those table cards";
     if (o.Count < 1 || o.Count > s.TableCount) return wrong;
-    int sum = 0;
-    for (int i = 1; i <= o.Count; ++i) {
-        const int slot = o.TableIdx[i];
-        if (slot < 1 || slot > s.TableCount || (i > 1 && slot <= o.TableIdx[i - 1])) return wrong;
+    // Slots 1..TableCount, as many as the option says it takes.
+    const std::uint64_t onTable = ((std::uint64_t{1} << std::min(s.TableCount, MaxTableSlots)) - 1) << 1;
+    if ((o.Slots & ~onTable) != 0) return wrong;
+    int sum = 0, taken = 0;
+    o.forEachSlot([&](int slot) {
         sum += s.TableValues[slot];
-    }
+        ++taken;
+    });
+    if (taken != o.Count) return wrong;
     const bool single = (s.TableSingles >> v & 1u) != 0;
     return IsLegalGroup(s.HouseRules, v, o.Count, s.TableCount, sum, single) ? nullptr : wrong;
 }
@@ -115,23 +119,6 @@ void BeginHand(GameState& s) {
     }
 }
 
-namespace {
-
-// The cards drawn as bits 1..40, eight flags at a time: a word of eight 0/1 bytes times this constant
-// gathers byte i into bit 56 + i.
-std::uint64_t drawnCards(const OneBased<bool, CardsInDeck>& flags) {
-    static_assert(sizeof(bool) == 1 && CardsInDeck % 8 == 0);
-    std::uint64_t bits = 0;
-    for (int first = 1; first <= CardsInDeck; first += 8) {
-        std::uint64_t word;
-        std::memcpy(&word, &flags[static_cast<std::size_t>(first)], sizeof word);
-        bits |= (word * 0x0102040810204080ull >> 56) << first;
-    }
-    return bits;
-}
-
-} // namespace
-
 void DealHands(GameState& s) {
     // The table as the deal finds it, without gaps between plays: the slots up to the first empty one.
     // Slots past it are cleared only as far as the last deal's snapshot reached.
@@ -141,16 +128,29 @@ void DealHands(GameState& s) {
         s.LastDeal.keep(s.DealTable, before, s.DealPlays, s.DealPlayCount);
     else
         s.LastDeal.TableCount = s.LastDeal.PlayCount = 0;
+    // Slots 1..8 read as one word: its lowest byte of 0 is the first empty slot (a borrow only runs
+    // upwards, so the lowest flag is exact). A table of at most seven cards is copied in one store, which
+    // also empties the snapshot's slots up to 8.
+    std::uint64_t word;
+    std::memcpy(&word, &s.TableCards[1], sizeof word);
+    const std::uint64_t emptyBytes = (word - 0x0101010101010101ull) & ~word & 0x8080808080808080ull;
     int n = 0;
-    while (n < MaxTableSlots && s.TableCards[n + 1] != 0) {
-        ++n;
-        s.DealTable[n] = s.TableCards[n];
+    if (emptyBytes != 0) {
+        n = std::countr_zero(emptyBytes) / 8;
+        const std::uint64_t cards = n == 0 ? 0 : word & (~std::uint64_t{0} >> (64 - 8 * n));
+        std::memcpy(&s.DealTable[1], &cards, sizeof cards);
+        for (int slot = 9; slot <= before; ++slot) s.DealTable[slot] = 0;
+    } else {
+        while (n < MaxTableSlots && s.TableCards[n + 1] != 0) {
+            ++n;
+            s.DealTable[n] = s.TableCards[n];
+        }
+        // A few slots at most, but for the house rules: eight zeros at once where they fit, not a memset.
+        if (before > n && before - n <= 8 && n + 8 <= MaxTableSlots)
+            std::memset(&s.DealTable[static_cast<std::size_t>(n + 1)], 0, 8);
+        else
+            for (int slot = n + 1; slot <= before; ++slot) s.DealTable[slot] = 0;
     }
-    // A few slots at most, but for the house rules: eight zeros at once where they fit, not a memset call.
-    if (before > n && before - n <= 8 && n + 8 <= MaxTableSlots)
-        std::memset(&s.DealTable[static_cast<std::size_t>(n + 1)], 0, 8);
-    else
-        for (int slot = n + 1; slot <= before; ++slot) s.DealTable[slot] = 0;
     s.DealTableCount = n;
     s.DealPlayCount = 0;
     s.TurnPos = 1;
@@ -166,7 +166,7 @@ void DealHands(GameState& s) {
     // locals for the whole deal: a deal takes a hundred values and more, and this is every playout's deal.
     // While a card is left, drawing until one comes up is what DrawCard does, however many it rejects.
     SplitMix40 gen = *seeded;
-    std::uint64_t drawn = drawnCards(s.Drawn);
+    std::uint64_t drawn = s.Drawn.to_ullong();
     constexpr std::uint64_t wholeDeck = ((std::uint64_t{1} << CardsInDeck) - 1) << 1;
     for (int p = 1; p <= s.NumPlayers; ++p)
         for (int pos = 1; pos <= s.CardsPerDeal; ++pos) {
@@ -175,14 +175,16 @@ void DealHands(GameState& s) {
                 do c = static_cast<Card>(gen.next() + 1);
                 while (drawn >> c & 1u);
                 drawn |= std::uint64_t{1} << c;
-                s.Drawn[c] = true;
             } else {
                 *seeded = gen;
+                s.Drawn = CardSet(drawn);
                 c = detail::DrawCardSlowly(s); // says that the deck is empty
+                drawn = s.Drawn.to_ullong();
                 gen = *seeded;
             }
             s.Hands[p][pos] = c;
         }
+    s.Drawn = CardSet(drawn);
     *seeded = gen;
 }
 
@@ -243,8 +245,9 @@ template <bool Close>
     if (s.SweepPending) ++s.SweepCount[side];
     auto& pile = s.Captured[side];
     pile[c] = true;
-    for (int i = 0; i < count; ++i) {
-        const int slot = o.TableIdx[i + 1];
+    int i = 0;
+    for (std::uint64_t rest = o.Slots; rest != 0; rest &= rest - 1, ++i) {
+        const int slot = std::countr_zero(rest);
         const Card taken = s.TableCards[slot];
         if (play) play->took[i] = taken;
         pile[taken] = true;
@@ -258,7 +261,7 @@ template <bool Close>
     }
     if constexpr (Close) {
         closeHand(s, p);
-        CloseTableGaps(s.TableCards, s.TableCount, o.TableIdx[1]);
+        CloseTableGaps(s.TableCards, s.TableCount, o.firstSlot());
     }
 }
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
+
 namespace ventora {
 namespace {
 
@@ -11,36 +13,42 @@ struct Expected {
     std::vector<int> slots;
 };
 
+// The table and player 2's hand given as card numbers, and the list for player 2 to move.
+void layOn(GameState& s, const std::vector<int>& table, const std::vector<int>& hand) {
+    s.TableCards = {};
+    for (std::size_t i = 0; i < table.size(); ++i) s.TableCards[i + 1] = static_cast<Card>(table[i]);
+    s.Hands[2] = {};
+    for (std::size_t i = 0; i < hand.size(); ++i) s.Hands[2][i + 1] = static_cast<Card>(hand[i]);
+    s.CardsInHand = static_cast<int>(hand.size());
+    FindCaptureOptions(s, 2);
+}
+
+std::vector<Expected> optionsOf(const GameState& s) {
+    std::vector<Expected> out;
+    for (int k = 1; k <= s.CaptureOptionCount(); ++k) {
+        const TCaptureOption& o = s.CaptureOptions[k];
+        Expected e{o.HandIdx, {}};
+        int sum = 0;
+        for (int i = 1; i <= o.Count; ++i) {
+            e.slots.push_back(o.slot(i));
+            sum += s.TableValues[o.slot(i)];
+        }
+        // No slot beyond the count, and none outside the table.
+        EXPECT_EQ(std::popcount(o.Slots), o.Count);
+        EXPECT_EQ(o.slot(o.Count + 1), 0);
+        EXPECT_EQ(o.Slots & ~(((std::uint64_t{1} << s.TableCount) - 1) << 1), 0u);
+        EXPECT_EQ(o.Value, sum);
+        EXPECT_EQ(o.Value, s.HandValues[o.HandIdx]);
+        out.push_back(e);
+    }
+    return out;
+}
+
 struct CaptureOptions : ::testing::Test {
     GameState s{std::make_unique<SeededRandom>(1)};
 
-    // The table and the human's hand given as card numbers; player 2 is to move.
-    void lay(std::vector<int> table, std::vector<int> hand) {
-        s.TableCards = {};
-        for (std::size_t i = 0; i < table.size(); ++i) s.TableCards[i + 1] = static_cast<Card>(table[i]);
-        s.Hands[2] = {};
-        for (std::size_t i = 0; i < hand.size(); ++i) s.Hands[2][i + 1] = static_cast<Card>(hand[i]);
-        s.CardsInHand = static_cast<int>(hand.size());
-        FindCaptureOptions(s, 2);
-    }
-
-    std::vector<Expected> options() const {
-        std::vector<Expected> out;
-        for (int k = 1; k <= s.CaptureOptionCount(); ++k) {
-            const TCaptureOption& o = s.CaptureOptions[k];
-            Expected e{o.HandIdx, {}};
-            int sum = 0;
-            for (int i = 1; i <= o.Count; ++i) {
-                e.slots.push_back(o.TableIdx[i]);
-                sum += s.TableValues[o.TableIdx[i]];
-            }
-            for (int i = o.Count + 1; i <= 4; ++i) EXPECT_EQ(o.TableIdx[i], 0);
-            EXPECT_EQ(o.Value, sum);
-            EXPECT_EQ(o.Value, s.HandValues[o.HandIdx]);
-            out.push_back(e);
-        }
-        return out;
-    }
+    void lay(const std::vector<int>& table, const std::vector<int>& hand) { layOn(s, table, hand); }
+    std::vector<Expected> options() const { return optionsOf(s); }
 };
 
 bool operator==(const Expected& a, const Expected& b) {
@@ -137,6 +145,53 @@ TEST_F(CaptureOptions, ClearsTheValuesOfAFormerTableOfAnySize) {
         for (int t = 1; t <= MaxTableSlots; ++t)
             EXPECT_EQ(s.TableValues[t], t <= 14 - shrunk ? (t - 1) % 10 + 1 : 0)
                 << "slot " << t << " after " << shrunk << " cards left";
+    }
+}
+
+// A list follows the table from turn to turn: the same table again, one card laid on it, a card changed in
+// place, cards taken, a table past seven cards and back, and the house rules switched between two turns.
+// Each list must be the one a state that never listed a table makes of the same position.
+TEST_F(CaptureOptions, EachTableListedAsAFreshStateListsIt) {
+    const Rules anySum{.AnySum = true};
+    struct Step {
+        std::vector<int> table;
+        Rules rules;
+    };
+    const Step steps[] = {
+        {{3, 14}, {}},                           // a table
+        {{3, 14}, {}},                           // the same again
+        {{3, 14, 5}, {}},                        // a card laid
+        {{3, 14, 6}, {}},                        // the laid card changed in place
+        {{3, 15, 6}, {}},                        // an earlier card changed, the count the same
+        {{6}, {}},                               // two taken
+        {{}, {}},                                // swept
+        {{2}, {}},                               // laid on an empty table
+        {{2, 1, 1, 11, 21, 31, 12}, {}},         // seven cards
+        {{2, 1, 1, 11, 21, 31, 12, 22}, {}},     // an eighth laid
+        {{2, 1, 1, 11, 21, 31, 12, 22, 32}, {}}, // a ninth
+        {{2, 1, 1, 11, 21, 31, 12, 23}, {}},     // back to eight, the last changed
+        {{2, 1, 1, 11, 21, 31, 12}, {}},         // seven again
+        {{2, 1, 1, 11, 21, 31, 12}, anySum},     // the same under sums of any size
+        {{2, 1, 1, 11, 21, 31, 12, 13}, anySum}, // one laid under them
+        {{2, 1, 1, 11, 21, 31, 12, 13}, {}},     // and the plain game again
+        {{4, 1, 1, 11, 21, 31}, {}},             // six, each changed
+        {{4, 1, 1, 11, 21, 31, 2}, {}},          // a seventh laid
+        {{4, 1, 1, 11, 21, 31, 2, 3}, {}},       // an eighth
+    };
+    const std::vector<int> hand = {5, 17, 40};
+    for (std::size_t k = 0; k < std::size(steps); ++k) {
+        s.HouseRules = steps[k].rules;
+        lay(steps[k].table, hand);
+        GameState fresh(std::make_unique<SeededRandom>(1));
+        fresh.HouseRules = steps[k].rules;
+        layOn(fresh, steps[k].table, hand);
+        EXPECT_EQ(options(), optionsOf(fresh)) << "step " << k;
+        EXPECT_EQ(s.TableCount, fresh.TableCount) << "step " << k;
+        EXPECT_EQ(s.TableValues, fresh.TableValues) << "step " << k;
+        EXPECT_EQ(s.TableValueSum, fresh.TableValueSum) << "step " << k;
+        EXPECT_EQ(s.TableSingles, fresh.TableSingles) << "step " << k;
+        EXPECT_EQ(s.TablePairs, fresh.TablePairs) << "step " << k;
+        EXPECT_EQ(s.TableReach, fresh.TableReach) << "step " << k;
     }
 }
 

@@ -50,7 +50,8 @@ struct FixedPlayer : Strategy {
         c.HandPos = handPos;
         for (int k = 1; k <= v.CaptureOptionCount() && !slots.empty(); ++k) {
             const TCaptureOption& o = v.CaptureOptions[k];
-            std::vector<int> taken(o.TableIdx.begin() + 1, o.TableIdx.begin() + 1 + o.Count);
+            std::vector<int> taken;
+            o.forEachSlot([&](int slot) { taken.push_back(slot); });
             if (o.HandIdx == handPos && taken == slots) {
                 c.kind = ComputerChoice::Kind::Capture;
                 c.OptionIdx = k;
@@ -63,7 +64,9 @@ struct FixedPlayer : Strategy {
 std::vector<int> slotsOf(const GameState& s, const ComputerChoice& c) {
     if (c.kind != ComputerChoice::Kind::Capture) return {};
     const TCaptureOption& o = s.CaptureOptions[c.OptionIdx];
-    return std::vector<int>(o.TableIdx.begin() + 1, o.TableIdx.begin() + 1 + o.Count);
+    std::vector<int> taken;
+    o.forEachSlot([&](int slot) { taken.push_back(slot); });
+    return taken;
 }
 
 // The state with the cards seat p still holds, but for the one at keep, swapped with as many others

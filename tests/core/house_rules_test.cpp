@@ -34,7 +34,7 @@ std::vector<Option> optionsOf(const Rules& rules, const std::vector<int>& table,
     for (int k = 1; k <= s.CaptureOptionCount(); ++k) {
         const TCaptureOption& o = s.CaptureOptions[k];
         Option opt{o.HandIdx, {}};
-        for (int i = 1; i <= o.Count; ++i) opt.slots.push_back(o.TableIdx[i]);
+        o.forEachSlot([&](int slot) { opt.slots.push_back(slot); });
         out.push_back(opt);
     }
     return out;

@@ -18,7 +18,7 @@ TCaptureOption forged(int handIdx, std::vector<int> slots) {
     TCaptureOption o;
     o.HandIdx = static_cast<std::uint8_t>(handIdx);
     o.Count = static_cast<std::uint8_t>(slots.size());
-    for (std::size_t i = 0; i < slots.size(); ++i) o.TableIdx[i + 1] = static_cast<std::uint8_t>(slots[i]);
+    for (int slot : slots) o.take(slot);
     return o;
 }
 
@@ -71,6 +71,8 @@ const IllegalCase IllegalMoves[] = {
      "do not let"},
     {"the same slot taken twice", {}, {3, 14, 12}, {18, 33, 34}, 1, {1, 99}, {1, 1}, "do not let"},
     {"a slot past the table", {}, {3, 14}, {27, 33, 34}, 1, {1, 99}, {1, 3}, "do not let"},
+    {"a slot before the table's first that would make the sum", {}, {1, 13, 5}, {24, 33, 34}, 1, {1, 99},
+     {0, 1, 2}, "do not let"},
     {"an ace that takes all taking one card", AceTakesAll, {11, 5}, {21, 33, 34}, 1, {1, 99}, {1}, "do not let"},
     {"an ace that takes all laid down on a table", AceTakesAll, {5, 6}, {21, 33, 34}, 1, {1, 0}, {},
      "must capture"},

@@ -170,7 +170,7 @@ TEST_P(Playout, EachDealKeepsTheDealBeforeAndAMatchBeginsWithNone) {
             FindCaptureOptions(s, p);
             const Move m = classic.Choose(s, p);
             ApplyListedPlay(s, p, m);
-            ClosePlay(s, p, m.captures() ? s.CaptureOptions[m.OptionIdx].TableIdx[1] : s.TableCount + 1);
+            ClosePlay(s, p, m.captures() ? s.CaptureOptions[m.OptionIdx].firstSlot() : s.TableCount + 1);
             const NextStep next = AdvanceTurnState(s);
             if (next == NextStep::Deal) deal();
             more = next != NextStep::HandOver;
@@ -354,14 +354,43 @@ TEST(CloseTableGaps, KeepsTheOrderAndEmptiesTheRest) {
     }
 }
 
-// The counts of a pile over ranges of cards that start and end anywhere, across the words they are read in.
+// The deal's snapshot of the table, whatever the sizes of the table and of the snapshot it replaces: a
+// table that ends within the first eight slots or past them, and a former snapshot shorter, as long or
+// longer, up to a table of discards far past the cloth.
+TEST(DealHands, SnapshotsTheTableAndNothingOfTheOneBefore) {
+    struct Case {
+        int before, now;
+    } cases[] = {{0, 0}, {0, 4}, {4, 0}, {3, 7},  {7, 3},  {12, 1}, {8, 7},
+                 {7, 8}, {9, 8}, {8, 9}, {20, 6}, {6, 20}, {20, 9}, {30, 30}};
+    for (const Case& c : cases) {
+        GameState s(std::make_unique<SeededRandom>(5));
+        SetNumPlayers(s, 2);
+        BeginMatch(s);
+        s.Drawn = {};
+        s.TableCards = {};
+        for (int t = 1; t <= c.before; ++t) s.DealTable[t] = static_cast<Card>(41 - t);
+        s.DealTableCount = c.before;
+        for (int t = 1; t <= c.now; ++t) {
+            s.TableCards[t] = static_cast<Card>(t);
+            s.Drawn[t] = true;
+        }
+        s.TableCount = c.now;
+        DealHands(s);
+        EXPECT_EQ(s.DealTableCount, c.now) << c.before << " -> " << c.now;
+        for (int t = 1; t <= MaxTableSlots; ++t)
+            EXPECT_EQ(s.DealTable[t], t <= c.now ? t : 0) << c.before << " -> " << c.now << ", slot " << t;
+    }
+}
+
+// The counts of a pile over ranges of cards that start and end anywhere; a range reaching past the deck is
+// cut to it, and an empty one counts nothing.
 TEST(CapturedCount, CountsTheCardsOfAnyRange) {
     GameState s(std::make_unique<SeededRandom>(1));
     for (const int card : {1, 2, 3, 9, 10, 11, 19, 20, 21, 40}) s.Captured[2][card] = true;
     struct Case {
         int first, last, count;
-    } cases[] = {{1, 40, 10}, {1, 10, 5},  {11, 20, 3}, {5, 13, 3},
-                 {9, 16, 3},  {22, 39, 0}, {40, 40, 1}, {4, 8, 0}};
+    } cases[] = {{1, 40, 10}, {1, 10, 5},  {11, 20, 3}, {5, 13, 3}, {9, 16, 3},  {22, 39, 0}, {40, 40, 1},
+                 {4, 8, 0},   {0, 41, 10}, {-3, 2, 2},  {1, 1, 1},  {12, 11, 0}, {41, 60, 0}};
     for (const Case& c : cases) {
         EXPECT_EQ(CapturedCount(s, 2, c.first, c.last), c.count) << c.first << ".." << c.last;
         EXPECT_EQ(CapturedCount(s, 1, c.first, c.last), 0) << c.first << ".." << c.last;

@@ -238,7 +238,7 @@ TEST(Table, CheckPlayNamesWhatIsWrongWithAPlay) {
             if (capture != legal.end() && laid != legal.end() &&
                 s.CaptureOptions[capture->OptionIdx].Count == 1) {
                 const Card taker = s.Hands[seat][capture->HandPos];
-                const Card taken = s.TableCards[s.CaptureOptions[capture->OptionIdx].TableIdx[1]];
+                const Card taken = s.TableCards[s.CaptureOptions[capture->OptionIdx].firstSlot()];
                 const Card idle = s.Hands[seat][laid->HandPos];
                 Card notHeld = 1;
                 while (std::find(&s.Hands[seat][1], &s.Hands[seat][1] + 3, notHeld) != &s.Hands[seat][1] + 3)

@@ -102,9 +102,7 @@ std::string fingerprint(const Game& g, const std::vector<NamedControl>& controls
     for (int p = 1; p <= 4; ++p) put(s.Hands[p]);
     put(s.TableCards);
     put(s.MatchPoints);
-    put(s.Captured[1]);
-    put(s.Captured[2]);
-    put(s.Drawn);
+    f << s.Captured[1] << ';' << s.Captured[2] << ';' << s.Drawn << ';';
     put(s.SeenByValue);
     put(s.SweepCount);
     const HumanChoice& c = g.Choice;
