@@ -5,7 +5,7 @@ namespace ventora {
 StrongSettings StrongDefaults(int numPlayers) {
     StrongSettings s;
     // With four players twice the playouts measured about two points of matches won against the classic
-    // player, at about 11 ms a decision; of the other settings tried there (the trust prior, settling a
+    // player, at twice the time a decision; of the other settings tried there (the trust prior, settling a
     // situation on split worlds, greedy own playouts, more worlds, more draws, a smaller group, depth 1)
     // none beat these by more than chance. With two players more playouts bought nothing.
     if (numPlayers == 4) s.Rollouts = 2 * s.Rollouts;
