@@ -2,10 +2,14 @@
 
 namespace ventora {
 
-StrongSettings StrongDefaults([[maybe_unused]] int numPlayers) {
-    // The same at both sizes for now: of the four-player settings tried (the trust prior, settling a
-    // situation on split worlds, greedy own playouts, more worlds) none beat these by more than chance.
-    return StrongSettings{};
+StrongSettings StrongDefaults(int numPlayers) {
+    StrongSettings s;
+    // With four players twice the playouts measured about two points of matches won against the classic
+    // player, at twice the time a decision; of the other settings tried there (the trust prior, settling a
+    // situation on split worlds, greedy own playouts, more worlds, more draws, a smaller group, depth 1)
+    // none beat these by more than chance. With two players more playouts bought nothing.
+    if (numPlayers == 4) s.Rollouts = 2 * s.Rollouts;
+    return s;
 }
 
 std::unique_ptr<SizedStrongStrategy> MakeSizedStrongPlayer(std::uint64_t seed, const std::string& text,

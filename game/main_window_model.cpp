@@ -107,6 +107,13 @@ void BindTableControls(MainWindowModel& w, int numPlayers) {
     HideHint(w);
 }
 
+void ClearTableForHand(MainWindowModel& w) {
+    for (int k = 1; k <= TableSlotsOnCloth; ++k) w.TableSlots[k]->hide();
+    for (int side = 1; side <= 2; ++side)
+        for (int i = 1; i <= 5; ++i) w.SweepMarkers[side][i]->hide();
+    HideHint(w);
+}
+
 void HideHint(MainWindowModel& w) {
     if (!w.HintShown) return;
     w.HintShown = false;

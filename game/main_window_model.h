@@ -98,6 +98,11 @@ void HideHint(MainWindowModel& w);
 // and turn indicator, and the hint.
 void BindTableControls(MainWindowModel& w, int numPlayers);
 
+// Hides what a scored hand leaves on the table for the next: its sweep markers, the hint, and the ten
+// slots of the cloth (shown by a table never laid). Every other slot and frame is hidden by then: a play
+// hides the slots it emptied and the frames it showed, and the scoring the slots whose cards it took.
+void ClearTableForHand(MainWindowModel& w);
+
 // Hides the frames of the human's hand positions 1..cards.
 inline void HideHandFrames(MainWindowModel& w, int cards) {
     w.HandFrames[1]->hide(), w.HandFrames[2]->hide(), w.HandFrames[3]->hide();

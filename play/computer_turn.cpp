@@ -8,34 +8,33 @@ namespace ventora {
 
 namespace {
 
-PlayRecord layDownShown(Game& g, int p, int h) {
-    MainWindowModel& w = g.Form1;
-    for (Control* c : {&w.Bevel1, &w.Label1, &w.Label2}) c->hide();
-    w.HandImages[p][h]->showPicture(g.S.Hands[p][h]);
-    return LayDown(g, p, h);
-}
-
-// Carries out choice on the view of seat p; why is what the decision weighed, given only while the
-// reasoning is kept.
-void carryOut(Game& g, int p, const PlayerView& view, const ComputerChoice& choice,
-              const ComputerReasoning* why) {
+// Turns the seat's OK and pointing hand on again and plays choice, told in play when it is given.
+void playChoice(Game& g, int p, const ComputerChoice& choice, PlayRecord* play = nullptr) {
     g.Thinking = 0;
     g.Form1.BitBtn2.enabled = true;
     g.Form1.TurnIndicators[p]->enabled = true;
-    const auto play = [&] {
-        return choice.kind == ComputerChoice::Kind::Discard
-                   ? layDownShown(g, p, choice.HandPos)
-                   : ExecuteCapture(g, p, choice.OptionIdx, choice.HandPos);
-    };
-    if (!why) {
-        play();
-        return;
-    }
-    // Recorded before the play, while the table still holds what the choice was about: the decision in
-    // full for the end of the hand, and the table as everyone sees it for the play told meanwhile.
-    DecisionRecord full = RecordDecision(p, false, view, choice, *why);
+    ShowComputerPlay(g, p, MoveOf(choice), play);
+}
+
+// Plays choice with what the decision weighed recorded before the play, while the table still holds what
+// the choice was about: the decision in full for the end of the hand, and the table as everyone sees it
+// for the play told meanwhile. Out of line: its records would make every plain turn save and restore
+// what they need.
+[[gnu::noinline]] void playRecorded(Game& g, int p, const PlayerView& view, const ComputerChoice& choice,
+                                    const ComputerReasoning& why) {
+    DecisionRecord full = RecordDecision(p, false, view, choice, why);
     const PublicTable before = PublicTableOf(view);
-    g.Reasoning.ComputerPlayed(TellPlay(before, play()), std::move(full));
+    PlayRecord play;
+    playChoice(g, p, choice, &play);
+    g.Reasoning.ComputerPlayed(TellPlay(before, play), std::move(full));
+}
+
+// The decision of a seat that keeps its reasoning, and its play.
+[[gnu::noinline]] void decideRecorded(Game& g, int p) {
+    const PlayerView& view = g.Views[p];
+    ComputerReasoning why;
+    const ComputerChoice choice = g.Seats[p]->DecideWithin(view, &why, g.Budget);
+    playRecorded(g, p, view, choice, why);
 }
 
 } // namespace
@@ -48,19 +47,16 @@ void ComputerMove(Game& g, int p) {
         g.Thinker->think(g, p);
         return;
     }
-    const PlayerView& view = g.Views[p];
-    if (!g.KeepReasoning) {
-        carryOut(g, p, view, g.Seats[p]->DecideWithin(view, nullptr, g.Budget), nullptr);
-        return;
-    }
-    ComputerReasoning why;
-    const ComputerChoice choice = g.Seats[p]->DecideWithin(view, &why, g.Budget);
-    carryOut(g, p, view, choice, &why);
+    if (g.KeepReasoning) return decideRecorded(g, p);
+    playChoice(g, p, g.Seats[p]->DecideWithin(g.Views[p], nullptr, g.Budget));
 }
 
 bool CompleteComputerMove(Game& g, int p, const ComputerChoice& choice, const ComputerReasoning& why) {
     if (p == 0 || g.Thinking != p || PlayerToMove(g.S) != p) return false;
-    carryOut(g, p, g.Views[p], choice, g.KeepReasoning ? &why : nullptr);
+    if (g.KeepReasoning)
+        playRecorded(g, p, g.Views[p], choice, why);
+    else
+        playChoice(g, p, choice);
     return true;
 }
 

@@ -1,18 +1,21 @@
 #pragma once
 
 #include "play/game.h"
+#include "rules/plays.h"
 
 namespace ventora {
 
-// Applies capture option k with the card at hand position h of player p (ApplyListedPlay: the option is
-// one of the turn's own list, which the person's clicks and a computer seat's choice pick from) and
-// shows it: a sweep is marked, and the capture is kept for the last-capture panel. A computer player's
-// card is turned up and the captured cards framed.
-PlayRecord ExecuteCapture(Game& g, int p, int k, int h);
+// Plays move m of computer player p, a capture option of the turn's list or a card laid down
+// (ApplyListedPlay: the move is one of the turn's own list, which a computer seat's choice picks from),
+// and shows it until OK: its card turned up, a capture's table cards framed, a sweep marked and the
+// capture kept for the last-capture panel, which a card laid down hides. The listener is told of the
+// play, and *play too when given.
+void ShowComputerPlay(Game& g, int p, Move m, PlayRecord* play);
 
-// Lays the card at hand position h of player p on the table, in the first free slot (ApplyListedPlay,
-// which refuses it for a card that can capture).
-PlayRecord LayDown(Game& g, int p, int h);
+// Plays the human's move m (player p), picked by his clicks from the turn's list, and closes it at once
+// (ApplyAndCloseListedPlay: nothing shows between): a sweep is marked and a capture kept for the
+// last-capture panel, his hand and the table are redrawn, and the turn passes.
+void PlayHumanMove(Game& g, int p, Move m);
 
 // Frames the table cards capture option k takes, and keeps them in Game::FramedSlots.
 void FrameOption(Game& g, int k);
@@ -20,7 +23,8 @@ void FrameOption(Game& g, int k);
 // Hides the frames of Game::FramedSlots.
 void UnframeTable(Game& g);
 
-// Closes a play of player p (ClosePlay), redraws his hand and the table, and passes the turn.
+// Closes the play of computer player p shown since ShowComputerPlay (ClosePlay), redraws his hand and
+// the table, and passes the turn.
 void FinishPlay(Game& g, int p);
 
 } // namespace ventora

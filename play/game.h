@@ -62,8 +62,10 @@ struct Game {
     // Whether the listener is told of each play too; a listener that wants only the hands and matches
     // (the simulator without a log) turns it off and saves a call a play.
     bool TellPlays = true;
-    int PlayFirstSlot = 1; // the first table slot the play on screen changed, for closing it
-    int PlayHandPos = 1;   // the hand position the card of the play on screen came from
+    // A computer's play on screen until OK: the first table slot it changed, for closing it, and the hand
+    // position its card came from. The human's play is closed at once and needs neither.
+    int PlayFirstSlot = 1;
+    int PlayHandPos = 1;
     // The table slots (bit k for slot k) whose frames the turn has shown: a capture chosen or made, for
     // FinishPlay to hide those and no others.
     std::uint64_t FramedSlots = 0;

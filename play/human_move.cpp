@@ -99,14 +99,9 @@ void ConfirmHumanMove(Game& g, int toMove) {
     w.Hint1.enabled = false;
     HideHint(w);
     const int human = s.HumanPlayer();
-    if (g.KeepReview)
-        g.Review.record(s, human, Move{c.SelectedHandCard, c.CaptureChosen ? c.SelectedOption : 0});
-    if (c.CaptureChosen) {
-        ExecuteCapture(g, human, c.SelectedOption, c.SelectedHandCard);
-    } else {
-        LayDown(g, human, c.SelectedHandCard);
-    }
-    FinishPlay(g, human);
+    const Move m{c.SelectedHandCard, c.CaptureChosen ? c.SelectedOption : 0};
+    if (g.KeepReview) g.Review.record(s, human, m);
+    PlayHumanMove(g, human, m);
 }
 
 } // namespace ventora

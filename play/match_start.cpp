@@ -16,6 +16,8 @@ void StartMatch(Game& g) {
         if (seat) seat->NewMatch();
     g.Review.newMatch();
     BeginMatch(s);
+    // A match may begin from anywhere, a stopped one's table too.
+    BindTableControls(w, s.NumPlayers);
     StartHand(g);
     StartDeal(g);
 }
@@ -31,7 +33,8 @@ void StartHand(Game& g) {
     g.Reasoning.StartHand();
     g.Review.clear();
     w.ReviewHand1.enabled = false;
-    BindTableControls(w, s.NumPlayers);
+    // The scored hand took its cards off the table and hid their slots; what else it showed goes.
+    ClearTableForHand(w);
     for (int slot = 1; slot <= s.TableCount; ++slot) w.TableSlots[slot]->showPicture(s.TableCards[slot]);
 }
 

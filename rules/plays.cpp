@@ -214,7 +214,7 @@ void closeHand(GameState& s, int p) {
 // The play of a move already checked, told in play when it is given; with Close, closed at once as
 // ClosePlay would close it.
 template <bool Close>
-[[gnu::always_inline]] inline void applyChecked(GameState& s, int p, Move m, PlayRecord* play) {
+[[gnu::always_inline]] inline Card applyChecked(GameState& s, int p, Move m, PlayRecord* play) {
     const Card c = s.Hands[p][m.HandPos];
     if (play) *play = PlayRecord{p, c, {}, 0, false};
     DealPlay* seen = s.DealPlayCount < MaxDealPlays ? &s.DealPlays[s.DealPlayCount++] : nullptr;
@@ -234,7 +234,7 @@ template <bool Close>
         ++s.TableCount;
         s.TableCards[s.TableCount] = c;
         if constexpr (Close) closeHand(s, p);
-        return;
+        return c;
     }
 
     const TCaptureOption& o = s.CaptureOptions[m.OptionIdx];
@@ -263,6 +263,7 @@ template <bool Close>
         closeHand(s, p);
         CloseTableGaps(s.TableCards, s.TableCount, o.firstSlot());
     }
+    return c;
 }
 
 } // namespace
@@ -274,23 +275,32 @@ PlayRecord ApplyPlay(GameState& s, int p, Move m) {
     return play;
 }
 
-PlayRecord ApplyListedPlay(GameState& s, int p, Move m) {
+namespace {
+
+// A move from the turn's own list, checked against the list and applied; with Close, closed at once.
+template <bool Close>
+[[gnu::always_inline]] inline Card applyListed(GameState& s, int p, Move m, PlayRecord* play) {
     if (const char* why = unlistedReason(s, p, m)) refuse(p, m, why);
     // The list is the rules' own; a debugging build checks it all the same.
     assert(IllegalMoveReason(s, p, m) == nullptr);
+    // A caller nobody follows asks for no record: that copy writes none.
+    return play ? applyChecked<Close>(s, p, m, play) : applyChecked<Close>(s, p, m, nullptr);
+}
+
+} // namespace
+
+PlayRecord ApplyListedPlay(GameState& s, int p, Move m) {
     PlayRecord play;
-    applyChecked<false>(s, p, m, &play);
+    applyListed<false>(s, p, m, &play);
     return play;
 }
 
-void ApplyAndCloseListedPlay(GameState& s, int p, Move m, PlayRecord* play) {
-    if (const char* why = unlistedReason(s, p, m)) refuse(p, m, why);
-    assert(IllegalMoveReason(s, p, m) == nullptr);
-    // A playout nobody follows asks for no record: that copy writes none.
-    if (play)
-        applyChecked<true>(s, p, m, play);
-    else
-        applyChecked<true>(s, p, m, nullptr);
+Card ApplyListedPlay(GameState& s, int p, Move m, PlayRecord* play) {
+    return applyListed<false>(s, p, m, play);
+}
+
+Card ApplyAndCloseListedPlay(GameState& s, int p, Move m, PlayRecord* play) {
+    return applyListed<true>(s, p, m, play);
 }
 
 void ClosePlay(GameState& s, int p, int firstGap) {

@@ -115,10 +115,14 @@ PlayRecord ApplyPlay(GameState& s, int p, Move m);
 // trust: a person's click goes through ApplyPlay, and a play from the network is matched against the
 // turn's LegalMoves before it is played.
 PlayRecord ApplyListedPlay(GameState& s, int p, Move m);
+// The same, telling the play in play only when it is given (a caller that nobody follows asks for no
+// record); returns the card played.
+Card ApplyListedPlay(GameState& s, int p, Move m, PlayRecord* play);
 
 // ApplyListedPlay and ClosePlay in one step, for a play that nothing shows between the two (a playout,
-// the simulator, a table's server): the state they leave; the play is told in play when it is given.
-void ApplyAndCloseListedPlay(GameState& s, int p, Move m, PlayRecord* play = nullptr);
+// the simulator, a table's server): the state they leave; the play is told in play when it is given, and
+// the card played is returned.
+Card ApplyAndCloseListedPlay(GameState& s, int p, Move m, PlayRecord* play = nullptr);
 
 // Closes the gaps of a table of slots 1..count, from firstGap on (the slots before it have none): its
 // cards keep their order in slots 1..n, the rest become 0. Returns n.

@@ -2,6 +2,7 @@
 #include "ai/careless_player.h"
 #include "ai/easy_player.h"
 #include "ai/expert_player.h"
+#include "ai/strong_levels.h"
 #include "position.h"
 #include "rules/capture_options.h"
 #include "rules/consistency.h"
@@ -112,10 +113,10 @@ TEST(CarelessPlayer, EachMistakeIsTheOneItNames) {
     EXPECT_EQ(laid.size(), 3u) << "any card, whatever it gives the next player";
 }
 
-// The levels are made from the same pieces: the expert is the strong player with four times its
-// budget, and the beginner is the more careless of the two careless levels.
+// The levels are made from the same pieces: at each size of table the expert looks further than the
+// strong player, and the beginner is the more careless of the two careless levels.
 TEST(PlayerLevels, TheLadderIsOrdered) {
-    for (int players : {2, 4}) EXPECT_EQ(ExpertSettings(players).Rollouts, 4 * StrongSettings{}.Rollouts);
+    for (int players : {2, 4}) EXPECT_GT(ExpertSettings(players).Rollouts, StrongDefaults(players).Rollouts);
     const auto beginner = MakeBeginnerPlayer(), easy = MakeEasyPlayer();
     const Carelessness b = static_cast<CarelessStrategy&>(*beginner).carelessness(),
                        e = static_cast<CarelessStrategy&>(*easy).carelessness();

@@ -145,6 +145,10 @@ TEST(IllegalMoves, ApplyListedPlayRefusesEveryMoveTheListDoesNotOffer) {
         if (c.move.OptionIdx == 99) continue;
         GameState s = laid(c);
         expectRefused(s, c, c.move, [](GameState& g, int p, Move v) { ApplyListedPlay(g, p, v); });
+        // The door that makes a record only when asked refuses alike, asked or not.
+        PlayRecord record;
+        expectRefused(s, c, c.move, [&](GameState& g, int p, Move v) { ApplyListedPlay(g, p, v, &record); });
+        expectRefused(s, c, c.move, [](GameState& g, int p, Move v) { ApplyListedPlay(g, p, v, nullptr); });
     }
 }
 
@@ -154,9 +158,15 @@ TEST(IllegalMoves, ListedMovesPlayAlikeThroughApplyPlayAndApplyListedPlay) {
         if (c.mover != 1 || c.hand[2] == 0) continue;
         const GameState s = laid(c);
         for (const Move m : LegalMoves(PlayerView::of(s, 1))) {
-            GameState checked = s, listed = s;
+            GameState checked = s, listed = s, unrecorded = s;
             const PlayRecord a = ApplyPlay(checked, 1, m);
             const PlayRecord b = ApplyListedPlay(listed, 1, m);
+            // Without a record the play is the same, and the card it played is given back.
+            EXPECT_EQ(ApplyListedPlay(unrecorded, 1, m, nullptr), a.card) << c.what;
+            EXPECT_EQ(unrecorded.TableCards, checked.TableCards) << c.what;
+            EXPECT_EQ(unrecorded.Captured, checked.Captured) << c.what;
+            EXPECT_EQ(unrecorded.SweepPending, checked.SweepPending) << c.what;
+            EXPECT_EQ(unrecorded.Hands, checked.Hands) << c.what;
             EXPECT_EQ(a.card, b.card) << c.what;
             EXPECT_EQ(a.took, b.took) << c.what;
             EXPECT_EQ(a.sweep, b.sweep) << c.what;

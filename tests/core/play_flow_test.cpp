@@ -71,6 +71,85 @@ TEST_F(PlayFlow, WholeHandsEndWithTheScoreButton) {
     }
 }
 
+// The screen shows the table and the human's hand as the state holds them whenever the human is to
+// move; a computer's play waiting for OK still shows what it took, framed, and nothing else framed; and
+// a hand begun after a scored one shows only its own table, with no sweep marker left from before.
+TEST_F(PlayFlow, TableAndHandPicturesFollowEveryPlay) {
+    struct Case {
+        int players;
+        Rules rules;
+        std::uint64_t seed;
+    } cases[] = {
+        {2, {}, 1},
+        {2, {}, 7},
+        {4, {}, 3},
+        {2, {.AnySum = true}, 5},
+        {4, {.AceTakesAll = true}, 11},
+        {4, {.Scopone = true}, 4},
+        {4, {.Scientifico = true}, 8},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.players << " players, seed " << c.seed);
+        reseed(c.seed);
+        w.NumeroGiocatori1.enabled = true;
+        (c.players == 4 ? N4Giocatori1Click : N2Giocatori1Click)(g);
+        SetHouseRules(g, c.rules);
+        StartMatch(g);
+        const int human = s.HumanPlayer();
+        const auto expectShownAsHeld = [&](const char* when) {
+            SCOPED_TRACE(when);
+            for (int k = 1; k <= MaxTableSlots; ++k) {
+                const bool held = k <= s.TableCount && s.TableCards[k] != 0;
+                ASSERT_EQ(w.TableSlots[k]->visible, held) << "slot " << k;
+                if (held) {
+                    ASSERT_EQ(w.TableSlots[k]->picture, s.TableCards[k]) << "slot " << k;
+                }
+                ASSERT_FALSE(w.TableFrames[k]->visible) << "frame " << k;
+            }
+            for (int i = 1; i <= s.CardsPerDeal; ++i) {
+                ASSERT_EQ(w.HandImages[human][i]->visible, i <= s.CardsInHand) << "hand position " << i;
+                if (i <= s.CardsInHand) {
+                    ASSERT_EQ(w.HandImages[human][i]->picture, s.Hands[human][i]);
+                }
+            }
+        };
+        for (int hand = 1; hand <= 2; ++hand) {
+            SCOPED_TRACE(::testing::Message() << "hand " << hand);
+            if (hand > 1) {
+                BConta_PuntiClick(g);
+                ASSERT_TRUE(w.Inizio_Gioco.visible);
+                Inizio_GiocoClick(g);
+                for (int side = 1; side <= 2; ++side)
+                    for (int i = 1; i <= 5; ++i) EXPECT_FALSE(w.SweepMarkers[side][i]->visible);
+            }
+            for (int step = 0; !w.BConta_Punti.visible; ++step) {
+                ASSERT_LT(step, 100) << "the hand does not end";
+                if (humanToMove()) {
+                    expectShownAsHeld("the human to move");
+                    // Each of his positions in turn, so that cards before and after the one played move.
+                    const int b = 1 + step % s.CardsInHand;
+                    HandCardClick(g, b);
+                    BitBtn1Click(g);
+                    continue;
+                }
+                // A computer's play waits for OK: its card shows in its hand, the slots it took still
+                // show their cards, framed, and a card it lays down reaches the table only with OK.
+                ASSERT_TRUE(w.BitBtn2.visible);
+                ASSERT_GT(s.DealPlayCount, 0);
+                const DealPlay& shown = s.DealPlays[s.DealPlayCount - 1];
+                EXPECT_EQ(w.HandImages[shown.Player][shown.HandPos]->picture, shown.CardNo);
+                const int onScreen = shown.TookCount == 0 ? s.TableCount - 1 : s.TableCount;
+                for (int k = 1; k <= MaxTableSlots; ++k) {
+                    const bool taken = k <= s.TableCount && s.TableCards[k] == 0;
+                    ASSERT_EQ(w.TableFrames[k]->visible, taken) << "frame " << k;
+                    ASSERT_EQ(w.TableSlots[k]->visible, k <= onScreen) << "slot " << k;
+                }
+                BitBtn2Click(g);
+            }
+        }
+    }
+}
+
 TEST_F(PlayFlow, ListenerHearsPlaysOnlyWhenAsked) {
     struct Counter : PlayListener {
         int plays = 0, hands = 0;

@@ -259,7 +259,11 @@ TEST_P(Playout, ApplyAndCloseLeavesWhatApplyThenCloseLeaves) {
                     const PlayRecord a = ApplyListedPlay(two, p, m);
                     ClosePlay(two, p);
                     PlayRecord b;
-                    ApplyAndCloseListedPlay(s, p, m, &b);
+                    GameState unrecorded = s;
+                    ASSERT_EQ(ApplyAndCloseListedPlay(unrecorded, p, m), a.card);
+                    ASSERT_EQ(ApplyAndCloseListedPlay(s, p, m, &b), a.card);
+                    ASSERT_EQ(unrecorded.TableCards, s.TableCards);
+                    ASSERT_EQ(unrecorded.Hands, s.Hands);
                     const std::string at = "seed " + std::to_string(seed) + ", play " +
                                            std::to_string(s.DealPlayCount) + " of deal " +
                                            std::to_string(s.DealNo + 1);

@@ -60,5 +60,41 @@ TEST(StrongLevels, EachLevelPlaysTheSettingsOfItsTable) {
     EXPECT_NE(error.find("rollouts takes a whole number"), std::string::npos) << error;
 }
 
+// A text that leaves the budget alone keeps each size's own, which differ: a level that took the other
+// size's settings would sample other worlds and find other values.
+TEST(StrongLevels, EachSizeKeepsItsOwnBudgetUnderAText) {
+    const struct {
+        const char* name;
+        StrongSettings (*defaults)(int);
+        int players, plays;
+    } cases[] = {
+        {"strong", StrongDefaults, 4, 26},
+        {"expert", ExpertSettings, 4, 26},
+        {"strong", StrongDefaults, 2, 20},
+        {"expert", ExpertSettings, 2, 20},
+    };
+    ASSERT_NE(StrongDefaults(2).Rollouts, StrongDefaults(4).Rollouts);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.name << ", " << c.players << " players");
+        const std::string text = "trust=70";
+        std::string error;
+        const std::unique_ptr<Strategy> player = FindPlayer(c.name)->Make(PlayerSettings{9, text});
+        const GameState s = testing::ClassicPlaysInto(c.players, 40 + c.plays, c.plays);
+        const PlayerView v = PlayerView::of(s, PlayerToMove(s));
+        StrongStrategy same(9, *StrongSettings::parse(text, error, c.defaults(c.players)));
+        StrongStrategy otherSize(9, *StrongSettings::parse(text, error, c.defaults(6 - c.players)));
+        ComputerReasoning a, b, o;
+        EXPECT_EQ(MoveOf(player->Decide(v, &a)), MoveOf(same.Decide(v, &b)));
+        otherSize.Decide(v, &o);
+        ASSERT_GT(a.Searched.size(), 1u) << "a position with a choice to search";
+        ASSERT_EQ(a.Searched.size(), b.Searched.size());
+        for (std::size_t i = 0; i < a.Searched.size(); ++i) {
+            EXPECT_EQ(a.Searched[i].Value, b.Searched[i].Value);
+            EXPECT_EQ(a.Searched[i].Samples, b.Searched[i].Samples);
+        }
+        EXPECT_NE(a.Searched[0].Samples, o.Searched[0].Samples) << "the other size's budget looks otherwise";
+    }
+}
+
 } // namespace
 } // namespace ventora

@@ -118,7 +118,8 @@ void Simulator::newMatch() {
     game_.Review.newMatch();
 }
 
-std::pair<int, int> Simulator::humanClicks() {
+// Written into its two callers: a call returning the pair cost more than the human's clicks themselves.
+[[gnu::always_inline]] inline std::pair<int, int> Simulator::humanClicks() {
     const GameState& s = game_.S;
     switch (options_.human) {
     case HumanPolicy::First:
