@@ -46,6 +46,7 @@ double ExactEndgame::search(int depth, double alpha, double beta) {
     FindCaptureOptions(s, p);
     const int options = s.CaptureOptionCount();
     const bool maximise = SideOf(p) == side_;
+    if (!maximise && sure_) return afterMove(depth, p, model_->Choose(s, p), alpha, beta);
     if (!maximise && model_) {
         // The other side as modelled: its model's move with probability trust, any legal move alike
         // otherwise. No bound holds across the mean, so its moves are searched with the full window.

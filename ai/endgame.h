@@ -20,7 +20,9 @@ class HandValue {
 // own value, every hand as the state holds it. Or, with a model of the other side, by expectimax: the
 // side searched plays its best against the model's moves, mixed with any legal move. Exact when nothing is
 // left to draw and the hands are known (two players in the last deal, where the hidden cards are the other
-// hand by elimination). Reuses its storage: no allocation once warm.
+// hand by elimination). With the other side's moves fixed by its model, it also plays through a deal still
+// to come (two players from the deal before the last), the cards of which the state holds in its deck.
+// Reuses its storage: no allocation once warm.
 class ExactEndgame {
   public:
     ExactEndgame();
@@ -36,11 +38,16 @@ class ExactEndgame {
     double valueAfter(const GameState& s, int p, Move m, int side, const HandValue& v);
 
     // The other side's moves from now on: the model's with probability trust, otherwise any legal move
-    // alike; no model (the default): its best.
-    void modelOtherSide(Policy* model, double trust) {
+    // alike; no model (the default): its best. Trusted at least sureFrom, the other side is taken to make
+    // the model's move always: the search then branches on the searched side's moves alone, which lets it
+    // cross into the next deal in reasonable time.
+    void modelOtherSide(Policy* model, double trust, double sureFrom = 2.0) {
         model_ = model;
         trust_ = trust;
+        sure_ = model && trust >= sureFrom;
     }
+    // Whether the other side's moves are its model's alone.
+    bool sure() const { return sure_; }
 
     // Positions looked at since construction.
     long nodes() const { return nodes_; }
@@ -49,14 +56,14 @@ class ExactEndgame {
     double search(int depth, double alpha, double beta);
     double afterMove(int depth, int p, Move m, double alpha, double beta);
 
-    // Deep enough for a deal of three cards to each of four players; the search is only ever asked about
-    // a deal of three cards, the last one of two players.
+    // Deep enough for a deal of three cards to each of four players, or two such deals of two players.
     static constexpr int MaxPlays = 12;
     std::array<GameState, MaxPlays + 2> stack_;
     int side_ = 1;
     const HandValue* value_ = nullptr;
     Policy* model_ = nullptr;
     double trust_ = 1.0;
+    bool sure_ = false;
     long nodes_ = 0;
 };
 

@@ -125,6 +125,29 @@ class SideValue final : public HandValue {
     const MatchOdds* odds_ = nullptr;
 };
 
+// The mean trust of the seats of the other side than player's.
+double otherSideTrust(const PlayerView& v, const OneBased<double, 4>& trust) {
+    double sum = 0.0;
+    int seats = 0;
+    for (int q = 1; q <= v.NumPlayers; ++q)
+        if (SideOf(q) != SideOf(v.Player)) sum += trust[q], ++seats;
+    return sum / seats;
+}
+
+// The deal from which a playout of view v's decision is solved exactly, -1 for none. With exact 2, the
+// last deal in the playouts of the deal before it. Crossing the deal before the last is affordable only
+// against an opponent taken to play as the classic player always (trusted at least Sure): then with
+// exact 3 the playouts of the deal two before the last are solved from the deal before the last on, and
+// with exact 4 those of the deal before the last from where they stand.
+int exactFrom(const PlayerView& v, const StrongSettings& settings, const OneBased<double, 4>& trust) {
+    if (settings.Exact < 2 || v.NumPlayers != 2) return -1;
+    const bool crosses =
+        settings.EndModel && settings.Sure > 0 && otherSideTrust(v, trust) * 100 >= settings.Sure;
+    if (v.DealNo == v.DealsPerHand - 2) return settings.Exact >= 4 && crosses ? v.DealNo : v.DealNo + 1;
+    if (v.DealNo == v.DealsPerHand - 3 && settings.Exact >= 3 && crosses) return v.DealNo + 1;
+    return -1;
+}
+
 void legalMovesInto(const PlayerView& v, std::vector<Move>& moves) {
     moves.clear();
     ForEachLegalMove(v.CaptureOptions, v.CardsInHand, [&moves](Move m) { moves.push_back(m); });
@@ -161,13 +184,11 @@ class StrongSearch {
     }
 
     // Who the exact deal plays against: the classic player as trusted (the other side's seats' mean),
-    // or the best defence.
-    void modelEnd(const PlayerView& v, const StrongSettings& settings, const OneBased<double, 4>& trust) {
-        double sum = 0.0;
-        int seats = 0;
-        for (int q = 1; q <= v.NumPlayers; ++q)
-            if (SideOf(q) != SideOf(v.Player)) sum += trust[q], ++seats;
-        exact_.modelOtherSide(settings.EndModel ? &classic_ : nullptr, sum / seats);
+    // or the best defence; when the search crosses into the last deal, the classic player always.
+    void modelEnd(const PlayerView& v, const StrongSettings& settings, const OneBased<double, 4>& trust,
+                  bool crosses = false) {
+        const double other = otherSideTrust(v, trust);
+        exact_.modelOtherSide(settings.EndModel ? &classic_ : nullptr, other, crosses ? other : 2.0);
     }
 
     // Plays every move out in worlds sampled by r, then settles the situations; returns the worlds used.
@@ -180,8 +201,8 @@ class StrongSearch {
         settings_ = &settings;
         side_ = SideOf(v.Player);
         depth2_ = depth2;
-        exactTail_ = settings.Exact >= 2 && v.NumPlayers == 2 && v.DealNo == v.DealsPerHand - 2;
-        if (exactTail_) modelEnd(v, settings, trust);
+        exactFrom_ = exactFrom(v, settings, trust);
+        if (exactFrom_ >= 0) modelEnd(v, settings, trust, exactFrom_ < v.DealsPerHand - 1);
         seats_ = SeatPolicies{nullptr, &classic_, &classic_, &classic_, &classic_};
         if (settings.GreedyOwn)
             for (int q = 1; q <= v.NumPlayers; ++q)
@@ -356,15 +377,15 @@ class StrongSearch {
         }
     }
 
-    // Plays the hand on from out to its end and values it; in the two-player deal before the last, the
-    // last deal is solved exactly once it is dealt.
+    // Plays the hand on from out to its end and values it; near the end of a two-player hand, the rest is
+    // solved exactly from the deal exactFrom names once it is dealt.
     double finish(GameState& out, std::uint64_t world) {
         trusted_.reseed(world);
-        if (!exactTail_) {
+        if (exactFrom_ < 0) {
             PlayRestOfHand(out, seats_);
             return value_.of(out);
         }
-        for (int q = PlayerToMove(out); q != 0 && !ExactEndgame::nothingToDraw(out); q = PlayerToMove(out)) {
+        for (int q = PlayerToMove(out); q != 0 && out.DealNo < exactFrom_; q = PlayerToMove(out)) {
             FindCaptureOptions(out, q);
             if (!PlayMove(out, q, seats_[q]->Choose(out, q))) return value_.of(out);
         }
@@ -516,7 +537,8 @@ class StrongSearch {
     std::vector<int> samplesOf_;
     std::size_t table_ = 64;
     int side_ = 1;
-    bool depth2_ = false, exactTail_ = false;
+    bool depth2_ = false;
+    int exactFrom_ = -1; // the deal from which the playouts are solved exactly, -1 for none
     GameState world_, out_;
     std::vector<Candidate> candidates_;
     // The worlds played, and those that reached the seat's next turn with the situation of each.
@@ -565,8 +587,10 @@ std::optional<StrongSettings> StrongSettings::parse(const std::string& text, std
         {"group", &StrongSettings::MinGroup, 1, MaxWorlds},
         {"trust", &StrongSettings::Trust, 0, 100},
         {"draws", &StrongSettings::Draws, 1, 64},
-        {"exact", &StrongSettings::Exact, 0, 2},
+        {"exact", &StrongSettings::Exact, 0, 4},
         {"tail", &StrongSettings::TailShare, 1, 100},
+        {"cross", &StrongSettings::CrossShare, 1, 100},
+        {"sure", &StrongSettings::Sure, 0, 100},
         {"mix", &StrongSettings::MixBelow, 0, 100},
         {"readfrom", &StrongSettings::ReadFrom, 0, 100},
         {"focus", &StrongSettings::Focus, 0, 90},
@@ -694,9 +718,11 @@ ComputerChoice StrongStrategy::DecideWithin(const PlayerView& v, ComputerReasoni
             budget.Rollouts > 0 ? std::min(budget.Rollouts, StrongSettings::MaxRollouts) : settings_.Rollouts;
         int worlds = std::clamp(rollouts * HalfHandPlays / (n * playsLeft * nextBranching),
                                 settings_.MinWorlds, std::max(settings_.MinWorlds, rollouts / n));
-        // A playout that ends in the last deal solved exactly costs many: fewer of them.
-        if (settings_.Exact >= 2 && v.NumPlayers == 2 && v.DealNo == v.DealsPerHand - 2)
-            worlds = std::max(settings_.MinWorlds, worlds * settings_.TailShare / 100);
+        // A playout that ends in an exact search costs many: fewer of them.
+        if (exactFrom(v, settings_, trust) >= 0) {
+            const int share = v.DealNo == v.DealsPerHand - 2 ? settings_.TailShare : settings_.CrossShare;
+            worlds = std::max(settings_.MinWorlds, worlds * share / 100);
+        }
         // A share of the worlds goes to a second round on the two best moves only, in as many playouts.
         int focusWorlds = 0;
         if (settings_.Focus > 0 && n >= 3) {

@@ -22,9 +22,14 @@ struct StrongSettings {
     bool FitTrust = true;   // each opponent's trust learnt from its plays seen, Trust only its prior
     int Draws = 4;          // soft reading: hands drawn per world wanted, the worlds then drawn by weight
     int ReadAttempts = 24;  // worlds tried per world wanted before the exact reading gives up on a seat
-    int Exact = 2;          // two players: 1 the last deal solved exactly; 2 the deal before's playouts too
-    int TailShare = 25;     // exact 2: percent of the usual worlds played in the deal before the last
+    int Exact = 2;          // two players: 1 the last deal solved exactly; 2 the deal before's playouts too;
+                            // against a sure opponent, 3 the playouts of the deal two before the last
+                            // solved from the deal before the last on, 4 and those of the deal before it
+    int TailShare = 25;     // exact 2 on: percent of the usual worlds played in the deal before the last
+    int CrossShare = 100;   // exact 3 on: percent of the usual worlds played two deals before the last
     bool EndModel = true;   // the exact deal against the classic player as trusted, not the best defence
+    int Sure = 90;          // percent: an opponent trusted at least this much (0: never) is taken by the
+                            // exact search that crosses a deal to make the classic player's choice always
     int Depth = 2;          // 2: its own next move of the deal chosen again for each thing it may see by then
     bool ByTable = false;   // worlds alike when the table is, not only when every play was
     bool Split = false;     // a situation's next move chosen on half its worlds, valued on the other half
@@ -40,10 +45,11 @@ struct StrongSettings {
 
     // Parses
     // "rollouts=N,worlds=N,value=match|margin,read=soft|on|off,trust=N,fit=on|off,draws=N,attempts=N,
-    // exact=0|1|2,tail=N,mix=N,readfrom=N,focus=N,end=model|best,depth=1|2,group=N,key=plays|table,
-    // settle=max|split,own=classic|greedy,hands=drawn|all" (any of them, each once, in any order; the numbers
-    // within rollouts 1..MaxRollouts, worlds 1..MaxWorlds, attempts 1..1000, group 1..MaxWorlds, trust
-    // 0..100, draws 1..64, tail 1..100, mix and readfrom 0..100, focus 0..90), each over its value in from.
+    // exact=0..4,tail=N,cross=N,sure=N,mix=N,readfrom=N,focus=N,end=model|best,depth=1|2,group=N,
+    // key=plays|table,settle=max|split,own=classic|greedy,hands=drawn|all" (any of them, each once, in any
+    // order; the numbers within rollouts 1..MaxRollouts, worlds 1..MaxWorlds, attempts 1..1000, group
+    // 1..MaxWorlds, trust 0..100, draws 1..64, tail and cross 1..100, sure, mix and readfrom 0..100, focus
+    // 0..90), each over its value in from.
     // On a bad item sets error to the item, escaped and cut short, and what is wrong with it.
     static std::optional<StrongSettings> parse(const std::string& text, std::string& error,
                                                const StrongSettings& from);

@@ -140,6 +140,38 @@ TEST(ExactEndgame, AgainstAModelAgreesWithEveryLineTried) {
     }
 }
 
+TEST(ExactEndgame, SureOfTheModelItPlaysThroughTheDealBeforeTheLast) {
+    // Trusted at least as much as the threshold, the other side makes its model's move alone: the value
+    // of a model trusted fully, also from the deal before the last of two players, which the search
+    // crosses into the last deal. Below the threshold the search mixes in the other moves as before.
+    ExactEndgame exact;
+    ClassicPolicy classic;
+    const struct {
+        double trust, sureFrom;
+        int playsIntoDeal; // of the last deal, or negative: of the deal before it, counted from its end
+        bool sure;
+    } cases[] = {
+        {0.97, 0.9, 0, true},  {0.97, 0.9, 3, true},  {0.9, 0.9, 0, true},   {1.0, 0.9, 5, true},
+        {0.97, 0.9, -6, true}, {0.97, 0.9, -3, true}, {0.97, 0.9, -1, true}, {0.8, 0.9, 2, false},
+        {0.5, 1.0, 1, false},  {0.97, 2.0, 0, false},
+    };
+    for (const auto& c : cases)
+        for (std::uint64_t seed = 1; seed <= 6; ++seed) {
+            const GameState s = lastDealPosition(2, seed, c.playsIntoDeal);
+            ASSERT_EQ(ExactEndgame::nothingToDraw(s), c.playsIntoDeal >= 0);
+            exact.modelOtherSide(&classic, c.trust, c.sureFrom);
+            EXPECT_EQ(exact.sure(), c.sure);
+            const int side = SideOf(PlayerToMove(s));
+            SCOPED_TRACE(::testing::Message() << "seed " << seed << ", play " << c.playsIntoDeal << ", trust "
+                                              << c.trust << ", sure from " << c.sureFrom);
+            for (int valued : {side, 3 - side}) {
+                const Margin margin(valued);
+                EXPECT_NEAR(exact.value(s, valued, margin),
+                            bruteForceAgainst(s, valued, margin, classic, c.sure ? 1.0 : c.trust), 1e-9);
+            }
+        }
+}
+
 TEST(ExactEndgame, TheStrongPlayerPlaysTheLastDealOfTwoAtItsBest) {
     // In the last deal of two players the other hand is known by elimination: every move's value is its
     // exact one, and the move played the best of them.

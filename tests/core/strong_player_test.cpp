@@ -104,15 +104,23 @@ Decision decide(const GameState& s, std::uint64_t seed, StrongSettings settings 
 }
 
 TEST(StrongPlayer, ItsChoiceDoesNotDependOnHowTheHiddenCardsLie) {
-    // Its usual search, and the one that weighs every hand the other may hold and spends a second round on
-    // its two best moves: neither may learn the hidden cards.
+    // Its usual search, the one that weighs every hand the other may hold and spends a second round on its
+    // two best moves, and the one that solves the playouts per world from the deal before the last on (two
+    // players in the two deals before the last, where a world fixes every card left): none may learn the
+    // hidden cards.
     StrongSettings everyHand = smallSearch();
     everyHand.EveryHand = true;
     everyHand.Focus = 50;
     everyHand.Draws = 64; // room for every hand of one or two cards, and of three late in the hand
+    StrongSettings crossing = smallSearch();
+    crossing.Exact = 4;
+    crossing.Sure = 1;
+    std::vector<Spot> late;
+    for (int plays = 18; plays < 30; plays += 2) late.push_back({2, 300u + plays, plays % 3, plays});
     int permutedHands = 0;
-    for (const StrongSettings& settings : {smallSearch(), everyHand})
-        for (const Spot& spot : spots(40)) {
+    for (const auto& [settings, where] :
+         {std::pair{smallSearch(), spots(40)}, std::pair{everyHand, spots(40)}, std::pair{crossing, late}})
+        for (const Spot& spot : where) {
             GameState s = positionAfter(spot.players, spot.seed, spot.hands, spot.plays);
             const int p = PlayerToMove(s);
             const Decision before = decide(s, 5, settings);
@@ -271,8 +279,12 @@ class CheckedStrong final : public Policy {
 };
 
 TEST(StrongPlayer, PlaysOnlyLegalMovesThroughWholeMatches) {
-    for (int players : {2, 4}) {
-        StrongStrategy strong(3, smallSearch());
+    StrongSettings crossing = smallSearch();
+    crossing.Exact = 4;
+    crossing.Sure = 1;
+    for (const auto& [players, settings] :
+         {std::pair{2, smallSearch()}, std::pair{4, smallSearch()}, std::pair{2, crossing}}) {
+        StrongStrategy strong(3, settings);
         CheckedStrong checked(strong);
         SeatPolicies seats = classicSeats;
         seats[players] = &checked;
@@ -802,7 +814,8 @@ TEST(StrongSettings, ParsesWhatItKnowsAndRefusesTheRest) {
     std::string error;
     const auto s = StrongSettings::parse("rollouts=500,value=margin,read=off,worlds=9,attempts=3,depth=1,"
                                          "group=4,key=table,settle=split,own=greedy,trust=75,draws=2,exact=0,"
-                                         "fit=off,tail=30,mix=70,readfrom=40,focus=60,hands=drawn",
+                                         "fit=off,tail=30,mix=70,readfrom=40,focus=60,hands=drawn,cross=15,"
+                                         "sure=95",
                                          error);
     ASSERT_TRUE(s) << error;
     EXPECT_EQ(s->Depth, 1);
@@ -824,6 +837,12 @@ TEST(StrongSettings, ParsesWhatItKnowsAndRefusesTheRest) {
     EXPECT_EQ(s->ReadFrom, 40);
     EXPECT_EQ(s->Focus, 60);
     EXPECT_FALSE(s->EveryHand);
+    EXPECT_EQ(s->CrossShare, 15);
+    EXPECT_EQ(s->Sure, 95);
+    const auto crossing = StrongSettings::parse("exact=3,sure=0", error);
+    ASSERT_TRUE(crossing) << error;
+    EXPECT_EQ(crossing->Exact, 3);
+    EXPECT_EQ(crossing->Sure, 0);
     const auto exactReading = StrongSettings::parse("read=on", error);
     ASSERT_TRUE(exactReading) << error;
     EXPECT_TRUE(exactReading->ReadPlays);
@@ -859,7 +878,12 @@ TEST(StrongSettings, RefusesWithTheItemAndTheReason) {
         {"trust=101", "trust takes a whole number 0..100"},
         {"trust=-1", "trust takes a whole number 0..100"},
         {"draws=0", "draws takes a whole number 1..64"},
-        {"exact=3", "exact takes a whole number 0..2"},
+        {"exact=5", "exact takes a whole number 0..4"},
+        {"exact=-1", "exact takes a whole number 0..4"},
+        {"cross=0", "cross takes a whole number 1..100"},
+        {"cross=101", "cross takes a whole number 1..100"},
+        {"sure=101", "sure takes a whole number 0..100"},
+        {"sure=9x", "'sure=9x': sure takes a whole number"},
         {"end=worst", "end takes best or model"},
         {"key=cards", "key takes plays or table"},
         {"settle=mean", "settle takes max or split"},
