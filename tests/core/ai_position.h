@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <initializer_list>
 #include <memory>
 #include <vector>
@@ -72,6 +73,19 @@ inline double runningSum(std::initializer_list<double> amounts) {
     double sum = 0.0;
     for (double a : amounts) sum += a;
     return sum;
+}
+
+// Two players decide v alike: the same move, and each move searched with the same value on as many
+// playouts. Gives back the first one's reasoning.
+inline ComputerReasoning ExpectDecideAlike(Strategy& first, Strategy& second, const PlayerView& v) {
+    ComputerReasoning a, b;
+    EXPECT_EQ(MoveOf(first.Decide(v, &a)), MoveOf(second.Decide(v, &b)));
+    EXPECT_EQ(a.Searched.size(), b.Searched.size());
+    for (std::size_t i = 0; i < std::min(a.Searched.size(), b.Searched.size()); ++i) {
+        EXPECT_EQ(a.Searched[i].Value, b.Searched[i].Value) << "move " << i;
+        EXPECT_EQ(a.Searched[i].Samples, b.Searched[i].Samples) << "move " << i;
+    }
+    return a;
 }
 
 } // namespace ventora::testing

@@ -48,11 +48,7 @@ TEST(StrongLevels, EachLevelPlaysTheSettingsOfItsTable) {
                 const PlayerView v = PlayerView::of(s, PlayerToMove(s));
                 StrongStrategy same(9, *StrongSettings::parse(text, error, level.defaults(players)));
                 player->NewMatch(); // each position is of a match of its own
-                ComputerReasoning a, b;
-                EXPECT_EQ(MoveOf(player->Decide(v, &a)), MoveOf(same.Decide(v, &b)));
-                ASSERT_EQ(a.Searched.size(), b.Searched.size());
-                for (std::size_t i = 0; i < a.Searched.size(); ++i)
-                    EXPECT_EQ(a.Searched[i].Value, b.Searched[i].Value);
+                testing::ExpectDecideAlike(*player, same, v);
             }
         }
     std::string error;
@@ -83,15 +79,10 @@ TEST(StrongLevels, EachSizeKeepsItsOwnBudgetUnderAText) {
         const PlayerView v = PlayerView::of(s, PlayerToMove(s));
         StrongStrategy same(9, *StrongSettings::parse(text, error, c.defaults(c.players)));
         StrongStrategy otherSize(9, *StrongSettings::parse(text, error, c.defaults(6 - c.players)));
-        ComputerReasoning a, b, o;
-        EXPECT_EQ(MoveOf(player->Decide(v, &a)), MoveOf(same.Decide(v, &b)));
+        const ComputerReasoning a = testing::ExpectDecideAlike(*player, same, v);
+        ComputerReasoning o;
         otherSize.Decide(v, &o);
         ASSERT_GT(a.Searched.size(), 1u) << "a position with a choice to search";
-        ASSERT_EQ(a.Searched.size(), b.Searched.size());
-        for (std::size_t i = 0; i < a.Searched.size(); ++i) {
-            EXPECT_EQ(a.Searched[i].Value, b.Searched[i].Value);
-            EXPECT_EQ(a.Searched[i].Samples, b.Searched[i].Samples);
-        }
         EXPECT_NE(a.Searched[0].Samples, o.Searched[0].Samples) << "the other size's budget looks otherwise";
     }
 }

@@ -671,11 +671,7 @@ TEST(ExpertPlayer, PlaysTheSettingsOfItsTable) {
         const PlayerView v = PlayerView::of(s, PlayerToMove(s));
         StrongStrategy same(9, ExpertSettings(players));
         expert->NewMatch(); // each position is of a match of its own
-        ComputerReasoning a, b;
-        EXPECT_EQ(MoveOf(expert->Decide(v, &a)), MoveOf(same.Decide(v, &b)));
-        ASSERT_EQ(a.Searched.size(), b.Searched.size());
-        for (std::size_t i = 0; i < a.Searched.size(); ++i)
-            EXPECT_EQ(a.Searched[i].Value, b.Searched[i].Value);
+        testing::ExpectDecideAlike(*expert, same, v);
     }
 }
 
