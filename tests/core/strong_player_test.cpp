@@ -811,7 +811,7 @@ TEST(StrongSettings, ParsesWhatItKnowsAndRefusesTheRest) {
     const auto s = StrongSettings::parse("rollouts=500,value=margin,read=off,worlds=9,attempts=3,depth=1,"
                                          "group=4,key=table,settle=split,own=greedy,trust=75,draws=2,exact=0,"
                                          "fit=off,tail=30,mix=70,readfrom=40,focus=60,hands=drawn,cross=15,"
-                                         "sure=95",
+                                         "sure=95,last=sure,orders=all",
                                          error);
     ASSERT_TRUE(s) << error;
     EXPECT_EQ(s->Depth, 1);
@@ -835,6 +835,8 @@ TEST(StrongSettings, ParsesWhatItKnowsAndRefusesTheRest) {
     EXPECT_FALSE(s->EveryHand);
     EXPECT_EQ(s->CrossShare, 15);
     EXPECT_EQ(s->Sure, 95);
+    EXPECT_TRUE(s->SureLast);
+    EXPECT_TRUE(s->AllOrders);
     const auto crossing = StrongSettings::parse("exact=3,sure=0", error);
     ASSERT_TRUE(crossing) << error;
     EXPECT_EQ(crossing->Exact, 3);
@@ -891,6 +893,8 @@ TEST(StrongSettings, RefusesWithTheItemAndTheReason) {
         {"readfrom=-5", "readfrom takes a whole number 0..100"},
         {"focus=91", "focus takes a whole number 0..90"},
         {"hands=some", "hands takes drawn or all"},
+        {"last=always", "last takes mixed or sure"},
+        {"orders=some", "orders takes one or all"},
         {"speed=9", "'speed=9': unknown key"},
         {"rollouts", "'rollouts': not key=value"},
         {"rollouts=100,", "'': an empty item"},
