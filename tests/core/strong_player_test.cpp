@@ -105,13 +105,16 @@ Decision decide(const GameState& s, std::uint64_t seed, StrongSettings settings 
 
 TEST(StrongPlayer, ItsChoiceDoesNotDependOnHowTheHiddenCardsLie) {
     // Its usual search, the one that weighs every hand the other may hold and spends a second round on its
-    // two best moves, and the one that solves the playouts per world from the deal before the last on (two
-    // players in the two deals before the last, where a world fixes every card left): none may learn the
-    // hidden cards.
+    // two best moves, that one in every order of each hand, and the one that solves the playouts per world
+    // from the deal before the last on (two players in the two deals before the last, where a world fixes
+    // every card left): none may learn the hidden cards.
     StrongSettings everyHand = smallSearch();
     everyHand.EveryHand = true;
     everyHand.Focus = 50;
     everyHand.Draws = 64; // room for every hand of one or two cards, and of three late in the hand
+    StrongSettings everyOrder = everyHand;
+    everyOrder.AllOrders = true;
+    everyOrder.SureLast = true;
     StrongSettings crossing = smallSearch();
     crossing.Exact = 4;
     crossing.Sure = 1;
@@ -119,7 +122,8 @@ TEST(StrongPlayer, ItsChoiceDoesNotDependOnHowTheHiddenCardsLie) {
     for (int plays = 18; plays < 30; plays += 2) late.push_back({2, 300u + plays, plays % 3, plays});
     int permutedHands = 0;
     for (const auto& [settings, where] :
-         {std::pair{smallSearch(), spots(40)}, std::pair{everyHand, spots(40)}, std::pair{crossing, late}})
+         {std::pair{smallSearch(), spots(40)}, std::pair{everyHand, spots(40)},
+          std::pair{everyOrder, spots(40)}, std::pair{crossing, late}})
         for (const Spot& spot : where) {
             GameState s = positionAfter(spot.players, spot.seed, spot.hands, spot.plays);
             const int p = PlayerToMove(s);
@@ -279,11 +283,14 @@ class CheckedStrong final : public Policy {
 };
 
 TEST(StrongPlayer, PlaysOnlyLegalMovesThroughWholeMatches) {
+    StrongSettings everyOrder = smallSearch();
+    everyOrder.AllOrders = true;
+    everyOrder.SureLast = true;
     StrongSettings crossing = smallSearch();
     crossing.Exact = 4;
     crossing.Sure = 1;
-    for (const auto& [players, settings] :
-         {std::pair{2, smallSearch()}, std::pair{4, smallSearch()}, std::pair{2, crossing}}) {
+    for (const auto& [players, settings] : {std::pair{2, smallSearch()}, std::pair{4, smallSearch()},
+                                            std::pair{2, everyOrder}, std::pair{2, crossing}}) {
         StrongStrategy strong(3, settings);
         CheckedStrong checked(strong);
         SeatPolicies seats = classicSeats;
