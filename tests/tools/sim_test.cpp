@@ -218,21 +218,23 @@ TEST(Simulator, TheCarelessLevelsPlayTheSameLogEitherWay) {
     }
 }
 
-// The deal before is kept only where something reads it: a searching player in any seat, or the review.
-TEST(Simulator, KeepsTheDealBeforeOnlyForItsReaders) {
+// The deal before is kept only where something reads it: a searching player in any seat, or the review;
+// the running deal's record also for every player but the classic one and for the check, which replays it.
+TEST(Simulator, KeepsTheDealBeforeAndTheRecordOnlyForTheirReaders) {
     struct Case {
         const char* what;
         int players;
         std::string computer, partner, human;
-        bool review, keeps;
+        bool review, check, keeps, records;
     };
     const Case cases[] = {
-        {"classic players", 2, "classic", "", "", false, false},
-        {"careless levels", 4, "beginner", "easy", "", false, false},
-        {"a strong opponent", 2, "strong", "", "", false, true},
-        {"an expert partner", 4, "classic", "expert", "", false, true},
-        {"a strong human seat", 2, "classic", "", "strong", false, true},
-        {"the review", 2, "classic", "", "", true, true},
+        {"classic players", 2, "classic", "", "", false, false, false, false},
+        {"classic players, checked", 4, "classic", "", "", false, true, false, true},
+        {"careless levels", 4, "beginner", "easy", "", false, false, false, true},
+        {"a strong opponent", 2, "strong", "", "", false, false, true, true},
+        {"an expert partner", 4, "classic", "expert", "", false, false, true, true},
+        {"a strong human seat", 2, "classic", "", "strong", false, false, true, true},
+        {"the review", 2, "classic", "", "", true, false, true, true},
     };
     for (const Case& c : cases) {
         SimOptions options;
@@ -244,10 +246,12 @@ TEST(Simulator, KeepsTheDealBeforeOnlyForItsReaders) {
             options.humanPlayer = c.human;
         }
         options.review = c.review;
+        options.check = c.check;
         for (const bool direct : {false, true}) {
             options.direct = direct;
             const Simulator simulator(options, std::make_unique<SeededRandom>(3), nullptr);
             EXPECT_EQ(simulator.keepsDealBefore(), c.keeps) << c.what << (direct ? ", direct" : "");
+            EXPECT_EQ(simulator.keepsDealRecord(), c.records) << c.what << (direct ? ", direct" : "");
         }
     }
 }
