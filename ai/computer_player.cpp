@@ -89,7 +89,7 @@ namespace {
 ComputerChoice discard(const PlayerView& v, const HandFlags& keep, ComputerReasoning* why) {
     ComputerChoice c;
     c.kind = ComputerChoice::Kind::Discard;
-    c.HandKeep = keep;
+    if (why) why->HandKeep = keep;
     c.HandPos = ChooseDiscardPosition(v, v.CardsInHand, keep, why);
     return c;
 }
@@ -118,10 +118,11 @@ ComputerChoice fallback(const PlayerView& v, const OneBased<TMoveCandidate, 5>& 
     }
     if (!allKept) return discard(v, keep, why);
 
-    if (why) why->FallbackPlayed = true;
-    ComputerChoice c = CaptureChoice(v, best);
-    c.HandKeep = keep;
-    return c;
+    if (why) {
+        why->FallbackPlayed = true;
+        why->HandKeep = keep;
+    }
+    return CaptureChoice(v, best);
 }
 
 } // namespace
