@@ -86,6 +86,14 @@ ComputerChoice CaptureChoice(const PlayerView& v, int k) {
 
 namespace {
 
+// The discard when no card can capture: any may go.
+ComputerChoice discardAny(const PlayerView& v, ComputerReasoning* why) {
+    ComputerChoice c;
+    c.kind = ComputerChoice::Kind::Discard;
+    c.HandPos = ChooseDiscardPosition(v, why);
+    return c;
+}
+
 ComputerChoice discard(const PlayerView& v, const HandFlags& keep, ComputerReasoning* why) {
     ComputerChoice c;
     c.kind = ComputerChoice::Kind::Discard;
@@ -146,7 +154,7 @@ template <bool Why> ComputerChoice chooseMove(const PlayerView& v, ComputerReaso
     if constexpr (!Why) why = nullptr;
     if (why) *why = ComputerReasoning{};
     const int count = v.CaptureOptionCount();
-    if (count == 0) return discard(v, HandFlags{}, why);
+    if (count == 0) return discardAny(v, why);
     // A last card with one capture must make it: the weighing below, risk and fallback alike, comes back to
     // it, and only its reasons need the weighing.
     if (count == 1 && v.CardsInHand == 1 && !why) return CaptureChoice(v, 1);
