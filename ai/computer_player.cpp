@@ -160,7 +160,8 @@ template <bool Why> ComputerChoice chooseMove(const PlayerView& v, ComputerReaso
     if (count == 1 && v.CardsInHand == 1 && !why) return CaptureChoice(v, 1);
     // A single capture that leaves more than 10 risks no sweep, so the weighing below accepts it
     // whatever its score: only the reasons need the score.
-    if (count == 1 && !why && remainingSum(v, v.CaptureOptions[1], TableSum(v)) > 10) return CaptureChoice(v, 1);
+    if (count == 1 && !why && remainingSum(v, v.CaptureOptions[1], TableSum(v)) > 10)
+        return CaptureChoice(v, 1);
 
     OneBased<TMoveCandidate, 5> mc;
     const int n = rankOptions(v, count, mc);

@@ -87,9 +87,10 @@ int chooseDiscard(const PlayerView& v, DiscardList& d, DiscardRule& rule) {
         return 1; // unreachable: of one value, at most one card is a coin
     }
 
-    const HeldSweepRisk riskOf = candidatesRisk(v, d);
+    // The risks are counted where a rule weighs them: most discards are settled without either.
     const int S = TableSum(v);
     if (S < 10) {
+        const HeldSweepRisk riskOf = candidatesRisk(v, d);
         int risky = 0;
         for (int i = 1; i <= d.n; ++i) {
             if (S + d.value[i] > 10) continue;
@@ -123,7 +124,7 @@ int chooseDiscard(const PlayerView& v, DiscardList& d, DiscardRule& rule) {
     rule = DiscardRule::Sixes;
     if (int i = excludeAndResolve(d, sixes)) return i;
 
-    if (riskOf(7) > 0) {
+    if (candidatesRisk(v, d)(7) > 0) {
         // What a card makes with one table card, or two, is read from the sums the capture list found.
         rule = DiscardRule::SevenSingle;
         const auto makesSevenWithOne = [&](int c) {

@@ -348,6 +348,34 @@ TEST(ComputerMove, ALastCardWithOneCaptureMakesIt) {
     }
 }
 
+// A single capture is weighed only when it leaves 10 or less: leaving 19 it is made; leaving exactly 10 (a
+// king) its risk outweighs its score and the card that captures is kept back. The choice without reasons,
+// which skips the weighing above 10, is the same.
+TEST(ComputerMove, ASingleCaptureIsWeighedOnlyWhenItLeavesTenOrLess) {
+    const struct {
+        const char* what;
+        std::vector<int> table;
+        Kind kind;
+        int handPos;
+    } cases[] = {
+        {"the two of swords takes the two of cups and leaves 19", {12, 19, 20}, Kind::Capture, 1},
+        {"it would leave the king alone: the lowest other card, the three, is laid down",
+         {12, 20},
+         Kind::Discard,
+         2},
+    };
+    for (const auto& t : cases) {
+        const AiPosition p(t.table, {22, 33, 34});
+        ASSERT_EQ(p.s.CaptureOptionCount(), 1) << t.what;
+        ComputerReasoning why;
+        const ComputerChoice c = decide(p, why);
+        EXPECT_EQ(c.kind, t.kind) << t.what;
+        EXPECT_EQ(c.HandPos, t.handPos) << t.what;
+        EXPECT_EQ(why.CandidateCount, 1) << t.what;
+        EXPECT_EQ(why.Candidates[0].Refused, t.kind == Kind::Discard) << t.what;
+    }
+}
+
 // A last card that can take nothing is laid down, with or without reasons, on a table or an empty one.
 TEST(ComputerMove, ALastCardThatTakesNothingIsLaidDown) {
     for (const std::vector<int>& table : {std::vector<int>{13, 24}, std::vector<int>{}}) {
