@@ -155,10 +155,6 @@ void record(ComputerReasoning* why, const DiscardList& d, DiscardRule rule) {
                                          d.riskOf(i)};
 }
 
-} // namespace
-
-namespace {
-
 int chooseFrom(const PlayerView& v, DiscardList& d, ComputerReasoning* why) {
     DiscardRule rule = DiscardRule::OnlyCard;
     const int chosen = d.n == 1 ? 1 : chooseDiscard(v, d, rule);

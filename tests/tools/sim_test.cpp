@@ -134,6 +134,34 @@ TEST(Simulator, SummaryCountsWhatWasPlayed) {
     EXPECT_GE(sum.points[1] + sum.points[2], sum.hands) << "every hand is worth at least the seven of coins";
 }
 
+// A direct run that nothing watches (no log, the human's seat played as the classic player) plays its own
+// loop: it must come to the very sums of the same run with a log, and of the run through the handlers.
+TEST(Simulator, AnUnwatchedDirectRunSumsUpAsAWatchedOne) {
+    for (const int players : {2, 4}) {
+        SimOptions options;
+        options.players = players;
+        options.matches = 12;
+        options.seed = 17;
+        const auto summed = [&](bool direct, bool logged) {
+            options.direct = direct;
+            std::FILE* file = std::tmpfile();
+            LogWriter writer(fileno(file), "the test's log");
+            Simulator simulator(options, std::make_unique<SeededRandom>(*options.seed),
+                                logged ? &writer : nullptr);
+            std::string fault;
+            EXPECT_EQ(simulator.run(fault), 0) << fault;
+            const SimSummary sum = simulator.summary();
+            std::fclose(file);
+            return std::vector<long long>{sum.matches, sum.hands,   sum.ties,      sum.sweeps,   sum.plays,
+                                          sum.wins[1], sum.wins[2], sum.points[1], sum.points[2]};
+        };
+        const std::vector<long long> unwatched = summed(true, false);
+        EXPECT_EQ(unwatched, summed(true, true)) << players << " players";
+        EXPECT_EQ(unwatched, summed(false, false)) << players << " players, through the handlers";
+        EXPECT_EQ(unwatched[0], 12);
+    }
+}
+
 TEST(SimOptions, ParsesEveryOption) {
     std::string error;
     const auto o = parseSimOptions({"play", "--players", "4", "--target", "16", "--matches", "7", "--seed",
