@@ -170,11 +170,16 @@ template <bool Why> ComputerChoice chooseMove(const PlayerView& v, ComputerReaso
         for (int j = 1; j <= n; ++j) why->Candidates[j - 1] = {mc[j].OptionIdx, mc[j].Score};
     }
 
+    // The ranking's first leaving more than 10 is accepted before any risk is weighed: only the reasons
+    // need the weighing.
+    const int sum = TableSum(v);
+    if (!why && remainingSum(v, v.CaptureOptions[mc[1].OptionIdx], sum) > 10)
+        return CaptureChoice(v, mc[1].OptionIdx);
+
     // The values of the cards held, and at least three as an ordinary hand has, the missing ones 0 (the
     // capture list leaves 0 past the last card): the risk of an empty table counts them.
     const HeldSweepRisk riskOf(std::span(v.HandValues).subspan(1, std::max(v.CardsInHand, 3)), v.SeenByValue,
                                v.SeenCount);
-    const int sum = TableSum(v);
     for (int j = 1; j <= n; ++j) {
         const int remaining = remainingSum(v, v.CaptureOptions[mc[j].OptionIdx], sum);
         bool refused = false;
