@@ -89,6 +89,11 @@ Simulator::Simulator(const SimOptions& options, std::unique_ptr<RandomSource> de
     if (options.human == HumanPolicy::Player) playerNamed(options.humanPlayer);
     // The deal before is read only by the players that search (each of them timed) and by the review.
     game_.S.KeepLastDeal = options.review || !timed_.empty();
+    // The running deal's record is read by every player but the classic one (each made by name), by the
+    // review and by the check, which replays it; a table of classic players alone keeps none.
+    game_.S.KeepDealRecord = options.review || options.check || !named_.empty();
+    unwatched_ =
+        options.direct && options.human == HumanPolicy::Ai && !options.review && !options.check && !log_;
 }
 
 Strategy& Simulator::playerNamed(const std::string& name) {
@@ -205,6 +210,11 @@ bool Simulator::playHandDirectly(std::string& fault) {
     BeginHand(s);
     DealHands(s);
     game_.Review.clear();
+    if (unwatched_) {
+        playUnwatchedPlays();
+        EndHand(s, this);
+        return true;
+    }
     for (bool more = true; more;) {
         const int p = PlayerToMove(s);
         FindCaptureOptions(s, p);
@@ -225,6 +235,20 @@ bool Simulator::playHandDirectly(std::string& fault) {
     }
     EndHand(s, this);
     return checkAfter("after scoring, play", fault);
+}
+
+void Simulator::playUnwatchedPlays() {
+    GameState& s = game_.S;
+    long long plays = 0;
+    // After a play that leaves the hand running, the rules have passed the turn or dealt: the next
+    // player is the one at the turn's place in the order.
+    for (int p = PlayerToMove(s);; p = s.PlayerOrder[s.TurnPos]) {
+        FindCaptureOptions(s, p);
+        ++plays;
+        if (!PlayMove(s, p, MoveOf(game_.Seats[p]->DecideWithin(game_.Views[p], nullptr, game_.Budget))))
+            break;
+    }
+    summary_.plays += plays;
 }
 
 bool Simulator::playHand(std::string& fault) {
