@@ -4,6 +4,10 @@
 
 namespace ventora {
 
+// Starts computer player p's turn: its pointing hand and OK shown, its captures listed, the person told
+// (the window paints what came before), then its move as ComputerMove makes it.
+void StartComputerTurn(Game& g, int p);
+
 // Decides, by the strategy of the seat, and carries out the move of computer player p, right after
 // FindCaptureOptions(p): one capture, or one card laid down. The move stays on screen until OK. With a
 // Thinker and a strategy that searches, the decision is handed to the thinker instead, and OK and the

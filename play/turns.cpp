@@ -38,20 +38,12 @@ void disableHumanCards(Game& g) {
         for (Control& c : w.ExtraHumanHand) c.enabled = false;
 }
 
-void startComputerTurn(Game& g, int p) {
-    g.Form1.TurnIndicators[p]->show();
-    g.Form1.BitBtn2.show();
-    FindCaptureOptions(g.S, p);
-    g.person.computerToMove();
-    ComputerMove(g, p);
-}
-
 void startTurn(Game& g) {
     const int p = g.S.PlayerOrder[g.S.TurnPos];
     if (p == g.S.HumanPlayer())
         StartHumanTurn(g);
     else
-        startComputerTurn(g, p);
+        StartComputerTurn(g, p);
 }
 
 // Completes the computer player's move on screen, if one is waiting for OK.
@@ -87,7 +79,7 @@ void StartDeal(Game& g) {
         StartHumanTurn(g);
     } else {
         w.BitBtn1.hide();
-        startComputerTurn(g, s.PlayerOrder[s.TurnPos]);
+        StartComputerTurn(g, s.PlayerOrder[s.TurnPos]);
     }
 }
 
