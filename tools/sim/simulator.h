@@ -100,8 +100,8 @@ class Simulator final : public Person, public PlayListener {
   private:
     // How many clicks on which card the human's policy makes, right after his options are listed.
     std::pair<int, int> humanClicks();
-    // The human's clicks of his turn; toMove is PlayerToMove, already asked.
-    void playHumanTurn(int toMove);
+    // The human's clicks of his turn and his OK.
+    void playHumanTurn();
     bool playHandByHandlers(std::string& fault);
     bool playHandDirectly(std::string& fault);
     bool checkAfter(const char* what, std::string& fault) {
