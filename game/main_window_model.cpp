@@ -86,6 +86,8 @@ void MainWindowModel::bindFixedArrays() {
     }
     HandFrames = {nullptr, &Bevel12, &Bevel13, &Bevel14};
     for (int i = 4; i <= MaxHandCards; ++i) HandFrames[i] = &ExtraHumanFrames[i - 4];
+    HumanHand = {nullptr, &Image19, &Image20, &Image21};
+    for (int i = 4; i <= MaxHandCards; ++i) HumanHand[i] = &ExtraHumanHand[i - 4];
     SweepMarkers[1] = {nullptr, &Image25, &Image26, &Image27, &Image28, &Image29};
     SweepMarkers[2] = {nullptr, &Image30, &Image31, &Image32, &Image33, &Image34};
 }

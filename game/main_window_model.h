@@ -74,6 +74,9 @@ struct MainWindowModel {
     OneBased<Control*, MaxTableSlots> TableSlots{};
     OneBased<Control*, MaxTableSlots> TableFrames{};
     OneBased<Control*, MaxHandCards> HandFrames{};
+    // The human's cards, Image19..Image21 and his extra positions, whatever the number of players (they
+    // are HandImages[NumPlayers] once that is bound for it).
+    OneBased<Control*, MaxHandCards> HumanHand{};
     OneBased<OneBased<Control*, 5>, 2> SweepMarkers{};
     OneBased<Control*, 3> TurnIndicators{};
     OneBased<OneBased<Control*, MaxHandCards>, 4> HandImages{};

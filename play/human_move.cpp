@@ -42,8 +42,9 @@ void HandCardClick(Game& g, int b) {
     HumanChoice& c = g.Choice;
     MainWindowModel& w = g.Form1;
     // The card's control is the one home of whether it takes a click: enabled from StartHumanTurn, for
-    // the positions he holds, until his OK; hidden when a match stops.
-    if (b < 1 || b > s.CardsInHand || !w.HandImages[s.HumanPlayer()][b]->clickable()) return;
+    // the positions he holds, until his OK; hidden when a match stops. His own controls, as HandImages
+    // may still be bound for another number of players between matches.
+    if (b < 1 || b > s.CardsInHand || !w.HumanHand[b]->clickable()) return;
     w.BitBtn1.show();
     c.SelectedHandCard = b;
     // The frames the turn showed (a remote table keeps other seats' there too).
@@ -86,8 +87,8 @@ void BitBtn1Click(Game& g) {
     // OK shows only from a click on a card he holds in his turn (HandCardClick) to his play or the end
     // of the match; the rules check the move once more as they apply it.
     if (!w.BitBtn1.clickable()) return;
+    // A computer's OK (BitBtn2) shows with its turn, which starts it.
     w.BitBtn1.hide();
-    w.BitBtn2.show();
     w.Hint1.enabled = false;
     HideHint(w);
     const int human = s.HumanPlayer();

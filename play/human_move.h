@@ -24,7 +24,7 @@ void BitBtn1Click(Game& g);
 // Whether the human's cards take clicks, which they do from StartHumanTurn to his OK: a caller that
 // plays his turn (the simulator) asks this, as the clicks themselves do, and not whose turn it is.
 inline bool HumanCardsTakeClicks(const Game& g) {
-    return g.Form1.HandImages[g.S.HumanPlayer()][1]->clickable();
+    return g.Form1.HumanHand[1]->clickable();
 }
 
 } // namespace ventora

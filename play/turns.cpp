@@ -88,13 +88,13 @@ void AdvanceTurn(Game& g, int played) {
     MainWindowModel& w = g.Form1;
     const NextStep next = AdvanceTurnState(s);
     // The human's cards take clicks only in his own turn, and only the computer seat to move has its
-    // pointing hand shown: what the turn just played showed is all there is to take back.
+    // pointing hand shown: what the turn just played showed is all there is to take back. His prompt
+    // (Label4) went with his first click.
     const bool humanPlayed = played == s.HumanPlayer();
     if (humanPlayed) disableHumanCards(g);
     switch (next) {
     case NextStep::Turn:
         if (!humanPlayed) w.TurnIndicators[played]->hide();
-        if (s.PlayerOrder[s.TurnPos] != s.HumanPlayer()) w.Label4.hide();
         startTurn(g);
         break;
     case NextStep::Deal:
