@@ -31,12 +31,9 @@ namespace {
     g.PlayHandPos = m.HandPos;
 }
 
-// Turns the seat's OK and pointing hand on again and plays choice, told in play when it is given.
+// Plays choice, told in play when it is given.
 [[gnu::always_inline]] inline void playChoice(Game& g, int p, const ComputerChoice& choice,
                                               PlayRecord* play = nullptr) {
-    g.Thinking = 0;
-    g.Form1.BitBtn2.enabled = true;
-    g.Form1.TurnIndicators[p]->enabled = true;
     showComputerPlay(g, p, MoveOf(choice), play);
 }
 
@@ -92,8 +89,16 @@ void ComputerMove(Game& g, int p) {
     decideAndShow(g, p);
 }
 
+void DropDecision(Game& g) {
+    if (g.Thinking == 0) return;
+    g.Form1.BitBtn2.enabled = true;
+    g.Form1.TurnIndicators[g.Thinking]->enabled = true;
+    g.Thinking = 0;
+}
+
 bool CompleteComputerMove(Game& g, int p, const ComputerChoice& choice, const ComputerReasoning& why) {
     if (p == 0 || g.Thinking != p || PlayerToMove(g.S) != p) return false;
+    DropDecision(g);
     if (g.KeepReasoning)
         playRecorded(g, p, g.Views[p], choice, why);
     else

@@ -14,6 +14,10 @@ void StartComputerTurn(Game& g, int p);
 // seat's pointing hand take no click until CompleteComputerMove carries it out.
 void ComputerMove(Game& g, int p);
 
+// Ends the wait for a decision being made elsewhere, if there is one: OK and the seat's pointing hand
+// take clicks again (they take them in every other turn). Its choice, when it comes, is dropped.
+void DropDecision(Game& g);
+
 // Carries out the choice the thinker made for seat p, if that decision is still awaited (the match was
 // not stopped meanwhile); returns whether it was.
 bool CompleteComputerMove(Game& g, int p, const ComputerChoice& choice, const ComputerReasoning& why);

@@ -33,8 +33,8 @@ namespace {
         auto& images = w.HandImages[p];
         for (int i = h; i <= s.CardsInHand; ++i) images[i]->showPicture(s.Hands[p][i]);
         images[s.CardsInHand + 1]->hide();
-        // Only his clicks frame his cards.
-        HideHandFrames(w, s.CardsPerDeal);
+        // Only his clicks frame his cards, the last one the card he played.
+        w.HandFrames[h]->hide();
     } else {
         // A computer's cards all show their backs but the one it played, and the hand closes up behind
         // it: that position shows a back again if a card moved into it, and the last one goes.
