@@ -73,6 +73,7 @@ MainWindowModel::MainWindowModel() {
     BindHandImages(*this, 2);
     // The layout shows the ten slots of the cloth, empty, until the first hand is laid.
     for (int slot = 1; slot <= TableSlotsOnCloth; ++slot) TableSlots[slot]->show();
+    ClothShown = true;
 }
 
 void MainWindowModel::bindFixedArrays() {
@@ -102,6 +103,7 @@ void BindTableControls(MainWindowModel& w, int numPlayers) {
         w.TableSlots[k]->hide();
         w.TableFrames[k]->hide();
     }
+    w.ClothShown = false;
     for (int i = 1; i <= 3; ++i) w.TurnIndicators[i]->hide();
     for (int i = 1; i <= MaxHandCards; ++i) w.HandFrames[i]->hide();
     for (int side = 1; side <= 2; ++side)
@@ -110,9 +112,10 @@ void BindTableControls(MainWindowModel& w, int numPlayers) {
 }
 
 void ClearTableForHand(MainWindowModel& w) {
-    for (int k = 1; k <= TableSlotsOnCloth; ++k) w.TableSlots[k]->hide();
-    for (int side = 1; side <= 2; ++side)
-        for (int i = 1; i <= 5; ++i) w.SweepMarkers[side][i]->hide();
+    if (w.ClothShown) {
+        w.ClothShown = false;
+        for (int k = 1; k <= TableSlotsOnCloth; ++k) w.TableSlots[k]->hide();
+    }
     HideHint(w);
 }
 

@@ -3,8 +3,8 @@
 #include "play/turns.h"
 #include "rules/plays.h"
 
-#include <algorithm>
 #include <bit>
+#include <cassert>
 
 namespace ventora {
 
@@ -60,12 +60,17 @@ void PlayHumanMove(Game& g, int p, Move m) {
     const Card card =
         g.TellPlays && g.listener ? ApplyTold<true>(g, p, m, nullptr) : ApplyAndCloseListedPlay(s, p, m);
     if (m.captures()) ShowCapture(g, p, s.CaptureOptions[m.OptionIdx], card);
-    redrawClosed(g, p, std::clamp(FirstChangedSlot(s, m), 1, s.TableCount + 1), m.HandPos);
+    // A capture's first slot, or a card laid down's new one: within the table either way.
+    const int first = FirstChangedSlot(s, m);
+    assert(first >= 1 && first <= s.TableCount);
+    redrawClosed(g, p, first, m.HandPos);
 }
 
 void FinishPlay(Game& g, int p) {
     // Slots before the first one the play changed keep their cards and pictures.
-    const int first = std::clamp(g.PlayFirstSlot, 1, g.S.TableCount + 1);
+    // Set by the play shown (1 with none, which closes the whole table): within the table.
+    const int first = g.PlayFirstSlot;
+    assert(first >= 1 && first <= g.S.TableCount + 1);
     g.PlayFirstSlot = 1;
     ClosePlay(g.S, p, first);
     redrawClosed(g, p, first, g.PlayHandPos);
