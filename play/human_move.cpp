@@ -87,7 +87,7 @@ void BitBtn1Click(Game& g) {
     // OK shows only from a click on a card he holds in his turn (HandCardClick) to his play or the end
     // of the match; the rules check the move once more as they apply it.
     if (!w.BitBtn1.clickable()) return;
-    // A computer's OK (BitBtn2) shows with its turn, which starts it.
+    // Only his OK goes: a computer's (BitBtn2) shows with the turn that follows, if one does.
     w.BitBtn1.hide();
     w.Hint1.enabled = false;
     HideHint(w);
