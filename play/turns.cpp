@@ -60,7 +60,9 @@ void StartDeal(Game& g) {
     SetDealCaptions(g);
     DealHands(s);
     hideTurnIndicators(w);
-    BindHandImages(w, s.NumPlayers);
+    // Bound again only when the number of players changed.
+    if (w.HandImagesPlayers != s.NumPlayers) [[unlikely]]
+        BindHandImages(w, s.NumPlayers);
     for (int p = 1; p <= s.NumPlayers; ++p) {
         const bool human = p == s.HumanPlayer();
         auto& images = w.HandImages[p];
@@ -69,15 +71,16 @@ void StartDeal(Game& g) {
         show(1), show(2), show(3);
         for (int pos = 4; pos <= s.CardsPerDeal; ++pos) show(pos);
     }
-    disableHumanCards(g);
     // A hand dealt whole has no last deal to announce.
     if (s.DealNo == s.DealsPerHand - 1 && s.DealsPerHand > 1)
         w.Ultima.show();
     else
         w.Ultima.hide();
+    // His turn enables the cards he was dealt; another's leaves them all disabled.
     if (s.PlayerOrder[s.TurnPos] == s.HumanPlayer()) {
         StartHumanTurn(g);
     } else {
+        disableHumanCards(g);
         w.BitBtn1.hide();
         StartComputerTurn(g, s.PlayerOrder[s.TurnPos]);
     }
