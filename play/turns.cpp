@@ -26,10 +26,6 @@ void SetDealCaptions(Game& g) {
 
 namespace {
 
-void hideTurnIndicators(MainWindowModel& w) {
-    for (int i = 1; i <= 3; ++i) w.TurnIndicators[i]->hide();
-}
-
 void disableHumanCards(Game& g) {
     // The human's cards are these whatever the number of players; past three only in a hand dealt whole.
     MainWindowModel& w = g.Form1;
@@ -59,7 +55,8 @@ void StartDeal(Game& g) {
     MainWindowModel& w = g.Form1;
     SetDealCaptions(g);
     DealHands(s);
-    hideTurnIndicators(w);
+    // No pointing hand shows: the deal before hid its last one (AdvanceTurn), a scored hand and a
+    // match's start all of them.
     // Bound again only when the number of players changed.
     if (w.HandImagesPlayers != s.NumPlayers) [[unlikely]]
         BindHandImages(w, s.NumPlayers);
@@ -101,6 +98,7 @@ void AdvanceTurn(Game& g, int played) {
         startTurn(g);
         break;
     case NextStep::Deal:
+        if (!humanPlayed) w.TurnIndicators[played]->hide();
         StartDeal(g);
         break;
     case NextStep::HandOver:
