@@ -55,9 +55,8 @@ void StartDeal(Game& g) {
     MainWindowModel& w = g.Form1;
     SetDealCaptions(g);
     DealHands(s);
-    // No pointing hand shows: the deal before hid its last one (AdvanceTurn), a scored hand and a
-    // match's start all of them.
-    // Bound again only when the number of players changed.
+    // The hands' pictures are bound again only when the number of players changed. No pointing hand
+    // shows: the deal before hid its last one (AdvanceTurn), a scored hand and a match's start all.
     if (w.HandImagesPlayers != s.NumPlayers) [[unlikely]]
         BindHandImages(w, s.NumPlayers);
     for (int p = 1; p <= s.NumPlayers; ++p) {
