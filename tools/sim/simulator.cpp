@@ -151,11 +151,10 @@ void Simulator::newMatch() {
     return {choice.HandPos, clicks};
 }
 
-void Simulator::playHumanTurn(int toMove) {
-    // Clicking his cards does not change whose turn it is: one answer serves every click of the turn.
+void Simulator::playHumanTurn() {
     const auto [position, clicks] = humanClicks();
-    for (int i = 0; i < clicks; ++i) SelectHandCard(game_, position, toMove);
-    ConfirmHumanMove(game_, toMove);
+    for (int i = 0; i < clicks; ++i) HandCardClick(game_, position);
+    BitBtn1Click(game_);
 }
 
 bool Simulator::consistent(const char* what, std::string& fault) {
@@ -189,15 +188,14 @@ bool Simulator::playHandByHandlers(std::string& fault) {
     for (int clicks = 0; !g.Form1.BConta_Punti.visible; ++clicks) {
         // OK shows while a computer player's move waits for it, and only then; otherwise the human plays.
         const bool computerShown = g.Form1.BitBtn2.visible;
-        const int toMove = computerShown ? 0 : PlayerToMove(g.S);
-        if (clicks == MaxClicksPerHand || (!computerShown && toMove != g.S.HumanPlayer())) {
+        if (clicks == MaxClicksPerHand || (!computerShown && !HumanCardsTakeClicks(g))) {
             fault = "match " + std::to_string(match_) + ": the hand does not go on";
             return false;
         }
         if (computerShown)
             BitBtn2Click(g);
         else
-            playHumanTurn(toMove);
+            playHumanTurn();
         ++summary_.plays;
         if (!checkAfter("play", fault)) return false;
     }

@@ -101,8 +101,8 @@ class Simulator final : public Person, public PlayListener {
   private:
     // How many clicks on which card the human's policy makes, right after his options are listed.
     std::pair<int, int> humanClicks();
-    // The human's clicks of his turn; toMove is PlayerToMove, already asked.
-    void playHumanTurn(int toMove);
+    // The human's clicks of his turn and his OK.
+    void playHumanTurn();
     bool playHandByHandlers(std::string& fault);
     bool playHandDirectly(std::string& fault);
     // A direct hand's plays when nothing watches between them: no human clicks, review, log or check.
