@@ -20,6 +20,9 @@ namespace ventora {
 namespace {
 
 constexpr int HalfHandPlays = (CardsInDeck - 4) / 2;
+// The orders of a hidden hand weighed at most: every order of four cards; a bigger hand of the house
+// rules is weighed in as many orders drawn at random.
+constexpr int MaxOrders = 24;
 
 bool parseInt(const std::string& text, int& out) {
     const char* end = text.data() + text.size();
@@ -134,6 +137,11 @@ double otherSideTrust(const PlayerView& v, const OneBased<double, 4>& trust) {
     return sum / seats;
 }
 
+// Whether the exact search may take the other side to make the classic player's choice always.
+bool suresUp(const PlayerView& v, const StrongSettings& settings, const OneBased<double, 4>& trust) {
+    return settings.EndModel && settings.Sure > 0 && otherSideTrust(v, trust) * 100 >= settings.Sure;
+}
+
 // The deal from which a playout of view v's decision is solved exactly, -1 for none. With exact 2, the
 // last deal in the playouts of the deal before it. Crossing the deal before the last is affordable only
 // against an opponent taken to play as the classic player always (trusted at least Sure): then with
@@ -141,11 +149,21 @@ double otherSideTrust(const PlayerView& v, const OneBased<double, 4>& trust) {
 // with exact 4 those of the deal before the last from where they stand.
 int exactFrom(const PlayerView& v, const StrongSettings& settings, const OneBased<double, 4>& trust) {
     if (settings.Exact < 2 || v.NumPlayers != 2) return -1;
-    const bool crosses =
-        settings.EndModel && settings.Sure > 0 && otherSideTrust(v, trust) * 100 >= settings.Sure;
+    const bool crosses = suresUp(v, settings, trust);
     if (v.DealNo == v.DealsPerHand - 2) return settings.Exact >= 4 && crosses ? v.DealNo : v.DealNo + 1;
     if (v.DealNo == v.DealsPerHand - 3 && settings.Exact >= 3 && crosses) return v.DealNo + 1;
     return -1;
+}
+
+// The seats whose plays of the deal the search reads (bit q for player q). A seat trusted little plays
+// much as any legal move: its plays tell next to nothing of its hand, and weighing the worlds by them
+// only adds noise and time.
+unsigned readSeatsOf(const PlayerView& v, const StrongSettings& settings, const OneBased<double, 4>& trust) {
+    unsigned seats = 0;
+    if (settings.ReadPlays)
+        for (int q = 1; q <= v.NumPlayers; ++q)
+            if (SideOf(q) != SideOf(v.Player) && trust[q] * 100 >= settings.ReadFrom) seats |= 1u << q;
+    return seats;
 }
 
 void legalMovesInto(const PlayerView& v, std::vector<Move>& moves) {
@@ -170,17 +188,41 @@ class StrongSearch {
     std::vector<Move>& moves() { return moves_; }
     SideValue& sideValue() { return value_; }
 
-    // The last deal of two players, where the other hand is known by elimination: every move's exact value.
+    // The last deal of two players, where the other hand's cards are known by elimination but not their
+    // order, by which the classic player breaks its ties: every move's exact value in each order of that
+    // hand, its mean weighed by how likely each order makes the other's plays of the deal. Against the
+    // best defence the order is of no account: one will do.
     void solve(const PlayerView& v, const StrongSettings& settings, const OneBased<double, 4>& trust,
                SearchRandom& r) {
-        modelEnd(v, settings, trust);
+        modelEnd(v, settings, trust, settings.SureLast && suresUp(v, settings, trust));
         sampler_.reset(v);
-        sampler_.sample(r, world_);
+        sampler_.drawHands(r);
+        const std::uint64_t deck = r.next();
+        reading_.reset(v, readSeatsOf(v, settings, trust));
         total_.assign(moves_.size(), 0.0);
-        for (std::size_t i = 0; i < moves_.size(); ++i)
-            total_[i] = exact_.valueAfter(world_, v.Player, moves_[i], SideOf(v.Player), value_);
-        weightOf_.assign(moves_.size(), 1.0);
-        samplesOf_.assign(moves_.size(), 1);
+        weightOf_.assign(moves_.size(), 0.0);
+        samplesOf_.assign(moves_.size(), 0);
+        const auto weigh = [&](const Hands& hands, bool read) {
+            const double w = read ? reading_.likelihood(hands, trust) : 1.0;
+            if (w <= 0.0) return;
+            sampler_.layWith(deck, world_, hands);
+            for (std::size_t i = 0; i < moves_.size(); ++i) {
+                total_[i] += w * exact_.valueAfter(world_, v.Player, moves_[i], SideOf(v.Player), value_);
+                weightOf_[i] += w;
+                ++samplesOf_[i];
+            }
+        };
+        Hands hands = sampler_.hands();
+        const int other = 3 - v.Player;
+        if (!settings.EndModel) {
+            weigh(hands, false);
+            return;
+        }
+        const bool read = reading_.readsAnything();
+        sampler_.forEachOrder(hands, other, MaxOrders, r, [&](const Hands& h) { weigh(h, read); });
+        // No order explains the plays (an opponent trusted fully that played otherwise): read nothing.
+        if (read && weightOf_[0] <= 0.0)
+            sampler_.forEachOrder(hands, other, MaxOrders, r, [&](const Hands& h) { weigh(h, false); });
     }
 
     // Who the exact deal plays against: the classic player as trusted (the other side's seats' mean),
@@ -229,13 +271,7 @@ class StrongSearch {
         while (table_ < 2 * most) table_ *= 2;
 
         sampler_.reset(v);
-        unsigned readSeats = 0;
-        // A seat trusted little plays much as any legal move: its plays tell next to nothing of its hand,
-        // and weighing the worlds by them only adds noise and time.
-        if (settings.ReadPlays)
-            for (int q = 1; q <= v.NumPlayers; ++q)
-                if (SideOf(q) != side_ && trust[q] * 100 >= settings.ReadFrom) readSeats |= 1u << q;
-        reading_.reset(v, readSeats);
+        reading_.reset(v, readSeatsOf(v, settings, trust));
         active_.clear();
         for (int i = 0; i < static_cast<int>(moves_.size()); ++i) active_.push_back(i);
         const int played = playRound(settings, trust, r, worlds, budget);
@@ -330,7 +366,13 @@ class StrongSearch {
             candidates_.push_back({hands, w});
             sum += w;
         };
-        if (everyHand) {
+        if (everyHand && settings_->AllOrders && reading_.readsAnything()) {
+            // The other's plays of the deal may tell the order of its hand too, which its playouts keep.
+            sampler_.forEachHand(r, [&](const Hands& hands) {
+                ordered_ = hands;
+                sampler_.forEachOrder(ordered_, 3 - v_->Player, MaxOrders, r, weigh);
+            });
+        } else if (everyHand) {
             sampler_.forEachHand(r, weigh);
         } else {
             for (long c = 0; c < static_cast<long>(worlds) * draws; ++c) {
@@ -541,6 +583,7 @@ class StrongSearch {
     int exactFrom_ = -1; // the deal from which the playouts are solved exactly, -1 for none
     GameState world_, out_;
     std::vector<Candidate> candidates_;
+    Hands ordered_{}; // a hand the other may hold, in the order being weighed
     // The worlds played, and those that reached the seat's next turn with the situation of each.
     std::vector<World> worlds_;
     std::vector<Kept> kept_;
@@ -608,6 +651,8 @@ std::optional<StrongSettings> StrongSettings::parse(const std::string& text, std
         {"own", &StrongSettings::GreedyOwn, "classic", "greedy"},
         {"fit", &StrongSettings::FitTrust, "off", "on"},
         {"hands", &StrongSettings::EveryHand, "drawn", "all"},
+        {"last", &StrongSettings::SureLast, "mixed", "sure"},
+        {"orders", &StrongSettings::AllOrders, "one", "all"},
     };
     StrongSettings s = from;
     std::vector<std::string> given;

@@ -30,6 +30,8 @@ struct StrongSettings {
     bool EndModel = true;   // the exact deal against the classic player as trusted, not the best defence
     int Sure = 90;          // percent: an opponent trusted at least this much (0: never) is taken by the
                             // exact search that crosses a deal to make the classic player's choice always
+    bool SureLast = false;  // and by the exact search of the last deal, in place of the mixed one
+    bool AllOrders = true;  // hands=all: each hand the other may hold weighed in every order of its cards
     int Depth = 2;          // 2: its own next move of the deal chosen again for each thing it may see by then
     bool ByTable = false;   // worlds alike when the table is, not only when every play was
     bool Split = false;     // a situation's next move chosen on half its worlds, valued on the other half
@@ -46,10 +48,10 @@ struct StrongSettings {
     // Parses
     // "rollouts=N,worlds=N,value=match|margin,read=soft|on|off,trust=N,fit=on|off,draws=N,attempts=N,
     // exact=0..4,tail=N,cross=N,sure=N,mix=N,readfrom=N,focus=N,end=model|best,depth=1|2,group=N,
-    // key=plays|table,settle=max|split,own=classic|greedy,hands=drawn|all" (any of them, each once, in any
-    // order; the numbers within rollouts 1..MaxRollouts, worlds 1..MaxWorlds, attempts 1..1000, group
-    // 1..MaxWorlds, trust 0..100, draws 1..64, tail and cross 1..100, sure, mix and readfrom 0..100, focus
-    // 0..90), each over its value in from.
+    // key=plays|table,settle=max|split,own=classic|greedy,hands=drawn|all,last=mixed|sure,orders=one|all"
+    // (any of them, each once, in any order; the numbers within rollouts 1..MaxRollouts, worlds
+    // 1..MaxWorlds, attempts 1..1000, group 1..MaxWorlds, trust 0..100, draws 1..64, tail and cross 1..100,
+    // sure, mix and readfrom 0..100, focus 0..90), each over its value in from.
     // On a bad item sets error to the item, escaped and cut short, and what is wrong with it.
     static std::optional<StrongSettings> parse(const std::string& text, std::string& error,
                                                const StrongSettings& from);

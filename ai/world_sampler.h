@@ -2,6 +2,7 @@
 
 #include "rules/player_view.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <utility>
@@ -94,6 +95,29 @@ class WorldSampler {
             ++at[k];
             for (int i = k + 1; i < size; ++i) at[i] = at[i - 1] + 1;
         }
+    }
+
+    // Calls f(hands) with player q's hand of hands in each order of its cards, or, when they have more
+    // orders than most, in most orders drawn by r; the cards' order in hands is of no account, and hands is
+    // left in the last order tried. A hidden hand's order is as hidden as its cards, and a player that
+    // breaks ties by position plays it.
+    template <class F> void forEachOrder(AllHands& hands, int q, int most, SearchRandom& r, F&& f) const {
+        const int size = handSize_[q];
+        HandCards& h = hands[q];
+        long orders = 1;
+        for (int i = 2; i <= size && orders <= most; ++i) orders *= i;
+        if (orders > most) {
+            for (int k = 0; k < most; ++k) {
+                for (int i = size; i > 1; --i) std::swap(h[i], h[1 + r.below(i)]);
+                f(std::as_const(hands));
+            }
+            return;
+        }
+        // Every order once, from the cards ascending: which order the hand came in never shows.
+        Card* first = &h[1];
+        std::sort(first, first + size);
+        do f(std::as_const(hands));
+        while (std::next_permutation(first, first + size));
     }
 
   private:

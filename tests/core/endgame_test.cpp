@@ -203,5 +203,94 @@ TEST(ExactEndgame, TheStrongPlayerPlaysTheLastDealOfTwoAtItsBest) {
         }
 }
 
+// The last deal of two players, player 2 first to play with the 10 of clubs and the 4s of swords and
+// clubs, player 1 holding the 6 of cups, the king of coins and the 10 of swords; on the table the 9 of
+// clubs and the 3 of swords. Player 2 can take nothing and lays its lowest card, the first of two alike
+// in its hand: the 4 of swords, from its second position. Had the 4 of clubs come before it, that would
+// have been laid; so its hand is the 10, then the 4 of clubs. If player 1 lays its 10, player 2 may take
+// it with its own 10 or take the 4 with the 4, alike to the classic player, which then plays its later
+// card: the 4 takes the 4, and player 1's 10 stays to be taken back. In the other order the 10 would be
+// taken: laying it is then as bad as it is best here.
+GameState handOrderPosition() {
+    GameState s(std::make_unique<SeededRandom>(1));
+    testing::LayPosition(s, 2, {2, 1}, {39, 23}, {{16, 10, 30}, {40, 24, 34}}, 1, 3);
+    s.DealNo = s.DealsPerHand - 1;
+    for (const auto& [side, pile] :
+         {std::pair{1, std::vector{4, 5, 7, 13, 14, 15, 19, 20, 21, 22, 26, 28, 29, 32, 38}},
+          std::pair{2, std::vector{1, 2, 3, 6, 8, 9, 11, 12, 17, 18, 25, 27, 31, 33, 35, 36, 37}}})
+        for (int c : pile) {
+            s.Captured[side][c] = true;
+            testing::Expose(s, c);
+        }
+    s.LastTakerSide = 1;
+    ClassicPolicy classic;
+    FindCaptureOptions(s, 2);
+    PlayMove(s, 2, classic.Choose(s, 2));
+    FindCaptureOptions(s, 1);
+    return s;
+}
+
+TEST(ExactEndgame, TheStrongPlayerWeighsTheOtherHandInEachOrderItsPlaysAllow) {
+    const GameState s = handOrderPosition();
+    ASSERT_EQ(s.DealPlayCount, 1);
+    ASSERT_EQ(s.DealPlays[0].CardNo, 24);
+    ASSERT_EQ(s.DealPlays[0].HandPos, 2);
+    ASSERT_TRUE(ExactEndgame::nothingToDraw(s));
+    GameState otherOrder = s;
+    std::swap(otherOrder.Hands[2][1], otherOrder.Hands[2][2]);
+    ClassicPolicy classic;
+    const Margin margin(1);
+    // Each move of player 1 (by its card) with its margin against the classic player, in the real order of
+    // the other hand and in the other one.
+    const struct {
+        int card;
+        double real, other;
+    } moves[] = {{30, 0.0, -2.0}, {16, -1.0, -1.0}, {10, -2.0, -2.0}};
+    const auto valueOf = [&](const GameState& from, int card) {
+        GameState child = from;
+        int pos = 1;
+        while (child.Hands[1][pos] != card) ++pos;
+        EXPECT_EQ(child.CaptureOptionCount(), 0);
+        return PlayMove(child, 1, Move{pos, 0}) ? bruteForceAgainst(child, 1, margin, classic, 1.0)
+                                                : margin.of(child);
+    };
+    for (const auto& m : moves) {
+        SCOPED_TRACE(m.card);
+        ASSERT_EQ(valueOf(s, m.card), m.real);
+        ASSERT_EQ(valueOf(otherOrder, m.card), m.other);
+    }
+    // Taking the classic player as trusted fully, only the real order explains its play: every value is
+    // that order's. With nothing read, both orders weigh alike.
+    const struct {
+        const char* settings;
+        int played; // 0: any of the best
+        bool read;
+    } cases[] = {
+        {"value=margin,fit=off,trust=100", 30, true},
+        {"value=margin,fit=off,trust=100,read=off", 0, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.settings);
+        std::string error;
+        const auto settings = StrongSettings::parse(c.settings, error);
+        ASSERT_TRUE(settings) << error;
+        StrongStrategy strong(1, *settings);
+        ComputerReasoning why;
+        const Move played = MoveOf(strong.Decide(PlayerView::of(s, 1), &why));
+        if (c.played) EXPECT_EQ(s.Hands[1][played.HandPos], c.played);
+        ASSERT_EQ(why.Searched.size(), std::size(moves));
+        for (const auto& searched : why.Searched) {
+            const int card = s.Hands[1][searched.HandPos];
+            const auto m =
+                std::find_if(std::begin(moves), std::end(moves), [&](auto& x) { return x.card == card; });
+            ASSERT_NE(m, std::end(moves));
+            EXPECT_EQ(searched.Value, c.read ? m->real : (m->real + m->other) / 2) << card;
+        }
+    }
+    // The strong player as it plays, trusting the classic player less than fully, reads it too.
+    StrongStrategy strong(1);
+    EXPECT_EQ(s.Hands[1][MoveOf(strong.Decide(PlayerView::of(s, 1), nullptr)).HandPos], 30);
+}
+
 } // namespace
 } // namespace ventora

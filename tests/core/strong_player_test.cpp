@@ -105,13 +105,16 @@ Decision decide(const GameState& s, std::uint64_t seed, StrongSettings settings 
 
 TEST(StrongPlayer, ItsChoiceDoesNotDependOnHowTheHiddenCardsLie) {
     // Its usual search, the one that weighs every hand the other may hold and spends a second round on its
-    // two best moves, and the one that solves the playouts per world from the deal before the last on (two
-    // players in the two deals before the last, where a world fixes every card left): none may learn the
-    // hidden cards.
+    // two best moves, that one in every order of each hand, and the one that solves the playouts per world
+    // from the deal before the last on (two players in the two deals before the last, where a world fixes
+    // every card left): none may learn the hidden cards.
     StrongSettings everyHand = smallSearch();
     everyHand.EveryHand = true;
     everyHand.Focus = 50;
     everyHand.Draws = 64; // room for every hand of one or two cards, and of three late in the hand
+    StrongSettings everyOrder = everyHand;
+    everyOrder.AllOrders = true;
+    everyOrder.SureLast = true;
     StrongSettings crossing = smallSearch();
     crossing.Exact = 4;
     crossing.Sure = 1;
@@ -119,7 +122,8 @@ TEST(StrongPlayer, ItsChoiceDoesNotDependOnHowTheHiddenCardsLie) {
     for (int plays = 18; plays < 30; plays += 2) late.push_back({2, 300u + plays, plays % 3, plays});
     int permutedHands = 0;
     for (const auto& [settings, where] :
-         {std::pair{smallSearch(), spots(40)}, std::pair{everyHand, spots(40)}, std::pair{crossing, late}})
+         {std::pair{smallSearch(), spots(40)}, std::pair{everyHand, spots(40)},
+          std::pair{everyOrder, spots(40)}, std::pair{crossing, late}})
         for (const Spot& spot : where) {
             GameState s = positionAfter(spot.players, spot.seed, spot.hands, spot.plays);
             const int p = PlayerToMove(s);
@@ -279,11 +283,14 @@ class CheckedStrong final : public Policy {
 };
 
 TEST(StrongPlayer, PlaysOnlyLegalMovesThroughWholeMatches) {
+    StrongSettings everyOrder = smallSearch();
+    everyOrder.AllOrders = true;
+    everyOrder.SureLast = true;
     StrongSettings crossing = smallSearch();
     crossing.Exact = 4;
     crossing.Sure = 1;
-    for (const auto& [players, settings] :
-         {std::pair{2, smallSearch()}, std::pair{4, smallSearch()}, std::pair{2, crossing}}) {
+    for (const auto& [players, settings] : {std::pair{2, smallSearch()}, std::pair{4, smallSearch()},
+                                            std::pair{2, everyOrder}, std::pair{2, crossing}}) {
         StrongStrategy strong(3, settings);
         CheckedStrong checked(strong);
         SeatPolicies seats = classicSeats;
@@ -811,7 +818,7 @@ TEST(StrongSettings, ParsesWhatItKnowsAndRefusesTheRest) {
     const auto s = StrongSettings::parse("rollouts=500,value=margin,read=off,worlds=9,attempts=3,depth=1,"
                                          "group=4,key=table,settle=split,own=greedy,trust=75,draws=2,exact=0,"
                                          "fit=off,tail=30,mix=70,readfrom=40,focus=60,hands=drawn,cross=15,"
-                                         "sure=95",
+                                         "sure=95,last=sure,orders=one",
                                          error);
     ASSERT_TRUE(s) << error;
     EXPECT_EQ(s->Depth, 1);
@@ -835,6 +842,8 @@ TEST(StrongSettings, ParsesWhatItKnowsAndRefusesTheRest) {
     EXPECT_FALSE(s->EveryHand);
     EXPECT_EQ(s->CrossShare, 15);
     EXPECT_EQ(s->Sure, 95);
+    EXPECT_TRUE(s->SureLast);
+    EXPECT_FALSE(s->AllOrders);
     const auto crossing = StrongSettings::parse("exact=3,sure=0", error);
     ASSERT_TRUE(crossing) << error;
     EXPECT_EQ(crossing->Exact, 3);
@@ -891,6 +900,8 @@ TEST(StrongSettings, RefusesWithTheItemAndTheReason) {
         {"readfrom=-5", "readfrom takes a whole number 0..100"},
         {"focus=91", "focus takes a whole number 0..90"},
         {"hands=some", "hands takes drawn or all"},
+        {"last=always", "last takes mixed or sure"},
+        {"orders=some", "orders takes one or all"},
         {"speed=9", "'speed=9': unknown key"},
         {"rollouts", "'rollouts': not key=value"},
         {"rollouts=100,", "'': an empty item"},
