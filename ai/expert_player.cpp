@@ -6,16 +6,19 @@ namespace ventora {
 
 StrongSettings ExpertSettings(int numPlayers) {
     StrongSettings s = StrongDefaults(numPlayers);
-    s.Rollouts = 4 * s.Rollouts;
-    if (numPlayers == 2) {
-        s.GreedyOwn = true;
-        // The exact search of the hand's end plays against the best defence, not against the classic
-        // player mixed with any legal move as far as the opponent is trusted: an opponent that plays
-        // otherwise than the classic player (the strong one is trusted about half) is most often a
-        // better one, not a careless one. Head to head with the strong player it measured 52.2%
-        // (49.1-55.3) of 1,008 matches, both seats pooled, where the expert without it won 50.9%.
-        s.EndModel = false;
+    if (numPlayers == 4) {
+        s.Rollouts = 4 * s.Rollouts;
+        return s;
     }
+    // With two players, head to head with the strong player: the best defence at the hand's end alone won
+    // 52.2% (49.1-55.3) of 1,008 matches, both seats pooled, against 50.9% for four times the playouts and
+    // greedy own playouts without it; with eight times the playouts too, 53.8% (50.7-56.8) of 1,008.
+    s.Rollouts = 8 * s.Rollouts;
+    s.GreedyOwn = true;
+    // The exact search of the hand's end plays against the best defence, not against the classic player
+    // mixed with any legal move as far as the opponent is trusted: an opponent that plays otherwise than
+    // the classic player (the strong one is trusted about half) is as often a better one as a careless one.
+    s.EndModel = false;
     return s;
 }
 

@@ -56,8 +56,9 @@ TEST(StrongLevels, EachLevelPlaysTheSettingsOfItsTable) {
     EXPECT_NE(error.find("rollouts takes a whole number"), std::string::npos) << error;
 }
 
-// A text that leaves the budget alone keeps each size's own, which differ: a level that took the other
-// size's settings would sample other worlds and find other values.
+// A text that leaves the budget alone keeps each size's own settings, which differ: a level that took the
+// other size's would sample other worlds or play them out otherwise (the expert's two sizes have the same
+// budget and differ in their ideas), and find other values.
 TEST(StrongLevels, EachSizeKeepsItsOwnBudgetUnderAText) {
     const struct {
         const char* name;
@@ -83,7 +84,11 @@ TEST(StrongLevels, EachSizeKeepsItsOwnBudgetUnderAText) {
         ComputerReasoning o;
         otherSize.Decide(v, &o);
         ASSERT_GT(a.Searched.size(), 1u) << "a position with a choice to search";
-        EXPECT_NE(a.Searched[0].Samples, o.Searched[0].Samples) << "the other size's budget looks otherwise";
+        bool alike = a.Searched.size() == o.Searched.size();
+        for (std::size_t i = 0; alike && i < a.Searched.size(); ++i)
+            alike =
+                a.Searched[i].Samples == o.Searched[i].Samples && a.Searched[i].Value == o.Searched[i].Value;
+        EXPECT_FALSE(alike) << "the other size's settings search otherwise";
     }
 }
 
