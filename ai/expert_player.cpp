@@ -17,7 +17,7 @@ StrongSettings ExpertSettings(int numPlayers) {
     s.GreedyOwn = true;
     // The exact search of the hand's end plays against the best defence, not against the classic player
     // mixed with any legal move as far as the opponent is trusted: an opponent that plays otherwise than
-    // the classic player (the strong one is trusted about half) is as often a better one as a careless one.
+    // the classic player need not be careless (the strong one, trusted about half, solves the end itself).
     s.EndModel = false;
     return s;
 }
