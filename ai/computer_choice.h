@@ -53,6 +53,7 @@ struct ComputerReasoning {
     std::array<DiscardCandidate, MaxHandCards> DiscardCandidates{};
     int DiscardCandidateCount = 0;
     DiscardRule Rule = DiscardRule::None;
+    HandFlags HandKeep{}; // the cards that might not be laid down, as the fallback marked them
 
     // A player that looks ahead: every move it weighed with the value it found for its side (the
     // expected outcome over the sampled deals), best first. Empty for the classic player.
@@ -69,9 +70,8 @@ struct ComputerReasoning {
 struct ComputerChoice {
     enum class Kind { Capture, Discard };
     Kind kind = Kind::Discard;
-    int OptionIdx = 0;    // for a capture: the option in CaptureOptions
-    int HandPos = 0;      // the hand position played: the option's HandIdx, or the card laid down
-    HandFlags HandKeep{}; // the cards that might not be laid down, as the fallback marked them
+    int OptionIdx = 0; // for a capture: the option in CaptureOptions
+    int HandPos = 0;   // the hand position played: the option's HandIdx, or the card laid down
 };
 
 } // namespace ventora

@@ -86,10 +86,18 @@ ComputerChoice CaptureChoice(const PlayerView& v, int k) {
 
 namespace {
 
+// The discard when no card can capture: any may go.
+ComputerChoice discardAny(const PlayerView& v, ComputerReasoning* why) {
+    ComputerChoice c;
+    c.kind = ComputerChoice::Kind::Discard;
+    c.HandPos = ChooseDiscardPosition(v, why);
+    return c;
+}
+
 ComputerChoice discard(const PlayerView& v, const HandFlags& keep, ComputerReasoning* why) {
     ComputerChoice c;
     c.kind = ComputerChoice::Kind::Discard;
-    c.HandKeep = keep;
+    if (why) why->HandKeep = keep;
     c.HandPos = ChooseDiscardPosition(v, v.CardsInHand, keep, why);
     return c;
 }
@@ -118,10 +126,11 @@ ComputerChoice fallback(const PlayerView& v, const OneBased<TMoveCandidate, 5>& 
     }
     if (!allKept) return discard(v, keep, why);
 
-    if (why) why->FallbackPlayed = true;
-    ComputerChoice c = CaptureChoice(v, best);
-    c.HandKeep = keep;
-    return c;
+    if (why) {
+        why->FallbackPlayed = true;
+        why->HandKeep = keep;
+    }
+    return CaptureChoice(v, best);
 }
 
 } // namespace
@@ -145,10 +154,14 @@ template <bool Why> ComputerChoice chooseMove(const PlayerView& v, ComputerReaso
     if constexpr (!Why) why = nullptr;
     if (why) *why = ComputerReasoning{};
     const int count = v.CaptureOptionCount();
-    if (count == 0) return discard(v, HandFlags{}, why);
+    if (count == 0) return discardAny(v, why);
     // A last card with one capture must make it: the weighing below, risk and fallback alike, comes back to
     // it, and only its reasons need the weighing.
     if (count == 1 && v.CardsInHand == 1 && !why) return CaptureChoice(v, 1);
+    // A single capture that leaves more than 10 risks no sweep, so the weighing below accepts it
+    // whatever its score: only the reasons need the score.
+    if (count == 1 && !why && remainingSum(v, v.CaptureOptions[1], TableSum(v)) > 10)
+        return CaptureChoice(v, 1);
 
     OneBased<TMoveCandidate, 5> mc;
     const int n = rankOptions(v, count, mc);
@@ -157,11 +170,16 @@ template <bool Why> ComputerChoice chooseMove(const PlayerView& v, ComputerReaso
         for (int j = 1; j <= n; ++j) why->Candidates[j - 1] = {mc[j].OptionIdx, mc[j].Score};
     }
 
+    // The ranking's first leaving more than 10 is accepted before any risk is weighed: only the reasons
+    // need the weighing.
+    const int sum = TableSum(v);
+    if (!why && remainingSum(v, v.CaptureOptions[mc[1].OptionIdx], sum) > 10)
+        return CaptureChoice(v, mc[1].OptionIdx);
+
     // The values of the cards held, and at least three as an ordinary hand has, the missing ones 0 (the
     // capture list leaves 0 past the last card): the risk of an empty table counts them.
     const HeldSweepRisk riskOf(std::span(v.HandValues).subspan(1, std::max(v.CardsInHand, 3)), v.SeenByValue,
                                v.SeenCount);
-    const int sum = TableSum(v);
     for (int j = 1; j <= n; ++j) {
         const int remaining = remainingSum(v, v.CaptureOptions[mc[j].OptionIdx], sum);
         bool refused = false;

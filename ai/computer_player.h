@@ -48,10 +48,12 @@ struct TMoveCandidate {
 ComputerChoice ChooseComputerMove(const PlayerView& v, ComputerReasoning* why = nullptr);
 
 // The hand position 1..count a computer player lays down, among those whose keep is false, by the discard
-// rules; fills why's Rule and DiscardCandidates when it is given. Should every position be
-// kept, against the caller's promise, any of the count cards may go.
+// rules, right after the capture list; fills why's Rule and DiscardCandidates when it is given. Should every
+// position be kept, against the caller's promise, any of the count cards may go.
 int ChooseDiscardPosition(const PlayerView& v, int count, const HandFlags& keep,
                           ComputerReasoning* why = nullptr);
+// The same when any card of the hand may go, right after the capture list (whose hand values it reads).
+int ChooseDiscardPosition(const PlayerView& v, ComputerReasoning* why = nullptr);
 
 // The choice that makes capture option k (1-based) of the view.
 ComputerChoice CaptureChoice(const PlayerView& v, int k);

@@ -8,25 +8,36 @@ namespace ventora {
 namespace {
 
 // The candidate list of one discard choice: the positions that may be laid down, in ascending order.
-// Entries 1..n are in use (written as they are added); the value of an entry beyond n is 0. Sets of
-// candidates are bit masks, bit i for entry i: the cascade below rules candidates out set by set.
+// Entries 1..n are in use; the value of an entry beyond n is 0 (at least up to entry 3). When every card
+// of the hand may go, as on most turns, the list reads the hand and the values the capture list wrote
+// instead of copying them. Sets of candidates are bit masks, bit i for entry i: the cascade below rules
+// candidates out set by set.
 struct DiscardList {
     int n = 0;
+    bool wholeHand = false; // entry i is hand position i
+    const Card* card = nullptr;
+    const int* value = nullptr;
     OneBased<int, MaxHandCards> position;
-    OneBased<Card, MaxHandCards> card;
-    OneBased<int, MaxHandCards> value{};
-    OneBased<double, MaxHandCards> risk;
-    unsigned excluded = 0;
-    unsigned sevens = 0, coins = 0, sixes = 0; // the entries of each kind
+    OneBased<double, MaxHandCards> risk; // of the entries in risky
+    unsigned excluded = 0, risky = 0;
 
     unsigned all() const { return ((1u << n) - 1) << 1; }
     bool isExcluded(int i) const { return (excluded >> i & 1u) != 0; }
+    int positionOf(int i) const { return wholeHand ? i : position[i]; }
+    double riskOf(int i) const { return (risky >> i & 1u) != 0 ? risk[i] : 0.0; }
+};
+
+// The candidates copied out of the hand, for a list of only some of its cards.
+struct CopiedCandidates {
+    OneBased<Card, MaxHandCards> card;
+    OneBased<int, MaxHandCards> value;
 };
 
 // The sweep risk of the candidates' values, and at least three as an ordinary hand has, the missing ones
 // 0: the risk of an empty table counts them.
 HeldSweepRisk candidatesRisk(const PlayerView& v, const DiscardList& d) {
-    return HeldSweepRisk(std::span(d.value).subspan(1, std::max(d.n, 3)), v.SeenByValue, v.SeenCount);
+    return HeldSweepRisk(std::span(d.value + 1, static_cast<std::size_t>(std::max(d.n, 3))), v.SeenByValue,
+                         v.SeenCount);
 }
 
 // The candidate chosen once every one is excluded: the last that is not a coin, else the lowest.
@@ -76,14 +87,15 @@ int chooseDiscard(const PlayerView& v, DiscardList& d, DiscardRule& rule) {
         return 1; // unreachable: of one value, at most one card is a coin
     }
 
-    const HeldSweepRisk riskOf = candidatesRisk(v, d);
+    // The risks are counted where a rule weighs them: most discards are settled without either.
     const int S = TableSum(v);
     if (S < 10) {
+        const HeldSweepRisk riskOf = candidatesRisk(v, d);
         int risky = 0;
         for (int i = 1; i <= d.n; ++i) {
             if (S + d.value[i] > 10) continue;
             const double r = riskOf(S + d.value[i]);
-            if (r > 0) d.excluded |= 1u << i, d.risk[i] = r, ++risky;
+            if (r > 0) d.excluded |= 1u << i, d.risky |= 1u << i, d.risk[i] = r, ++risky;
         }
         if (risky == d.n) {
             rule = DiscardRule::AllRisky;
@@ -97,14 +109,22 @@ int chooseDiscard(const PlayerView& v, DiscardList& d, DiscardRule& rule) {
     rule = DiscardRule::SweepRisk;
     if (int i = resolveDiscard(d)) return i;
 
+    // The sevens, coins and sixes among the candidates, found once the cascade comes to them.
+    unsigned sevens = 0, coins = 0, sixes = 0;
+    for (int i = 1; i <= d.n; ++i) {
+        const unsigned bit = 1u << i;
+        if (d.value[i] == 7) sevens |= bit;
+        if (IsCoin(d.card[i])) coins |= bit;
+        if (d.value[i] == 6) sixes |= bit;
+    }
     rule = DiscardRule::Sevens;
-    if (int i = excludeAndResolve(d, d.sevens)) return i;
+    if (int i = excludeAndResolve(d, sevens)) return i;
     rule = DiscardRule::Coins;
-    if (int i = excludeAndResolve(d, d.coins)) return i;
+    if (int i = excludeAndResolve(d, coins)) return i;
     rule = DiscardRule::Sixes;
-    if (int i = excludeAndResolve(d, d.sixes)) return i;
+    if (int i = excludeAndResolve(d, sixes)) return i;
 
-    if (riskOf(7) > 0) {
+    if (candidatesRisk(v, d)(7) > 0) {
         // What a card makes with one table card, or two, is read from the sums the capture list found.
         rule = DiscardRule::SevenSingle;
         const auto makesSevenWithOne = [&](int c) {
@@ -131,38 +151,54 @@ void record(ComputerReasoning* why, const DiscardList& d, DiscardRule rule) {
     why->DiscardCandidateCount = d.n;
     why->DiscardCandidates = {};
     for (int i = 1; i <= d.n; ++i)
-        why->DiscardCandidates[i - 1] = {d.position[i], d.card[i], d.value[i], d.isExcluded(i), d.risk[i]};
+        why->DiscardCandidates[i - 1] = {d.positionOf(i), d.card[i], d.value[i], d.isExcluded(i),
+                                         d.riskOf(i)};
+}
+
+int chooseFrom(const PlayerView& v, DiscardList& d, ComputerReasoning* why) {
+    DiscardRule rule = DiscardRule::OnlyCard;
+    const int chosen = d.n == 1 ? 1 : chooseDiscard(v, d, rule);
+    record(why, d, rule);
+    return d.positionOf(chosen);
 }
 
 } // namespace
 
+int ChooseDiscardPosition(const PlayerView& v, ComputerReasoning* why) {
+    // A single card is laid down; only the reasons need the list.
+    if (v.CardsInHand == 1 && !why) return 1;
+    // The whole hand, whose values the capture list wrote, 0 past its last card.
+    DiscardList d;
+    d.n = v.CardsInHand;
+    d.wholeHand = true;
+    d.card = v.Hand.data();
+    d.value = v.HandValues.data();
+    return chooseFrom(v, d, why);
+}
+
 int ChooseDiscardPosition(const PlayerView& v, int count, const HandFlags& keep, ComputerReasoning* why) {
     // A single card is laid down whatever is kept; only the reasons need the list.
     if (count == 1 && !why) return 1;
+    bool keepsSome = false;
+    for (int h = 1; h <= count; ++h) keepsSome = keepsSome || keep[h];
+    if (!keepsSome && count == v.CardsInHand) return ChooseDiscardPosition(v, why);
     DiscardList d;
+    CopiedCandidates copied;
+    copied.value = {};
     const auto add = [&](int h) {
         ++d.n;
-        const Card c = v.Hand[h];
-        const int value = CardValue(c);
         d.position[d.n] = h;
-        d.card[d.n] = c;
-        d.value[d.n] = value;
-        d.risk[d.n] = 0.0;
-        const unsigned bit = 1u << d.n;
-        if (value == 7) d.sevens |= bit;
-        if (IsCoin(c)) d.coins |= bit;
-        if (value == 6) d.sixes |= bit;
+        copied.card[d.n] = v.Hand[h];
+        copied.value[d.n] = CardValue(v.Hand[h]);
     };
     for (int h = 1; h <= count; ++h)
         if (!keep[h]) add(h);
     // Every position kept breaks the caller's promise; rather than lay down nothing, any card may go.
     if (d.n == 0)
         for (int h = 1; h <= count; ++h) add(h);
-
-    DiscardRule rule = DiscardRule::OnlyCard;
-    const int chosen = d.n == 1 ? 1 : chooseDiscard(v, d, rule);
-    record(why, d, rule);
-    return d.position[chosen];
+    d.card = copied.card.data();
+    d.value = copied.value.data();
+    return chooseFrom(v, d, why);
 }
 
 } // namespace ventora

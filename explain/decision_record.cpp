@@ -47,7 +47,7 @@ void recordDiscards(DecisionRecord& r, const PlayerView& v, const ComputerReason
     }
     if (r.AllRefused)
         for (int h = 1; h <= v.CardsInHand; ++h)
-            if (choice.HandKeep[h]) r.KeptBack.push_back(v.Hand[h]);
+            if (why.HandKeep[h]) r.KeptBack.push_back(v.Hand[h]);
 }
 
 void recordSearched(DecisionRecord& r, const PlayerView& v, const ComputerReasoning& why,

@@ -89,6 +89,10 @@ struct GameState {
     // play (the strong player, the review, the chance of winning) wants it, and keeping it is a sixth of
     // a dealt hand's cost. Off, a deal leaves LastDeal empty.
     bool KeepLastDeal = true;
+    // Whether the running deal is recorded as the table saw it (DealTable, DealPlays): read by the
+    // players that reason from the others' play or draw from the known position, by the consistency
+    // check and by the deal before. Off (a table of classic players alone), both stay empty.
+    bool KeepDealRecord = true;
 
     // Match.
     OneBased<int, 2> MatchPoints{};

@@ -73,6 +73,7 @@ MainWindowModel::MainWindowModel() {
     BindHandImages(*this, 2);
     // The layout shows the ten slots of the cloth, empty, until the first hand is laid.
     for (int slot = 1; slot <= TableSlotsOnCloth; ++slot) TableSlots[slot]->show();
+    ClothShown = true;
 }
 
 void MainWindowModel::bindFixedArrays() {
@@ -86,6 +87,8 @@ void MainWindowModel::bindFixedArrays() {
     }
     HandFrames = {nullptr, &Bevel12, &Bevel13, &Bevel14};
     for (int i = 4; i <= MaxHandCards; ++i) HandFrames[i] = &ExtraHumanFrames[i - 4];
+    HumanHand = {nullptr, &Image19, &Image20, &Image21};
+    for (int i = 4; i <= MaxHandCards; ++i) HumanHand[i] = &ExtraHumanHand[i - 4];
     SweepMarkers[1] = {nullptr, &Image25, &Image26, &Image27, &Image28, &Image29};
     SweepMarkers[2] = {nullptr, &Image30, &Image31, &Image32, &Image33, &Image34};
 }
@@ -100,6 +103,7 @@ void BindTableControls(MainWindowModel& w, int numPlayers) {
         w.TableSlots[k]->hide();
         w.TableFrames[k]->hide();
     }
+    w.ClothShown = false;
     for (int i = 1; i <= 3; ++i) w.TurnIndicators[i]->hide();
     for (int i = 1; i <= MaxHandCards; ++i) w.HandFrames[i]->hide();
     for (int side = 1; side <= 2; ++side)
@@ -108,9 +112,10 @@ void BindTableControls(MainWindowModel& w, int numPlayers) {
 }
 
 void ClearTableForHand(MainWindowModel& w) {
-    for (int k = 1; k <= TableSlotsOnCloth; ++k) w.TableSlots[k]->hide();
-    for (int side = 1; side <= 2; ++side)
-        for (int i = 1; i <= 5; ++i) w.SweepMarkers[side][i]->hide();
+    if (w.ClothShown) {
+        w.ClothShown = false;
+        for (int k = 1; k <= TableSlotsOnCloth; ++k) w.TableSlots[k]->hide();
+    }
     HideHint(w);
 }
 

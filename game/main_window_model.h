@@ -74,6 +74,9 @@ struct MainWindowModel {
     OneBased<Control*, MaxTableSlots> TableSlots{};
     OneBased<Control*, MaxTableSlots> TableFrames{};
     OneBased<Control*, MaxHandCards> HandFrames{};
+    // The human's cards, Image19..Image21 and his extra positions, whatever the number of players (they
+    // are HandImages[NumPlayers] once that is bound for it).
+    OneBased<Control*, MaxHandCards> HumanHand{};
     OneBased<OneBased<Control*, 5>, 2> SweepMarkers{};
     OneBased<Control*, 3> TurnIndicators{};
     OneBased<OneBased<Control*, MaxHandCards>, 4> HandImages{};
@@ -86,6 +89,8 @@ struct MainWindowModel {
     // Some hint frame may be shown, so hiding them is worth the walk; true at first, as controls start
     // visible.
     bool HintShown = true;
+    // The ten slots of the cloth show, empty, as the layout has them, until a table is first laid.
+    bool ClothShown = true;
 
   private:
     void bindFixedArrays();
@@ -98,9 +103,10 @@ void HideHint(MainWindowModel& w);
 // and turn indicator, and the hint.
 void BindTableControls(MainWindowModel& w, int numPlayers);
 
-// Hides what a scored hand leaves on the table for the next: its sweep markers, the hint, and the ten
-// slots of the cloth (shown by a table never laid). Every other slot and frame is hidden by then: a play
-// hides the slots it emptied and the frames it showed, and the scoring the slots whose cards it took.
+// Hides what may be left on the table for a new hand: the hint, and the ten slots of the cloth while the
+// layout's empty ones show. Every other slot, frame and sweep marker is hidden by then: a play hides the
+// slots it emptied and the frames it showed, the scoring the slots whose cards it took and the markers,
+// and a match's start (BindTableControls) everything.
 void ClearTableForHand(MainWindowModel& w);
 
 // Hides the frames of the human's hand positions 1..cards.

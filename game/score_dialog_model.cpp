@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <charconv>
 #include <iterator>
+#include <string>
 #include <string_view>
 
 namespace ventora {
@@ -26,12 +27,49 @@ void setText(std::string& caption, const std::string& text) {
     if (caption != text) caption = text;
 }
 
+// Each coin appears once, in its rank's column of the row of the side that holds it.
+void showCoins(ScoreDialogModel& d, const ScoreFigures& f) {
+    const auto place = [](Control& c, bool held, int k) {
+        c.visible = held;
+        c.picture = held ? k : NoPicture;
+    };
+    for (int k = 1; k <= 10; ++k) {
+        place(d.Image[k], f.CoinHolder[k] == 1, k);
+        place(d.Image[10 + k], f.CoinHolder[k] == 2, k);
+    }
+}
+
+// Shows a side's best card of every suit in four primiera pictures, starting at Prim[first]; a suit the
+// side does not hold leaves its picture empty.
+void showPrimieraCards(ScoreDialogModel& d, int first, const OneBased<Card, 4>& best) {
+    for (int suit = 1; suit <= 4; ++suit)
+        d.Prim[first + suit - 1].showPicture(best[suit] != 0 ? best[suit] : NoPicture);
+}
+
+// A side's line of the house rules that count: "Re bello = 1", "Napola = 4", or both.
+void setHouseRulesLine(Control& line, const ScoreFigures& f, int side) {
+    line.visible = f.KingOfCoins || f.Napola;
+    line.caption.clear();
+    if (f.KingOfCoins) line.caption = "Re bello = " + std::to_string(f.KingOfCoinsPoint[side]);
+    if (f.Napola)
+        line.caption +=
+            (f.KingOfCoins ? "     Napola = " : "Napola = ") + std::to_string(f.NapolaPoints[side]);
+}
+
 } // namespace
 
-void ScoreDialogModel::WriteCaptions() {
-    if (!captionsDue_) return;
-    captionsDue_ = false;
+void ScoreDialogModel::WriteFigures() {
+    if (!figuresDue_) return;
+    figuresDue_ = false;
     const ScoreFigures& f = figures_;
+    showCoins(*this, f);
+    Bevel6.visible = f.SevenOfCoinsSide == 1;
+    Bevel7.visible = f.SevenOfCoinsSide == 2;
+    showPrimieraCards(*this, 1, f.PrimieraBest[1]);
+    showPrimieraCards(*this, 5, f.PrimieraBest[2]);
+    // With the house rules off their lines are hidden and empty.
+    setHouseRulesLine(Label18, f, 1);
+    setHouseRulesLine(Label19, f, 2);
     setText(Label8.caption, Text(TextPunteggio, f.Language));
     setText(Label7.caption, Text(TextUltimaManoTotale, f.Language));
     setCaption(Label5.caption, Text(TextCarteLoro, f.Language), f.Cards[1]);

@@ -6,11 +6,17 @@
 
 namespace ventora {
 
-// The numbers of a scored hand that the dialog's captions show, for side 1 and side 2, and the language
-// of their words.
+// What the dialog shows of a scored hand, for side 1 and side 2, and the language of its words: the
+// numbers of its captions, the side that took each coin and the seven of coins, each side's primiera
+// cards (0 for a suit it does not hold), and the house rules' lines when the match counts them.
 struct ScoreFigures {
     int Language = Italian;
     OneBased<int, 2> Cards{}, Sweeps{}, Primiera{}, Points{}, Totals{};
+    OneBased<int, 10> CoinHolder{};
+    int SevenOfCoinsSide = 0;
+    OneBased<OneBased<Card, 4>, 2> PrimieraBest{};
+    bool KingOfCoins = false, Napola = false;
+    OneBased<int, 2> KingOfCoinsPoint{}, NapolaPoints{};
 };
 
 // The hand-score dialog (BtnBottomDlg) as the scoring fills it: the labels it writes, the eight primiera
@@ -34,19 +40,21 @@ struct ScoreDialogModel {
     Control OKBtn;
     Control ReviewBtn; // opens the review of the hand; shown only where reviews are kept
 
-    // The figures of the hand to show. Their captions (the card counts, the sweeps, the primiera totals,
-    // the score table and its heads) are written from them by WriteCaptions, which whatever draws or reads
-    // those captions calls first: a hand scored where nobody looks writes no text.
-    void SetFigures(const ScoreFigures& figures) {
-        figures_ = figures;
-        captionsDue_ = true;
+    // The figures of the hand to show, for the scoring to fill in. The controls that show them (the
+    // captions of the card counts, the sweeps, the primiera totals, the score table and its heads, the
+    // coin and primiera pictures, the seven of coins' frames, the house rules' lines) are written from
+    // them by WriteFigures, which whatever draws or reads those controls calls first: a hand scored where
+    // nobody looks writes only its numbers.
+    ScoreFigures& FiguresDue() {
+        figuresDue_ = true;
+        return figures_;
     }
-    // Writes the captions of the figures last set, once; nothing if they are written already.
-    void WriteCaptions();
+    // Writes the controls of the figures last filled in, once; nothing if they are written already.
+    void WriteFigures();
 
   private:
     ScoreFigures figures_;
-    bool captionsDue_ = false;
+    bool figuresDue_ = false;
 };
 
 } // namespace ventora

@@ -3,8 +3,8 @@
 #include "play/turns.h"
 #include "rules/plays.h"
 
-#include <algorithm>
 #include <bit>
+#include <cassert>
 
 namespace ventora {
 
@@ -22,41 +22,6 @@ void UnframeTable(Game& g) {
 
 namespace {
 
-// Applies move m of player p from the turn's list, closed at once with Close, and tells the listener of
-// it, and play too when given; returns the card played. Out of line: the record it makes would make every
-// play that nobody follows save and clear it.
-template <bool Close> [[gnu::noinline]] Card applyTold(Game& g, int p, Move m, PlayRecord* play) {
-    PlayRecord own;
-    if (!play) play = &own;
-    const Card card = Close ? ApplyAndCloseListedPlay(g.S, p, m, play) : ApplyListedPlay(g.S, p, m, play);
-    g.listener->onPlay(*play);
-    return card;
-}
-
-// What capture o of player p with card shows, right after it was applied: a sweep's marker, and the
-// capture in the last-capture panel.
-void showCapture(Game& g, int p, const TCaptureOption& o, Card card) {
-    const GameState& s = g.S;
-    MainWindowModel& w = g.Form1;
-    // The turn's capture list cleared it; only this play can have set it.
-    if (s.SweepPending) {
-        const int side = SideOf(p);
-        (side == 1 ? w.Image23 : w.Image24).show();
-        (side == 1 ? w.Label5 : w.Label6).show();
-        // From the sixth sweep on, the fifth marker shows the latest one.
-        const int marker = s.SweepCount[side] <= 5 ? s.SweepCount[side] : 5;
-        w.SweepMarkers[side][marker]->showPicture(card);
-    }
-    // The values of the table the turn's list was made on, which the play leaves as they were.
-    w.LastCapture.Played = CardValue(card);
-    w.LastCapture.Count = o.Count;
-    int i = 0;
-    o.forEachSlot([&](int slot) { w.LastCapture.Taken[i++] = s.TableValues[slot]; });
-    w.Bevel1.show();
-    w.Label1.show();
-    w.Label2.show();
-}
-
 // Redraws player p's hand from position h (the card he played) and the table from slot first on once his
 // play is closed, hides the table frames the turn showed, and passes the turn.
 [[gnu::always_inline]] inline void redrawClosed(Game& g, int p, int first, int h) {
@@ -68,8 +33,8 @@ void showCapture(Game& g, int p, const TCaptureOption& o, Card card) {
         auto& images = w.HandImages[p];
         for (int i = h; i <= s.CardsInHand; ++i) images[i]->showPicture(s.Hands[p][i]);
         images[s.CardsInHand + 1]->hide();
-        // Only his clicks frame his cards.
-        HideHandFrames(w, s.CardsPerDeal);
+        // Only his clicks frame his cards, the last one the card he played.
+        w.HandFrames[h]->hide();
     } else {
         // A computer's cards all show their backs but the one it played, and the hand closes up behind
         // it: that position shows a back again if a card moved into it, and the last one goes.
@@ -88,42 +53,24 @@ void showCapture(Game& g, int p, const TCaptureOption& o, Card card) {
     AdvanceTurn(g, p);
 }
 
-// The first table slot move m changed, the turn's list made and the play applied: the first slot a
-// capture took, or a card laid down's new one.
-int firstChangedSlot(const GameState& s, Move m) {
-    return m.captures() ? s.CaptureOptions[m.OptionIdx].firstSlot() : s.TableCount;
-}
-
 } // namespace
-
-void ShowComputerPlay(Game& g, int p, Move m, PlayRecord* play) {
-    GameState& s = g.S;
-    MainWindowModel& w = g.Form1;
-    const Card card =
-        g.TellPlays && g.listener ? applyTold<false>(g, p, m, play) : ApplyListedPlay(s, p, m, play);
-    w.HandImages[p][m.HandPos]->showPicture(card);
-    if (m.captures()) {
-        // No frame is shown: the play before hid those it showed.
-        FrameOption(g, m.OptionIdx);
-        showCapture(g, p, s.CaptureOptions[m.OptionIdx], card);
-    } else {
-        for (Control* c : {&w.Bevel1, &w.Label1, &w.Label2}) c->hide();
-    }
-    g.PlayFirstSlot = firstChangedSlot(s, m);
-    g.PlayHandPos = m.HandPos;
-}
 
 void PlayHumanMove(Game& g, int p, Move m) {
     GameState& s = g.S;
     const Card card =
-        g.TellPlays && g.listener ? applyTold<true>(g, p, m, nullptr) : ApplyAndCloseListedPlay(s, p, m);
-    if (m.captures()) showCapture(g, p, s.CaptureOptions[m.OptionIdx], card);
-    redrawClosed(g, p, std::clamp(firstChangedSlot(s, m), 1, s.TableCount + 1), m.HandPos);
+        g.TellPlays && g.listener ? ApplyTold<true>(g, p, m, nullptr) : ApplyAndCloseListedPlay(s, p, m);
+    if (m.captures()) ShowCapture(g, p, s.CaptureOptions[m.OptionIdx], card);
+    // A capture's first slot, or a card laid down's new one: within the table either way.
+    const int first = FirstChangedSlot(s, m);
+    assert(first >= 1 && first <= s.TableCount);
+    redrawClosed(g, p, first, m.HandPos);
 }
 
 void FinishPlay(Game& g, int p) {
     // Slots before the first one the play changed keep their cards and pictures.
-    const int first = std::clamp(g.PlayFirstSlot, 1, g.S.TableCount + 1);
+    // Set by the play shown (1 with none, which closes the whole table): within the table.
+    const int first = g.PlayFirstSlot;
+    assert(first >= 1 && first <= g.S.TableCount + 1);
     g.PlayFirstSlot = 1;
     ClosePlay(g.S, p, first);
     redrawClosed(g, p, first, g.PlayHandPos);

@@ -38,16 +38,13 @@ void StartHumanTurn(Game& g) {
 }
 
 void HandCardClick(Game& g, int b) {
-    SelectHandCard(g, b, PlayerToMove(g.S));
-}
-
-void SelectHandCard(Game& g, int b, int toMove) {
     const GameState& s = g.S;
     HumanChoice& c = g.Choice;
     MainWindowModel& w = g.Form1;
-    if (b < 1 || b > s.CardsInHand || toMove != s.HumanPlayer() ||
-        !w.HandImages[s.HumanPlayer()][b]->clickable())
-        return;
+    // The card's control is the one home of whether it takes a click: enabled from StartHumanTurn, for
+    // the positions he holds, until his OK; hidden when a match stops. His own controls, as HandImages
+    // may still be bound for another number of players between matches.
+    if (b < 1 || b > s.CardsInHand || !w.HumanHand[b]->clickable()) return;
     w.BitBtn1.show();
     c.SelectedHandCard = b;
     // The frames the turn showed (a remote table keeps other seats' there too).
@@ -84,18 +81,14 @@ int ShowOption(Game& g, int k, int b) {
 }
 
 void BitBtn1Click(Game& g) {
-    ConfirmHumanMove(g, PlayerToMove(g.S));
-}
-
-void ConfirmHumanMove(Game& g, int toMove) {
     GameState& s = g.S;
     const HumanChoice& c = g.Choice;
     MainWindowModel& w = g.Form1;
-    if (!w.BitBtn1.clickable() || toMove != s.HumanPlayer() || c.SelectedHandCard < 1 ||
-        c.SelectedHandCard > s.CardsInHand)
-        return;
+    // OK shows only from a click on a card he holds in his turn (HandCardClick) to his play or the end
+    // of the match; the rules check the move once more as they apply it.
+    if (!w.BitBtn1.clickable()) return;
+    // Only his OK goes: a computer's (BitBtn2) shows with the turn that follows, if one does.
     w.BitBtn1.hide();
-    w.BitBtn2.show();
     w.Hint1.enabled = false;
     HideHint(w);
     const int human = s.HumanPlayer();

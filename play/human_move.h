@@ -21,9 +21,10 @@ int ShowOption(Game& g, int k, int b);
 // The OK button of the human's move: plays the framed capture, or lays the selected card down.
 void BitBtn1Click(Game& g);
 
-// HandCardClick and BitBtn1Click for a caller that already holds PlayerToMove of the state as it is
-// (the simulator asks once a turn, not once a click): the same checks, with that answer.
-void SelectHandCard(Game& g, int b, int toMove);
-void ConfirmHumanMove(Game& g, int toMove);
+// Whether the human's cards take clicks, which they do from StartHumanTurn to his OK: a caller that
+// plays his turn (the simulator) asks this, as the clicks themselves do, and not whose turn it is.
+inline bool HumanCardsTakeClicks(const Game& g) {
+    return g.Form1.HumanHand[1]->clickable();
+}
 
 } // namespace ventora

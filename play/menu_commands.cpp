@@ -1,6 +1,7 @@
 #include "play/menu_commands.h"
 
 #include "game/text_table.h"
+#include "play/computer_turn.h"
 #include "play/match_start.h"
 #include "play/turns.h"
 #include "rules/house_rules.h"
@@ -23,7 +24,7 @@ void InterrompiPartita1Click(Game& g) {
     MainWindowModel& w = g.Form1;
     if (!w.InterrompiPartita1.enabled) return;
     if (g.person.ask(Text(TextSeiSicuro, g.Language)) != Answer::Yes) return;
-    g.Thinking = 0; // a decision still being made is not wanted any more
+    DropDecision(g); // a decision still being made is not wanted any more
     w.NumeroGiocatori1.enabled = true;
     w.InterrompiPartita1.enabled = false;
     w.NuovaPartita1.enabled = true;

@@ -26,10 +26,6 @@ void SetDealCaptions(Game& g) {
 
 namespace {
 
-void hideTurnIndicators(MainWindowModel& w) {
-    for (int i = 1; i <= 3; ++i) w.TurnIndicators[i]->hide();
-}
-
 void disableHumanCards(Game& g) {
     // The human's cards are these whatever the number of players; past three only in a hand dealt whole.
     MainWindowModel& w = g.Form1;
@@ -38,20 +34,12 @@ void disableHumanCards(Game& g) {
         for (Control& c : w.ExtraHumanHand) c.enabled = false;
 }
 
-void startComputerTurn(Game& g, int p) {
-    g.Form1.TurnIndicators[p]->show();
-    g.Form1.BitBtn2.show();
-    FindCaptureOptions(g.S, p);
-    g.person.computerToMove();
-    ComputerMove(g, p);
-}
-
 void startTurn(Game& g) {
     const int p = g.S.PlayerOrder[g.S.TurnPos];
     if (p == g.S.HumanPlayer())
         StartHumanTurn(g);
     else
-        startComputerTurn(g, p);
+        StartComputerTurn(g, p);
 }
 
 // Completes the computer player's move on screen, if one is waiting for OK.
@@ -67,8 +55,10 @@ void StartDeal(Game& g) {
     MainWindowModel& w = g.Form1;
     SetDealCaptions(g);
     DealHands(s);
-    hideTurnIndicators(w);
-    BindHandImages(w, s.NumPlayers);
+    // The hands' pictures are bound again only when the number of players changed. No pointing hand
+    // shows: the deal before hid its last one (AdvanceTurn), a scored hand and a match's start all.
+    if (w.HandImagesPlayers != s.NumPlayers) [[unlikely]]
+        BindHandImages(w, s.NumPlayers);
     for (int p = 1; p <= s.NumPlayers; ++p) {
         const bool human = p == s.HumanPlayer();
         auto& images = w.HandImages[p];
@@ -77,17 +67,18 @@ void StartDeal(Game& g) {
         show(1), show(2), show(3);
         for (int pos = 4; pos <= s.CardsPerDeal; ++pos) show(pos);
     }
-    disableHumanCards(g);
     // A hand dealt whole has no last deal to announce.
     if (s.DealNo == s.DealsPerHand - 1 && s.DealsPerHand > 1)
         w.Ultima.show();
     else
         w.Ultima.hide();
+    // His turn enables the cards he was dealt; another's leaves them all disabled.
     if (s.PlayerOrder[s.TurnPos] == s.HumanPlayer()) {
         StartHumanTurn(g);
     } else {
+        disableHumanCards(g);
         w.BitBtn1.hide();
-        startComputerTurn(g, s.PlayerOrder[s.TurnPos]);
+        StartComputerTurn(g, s.PlayerOrder[s.TurnPos]);
     }
 }
 
@@ -96,16 +87,17 @@ void AdvanceTurn(Game& g, int played) {
     MainWindowModel& w = g.Form1;
     const NextStep next = AdvanceTurnState(s);
     // The human's cards take clicks only in his own turn, and only the computer seat to move has its
-    // pointing hand shown: what the turn just played showed is all there is to take back.
+    // pointing hand shown: what the turn just played showed is all there is to take back. His prompt
+    // (Label4) went with his first click.
     const bool humanPlayed = played == s.HumanPlayer();
     if (humanPlayed) disableHumanCards(g);
     switch (next) {
     case NextStep::Turn:
         if (!humanPlayed) w.TurnIndicators[played]->hide();
-        if (s.PlayerOrder[s.TurnPos] != s.HumanPlayer()) w.Label4.hide();
         startTurn(g);
         break;
     case NextStep::Deal:
+        if (!humanPlayed) w.TurnIndicators[played]->hide();
         StartDeal(g);
         break;
     case NextStep::HandOver:

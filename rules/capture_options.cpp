@@ -130,7 +130,11 @@ template <bool Plain> GroupSums sumsOf(const Card* table, int count) {
 template <bool Plain> void listCaptures(GameState& s, int p) {
     s.SweepPending = false;
     std::vector<TCaptureOption>& options = s.CaptureOptions;
-    options.resize(1); // keeps the capacity, so a turn allocates nothing
+    // Emptied but for the spare entry 0, keeping the capacity, so that a turn allocates nothing.
+    if (options.empty())
+        options.resize(1);
+    else
+        options.erase(options.begin() + 1, options.end());
 
     const Rules rules = Plain ? Rules{} : s.HouseRules;
     const auto& hand = s.Hands[p];
@@ -156,12 +160,12 @@ template <bool Plain> void listCaptures(GameState& s, int p) {
     if (sameRules && known.Count <= 7 && word == known.Slots) {
         n = known.Count;
         sum = known.Sum;
-        sums = GroupSums{known.Low, known.Quads, known.Any};
+        sums = GroupSums{known.Low, known.Quads, Plain ? 0 : known.Any};
     } else if (sameRules && laid - 1 < 0xff && (word ^ laid << (8 * known.Count)) == known.Slots) {
         n = known.Count + 1;
         const int v = t[n] = CardValue(static_cast<Card>(laid));
         sum = known.Sum + v;
-        sums = GroupSums{known.Low, known.Quads, known.Any};
+        sums = GroupSums{known.Low, known.Quads, Plain ? 0 : known.Any};
         sums.add(v);
         if constexpr (!Plain) sums.addAny(v);
     } else {
@@ -187,7 +191,7 @@ template <bool Plain> void listCaptures(GameState& s, int p) {
     known.Sum = sum;
     known.Low = sums.low;
     known.Quads = sums.quads;
-    known.Any = sums.any;
+    if constexpr (!Plain) known.Any = sums.any; // the plain list never reads it
     s.TableCount = n;
     s.TableValueSum = sum;
     s.TableSingles = sums.singles();

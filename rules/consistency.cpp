@@ -42,6 +42,7 @@ void checkHandSizes(const GameState& s, std::ostringstream& out) {
 // and the table must be what the plays made of it. Only an illegal move, or a state changed behind the
 // rules' back, can make either fail.
 void checkDealPlays(const GameState& s, std::ostringstream& out) {
+    if (!s.KeepDealRecord) return; // nothing recorded to replay
     if (s.DealStep < 1 || s.DealStep > s.CardsPerDeal || s.DealPlayCount < 0 ||
         s.DealPlayCount > MaxDealPlays)
         return;

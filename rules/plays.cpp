@@ -119,7 +119,10 @@ void BeginHand(GameState& s) {
     }
 }
 
-void DealHands(GameState& s) {
+namespace {
+
+// The deal's record begun: the deal before kept when it is read, the table as this deal finds it.
+void beginDealRecord(GameState& s) {
     // The table as the deal finds it, without gaps between plays: the slots up to the first empty one.
     // Slots past it are cleared only as far as the last deal's snapshot reached.
     const int before = std::min(s.DealTableCount, MaxTableSlots);
@@ -153,6 +156,12 @@ void DealHands(GameState& s) {
     }
     s.DealTableCount = n;
     s.DealPlayCount = 0;
+}
+
+} // namespace
+
+void DealHands(GameState& s) {
+    if (s.KeepDealRecord) beginDealRecord(s);
     s.TurnPos = 1;
     s.DealStep = 1;
     s.CardsInHand = s.CardsPerDeal;
@@ -217,7 +226,8 @@ template <bool Close>
 [[gnu::always_inline]] inline Card applyChecked(GameState& s, int p, Move m, PlayRecord* play) {
     const Card c = s.Hands[p][m.HandPos];
     if (play) *play = PlayRecord{p, c, {}, 0, false};
-    DealPlay* seen = s.DealPlayCount < MaxDealPlays ? &s.DealPlays[s.DealPlayCount++] : nullptr;
+    DealPlay* seen =
+        s.KeepDealRecord && s.DealPlayCount < MaxDealPlays ? &s.DealPlays[s.DealPlayCount++] : nullptr;
     if (seen) {
         // Only the slots a play takes are written; the first four are cleared, which is as far as a
         // play's record is ever read past its count.

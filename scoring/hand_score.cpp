@@ -20,60 +20,23 @@ void GiveRestToLastTaker(Game& g) {
     }
 }
 
-namespace {
-
-// Each coin appears once, in its rank's column of the row of the side that holds it.
-void showCoins(ScoreDialogModel& d, const HandScore& h) {
-    const auto place = [](Control& c, bool held, int k) {
-        c.visible = held;
-        c.picture = held ? k : NoPicture;
-    };
-    for (int k = 1; k <= 10; ++k) {
-        place(d.Image[k], h.CoinHolder[k] == 1, k);
-        place(d.Image[10 + k], h.CoinHolder[k] == 2, k);
-    }
-}
-
-// Shows a side's best card of every suit in four primiera pictures, starting at Prim[first]; a suit the
-// side does not hold leaves its picture empty.
-void showPrimieraCards(ScoreDialogModel& d, int first, const Primiera& p) {
-    for (int suit = 1; suit <= 4; ++suit) {
-        const Card best = p.Best[suit];
-        d.Prim[first + suit - 1].showPicture(best != 0 ? best : NoPicture);
-    }
-}
-
-// A side's line of the house rules that count: "Re bello = 1", "Napola = 4", or both.
-void setHouseRulesLine(Control& line, const HandScore& h, int side, const Rules& rules) {
-    line.visible = rules.KingOfCoins || rules.Napola;
-    line.caption.clear();
-    if (rules.KingOfCoins) line.caption = "Re bello = " + std::to_string(h.KingOfCoinsPoint[side]);
-    if (rules.Napola)
-        line.caption +=
-            (rules.KingOfCoins ? "     Napola = " : "Napola = ") + std::to_string(h.NapolaPoints[side]);
-}
-
-} // namespace
-
 void ShowHandScore(ScoreDialogModel& d, const HandScore& h, int language, const Rules& rules) {
-    ScoreFigures f;
+    ScoreFigures& f = d.FiguresDue();
     f.Language = language;
+    f.Cards = h.Cards;
+    f.Sweeps = h.Sweeps;
     for (int side = 1; side <= 2; ++side) {
-        f.Cards[side] = h.Cards[side];
-        f.Sweeps[side] = h.Sweeps[side];
         f.Primiera[side] = h.PrimieraOf[side].Total;
-        f.Points[side] = h.Points[side];
-        f.Totals[side] = h.Totals[side];
+        f.PrimieraBest[side] = h.PrimieraOf[side].Best;
     }
-    d.SetFigures(f);
-    showCoins(d, h);
-    d.Bevel6.visible = h.SevenOfCoinsSide == 1;
-    d.Bevel7.visible = h.SevenOfCoinsSide == 2;
-    showPrimieraCards(d, 1, h.PrimieraOf[1]);
-    showPrimieraCards(d, 5, h.PrimieraOf[2]);
-    // The house rules' lines are written here: with the rules off they are hidden and empty.
-    setHouseRulesLine(d.Label18, h, 1, rules);
-    setHouseRulesLine(d.Label19, h, 2, rules);
+    f.Points = h.Points;
+    f.Totals = h.Totals;
+    f.CoinHolder = h.CoinHolder;
+    f.SevenOfCoinsSide = h.SevenOfCoinsSide;
+    f.KingOfCoins = rules.KingOfCoins;
+    f.Napola = rules.Napola;
+    f.KingOfCoinsPoint = h.KingOfCoinsPoint;
+    f.NapolaPoints = h.NapolaPoints;
 }
 
 HandScore ScoreHand(Game& g) {

@@ -9,8 +9,8 @@ namespace ventora {
 void GiveRestToLastTaker(Game& g);
 
 // Scores the finished hand (the rules' ScoreHand), tells the listener, and writes the hand-score dialog
-// from the score (its figures' captions when it is drawn, ScoreDialogModel::WriteCaptions), but does not
-// show it.
+// from the score (its figures, whose controls are written when it is drawn: ScoreDialogModel::WriteFigures),
+// but does not show it.
 HandScore ScoreHand(Game& g);
 
 // Writes the hand-score dialog from a hand's score, in the language given; a window at a shared table

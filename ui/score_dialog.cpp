@@ -136,7 +136,7 @@ void ScoreDialog::addPictureFor(const Control& control, const QString& name, QRe
 }
 
 void ScoreDialog::refresh() {
-    model_.WriteCaptions();
+    model_.WriteFigures();
     for (const BoundLabel& b : labels_) {
         setLabelText(b.label, QString::fromStdString(b.control->caption));
         b.label->setVisible(b.control->visible);

@@ -18,7 +18,7 @@ class ScoreDialog : public QDialog {
     Q_OBJECT
 
   public:
-    // The model's figures are written into its captions when it is drawn (WriteCaptions).
+    // The model's figures are written into its captions when it is drawn (WriteFigures).
     ScoreDialog(ScoreDialogModel& model, QWidget* parent = nullptr);
 
     // Draws every control from the model.

@@ -244,7 +244,7 @@ TEST_F(RemoteFixture, TheHandsScoreShowsThePersonsSideAsOurs) {
     next.HandsPlayed = 1;
     table.receive(next);
 
-    g.BtnBottomDlg.WriteCaptions();
+    g.BtnBottomDlg.WriteFigures();
     const ScoreDialogModel& d = g.BtnBottomDlg;
     ASSERT_TRUE(g.Form1.BConta_Punti.clickable());
     // Seat 1 is the person: the server's side 1 is the window's side 2.

@@ -15,7 +15,6 @@ ComputerChoice decide(const AiPosition& p, ComputerReasoning& why) {
     EXPECT_EQ(bare.kind, c.kind);
     EXPECT_EQ(bare.OptionIdx, c.OptionIdx);
     EXPECT_EQ(bare.HandPos, c.HandPos);
-    EXPECT_EQ(bare.HandKeep, c.HandKeep);
     return c;
 }
 
@@ -101,7 +100,7 @@ TEST(ComputerMove, NoCaptureLaysACardDownWithEveryCardFree) {
         const ComputerChoice c = decide(p, why);
         EXPECT_EQ(c.kind, Kind::Discard) << t.what;
         EXPECT_EQ(c.HandPos, t.handPos) << t.what;
-        EXPECT_EQ(c.HandKeep, keep(false, false, false)) << t.what;
+        EXPECT_EQ(why.HandKeep, keep(false, false, false)) << t.what;
         EXPECT_EQ(why.Rule, t.rule) << t.what;
         EXPECT_EQ(why.CandidateCount, 0) << t.what;
         EXPECT_EQ(why.DiscardCandidateCount, static_cast<int>(t.hand.size())) << t.what;
@@ -201,7 +200,7 @@ TEST(ComputerMove, OnlyTheFiveBestAreWeighed) {
     ASSERT_EQ(c.kind, Kind::Capture) << "every card can capture, so none may be laid down";
     EXPECT_EQ(c.OptionIdx, 5);
     EXPECT_EQ(c.HandPos, 2);
-    EXPECT_EQ(c.HandKeep, keep(true, true, true));
+    EXPECT_EQ(why.HandKeep, keep(true, true, true));
 }
 
 // The same table of 1, 1, 2, 2, 8 with a king exposed: the four's options (leaving 10) now carry 3 x 3/31,
@@ -313,7 +312,7 @@ TEST(ComputerMove, FallbackWhenEveryCandidateIsRefused) {
         EXPECT_EQ(why.AcceptedRank, 0) << t.what;
         EXPECT_EQ(c.kind, t.kind) << t.what;
         EXPECT_EQ(c.HandPos, t.handPos) << t.what;
-        EXPECT_EQ(c.HandKeep, t.keep) << t.what;
+        EXPECT_EQ(why.HandKeep, t.keep) << t.what;
         EXPECT_EQ(why.Rule, t.rule) << t.what;
         EXPECT_EQ(why.FallbackPlayed, t.kind == Kind::Capture) << t.what;
         if (t.kind == Kind::Capture) {
@@ -344,8 +343,36 @@ TEST(ComputerMove, ALastCardWithOneCaptureMakesIt) {
         EXPECT_EQ(c.kind, Kind::Capture) << t.what;
         EXPECT_EQ(c.OptionIdx, 1) << t.what;
         EXPECT_EQ(c.HandPos, 1) << t.what;
-        EXPECT_EQ(c.HandKeep, HandFlags{}) << t.what;
+        EXPECT_EQ(why.HandKeep, HandFlags{}) << t.what;
         EXPECT_EQ(why.FallbackPlayed, t.refused) << t.what;
+    }
+}
+
+// A single capture is weighed only when it leaves 10 or less: leaving 19 it is made; leaving exactly 10 (a
+// king) its risk outweighs its score and the card that captures is kept back. The choice without reasons,
+// which skips the weighing above 10, is the same.
+TEST(ComputerMove, ASingleCaptureIsWeighedOnlyWhenItLeavesTenOrLess) {
+    const struct {
+        const char* what;
+        std::vector<int> table;
+        Kind kind;
+        int handPos;
+    } cases[] = {
+        {"the two of swords takes the two of cups and leaves 19", {12, 19, 20}, Kind::Capture, 1},
+        {"it would leave the king alone: the lowest other card, the three, is laid down",
+         {12, 20},
+         Kind::Discard,
+         2},
+    };
+    for (const auto& t : cases) {
+        const AiPosition p(t.table, {22, 33, 34});
+        ASSERT_EQ(p.s.CaptureOptionCount(), 1) << t.what;
+        ComputerReasoning why;
+        const ComputerChoice c = decide(p, why);
+        EXPECT_EQ(c.kind, t.kind) << t.what;
+        EXPECT_EQ(c.HandPos, t.handPos) << t.what;
+        EXPECT_EQ(why.CandidateCount, 1) << t.what;
+        EXPECT_EQ(why.Candidates[0].Refused, t.kind == Kind::Discard) << t.what;
     }
 }
 
@@ -359,7 +386,7 @@ TEST(ComputerMove, ALastCardThatTakesNothingIsLaidDown) {
         EXPECT_EQ(c.kind, Kind::Discard);
         EXPECT_EQ(c.OptionIdx, 0);
         EXPECT_EQ(c.HandPos, 1);
-        EXPECT_EQ(c.HandKeep, HandFlags{});
+        EXPECT_EQ(why.HandKeep, HandFlags{});
         EXPECT_EQ(why.Rule, DiscardRule::OnlyCard);
     }
 }

@@ -1,6 +1,7 @@
 #include "ai/computer_player.h"
 #include "play/computer_turn.h"
 #include "play/human_move.h"
+#include "play/menu_commands.h"
 #include "play/turns.h"
 #include "table_fixture.h"
 
@@ -75,6 +76,51 @@ TEST_F(ComputerTurn, DiscardGoesOnlyToAFreeCard) {
     FindCaptureOptions(s, 1);
     EXPECT_EQ(ChooseDiscardPosition(PlayerView::of(s, 1), 3, {false, false, true, true}),
               1); // only the three
+}
+
+// A seat whose decision is made elsewhere (by a thinker that never answers here) and the match stopped
+// meanwhile: OK and the pointing hand, which waited, take clicks again in the next match's computer
+// turns, made at once by a player that does not search.
+TEST_F(ComputerTurn, StoppedDecisionLeavesOkWorking) {
+    struct Searching : Strategy {
+        bool Searches() const override { return true; }
+        ComputerChoice Decide(const PlayerView& v, ComputerReasoning* why) override {
+            return ChooseComputerMove(v, why);
+        }
+    } searching;
+    struct Silent : ComputerThinker {
+        int asked = 0;
+        void think(Game&, int) override { ++asked; }
+    } thinker;
+    // His plays until it is the computer's turn.
+    const auto playToComputer = [&] {
+        for (int plays = 0; PlayerToMove(s) == s.HumanPlayer() && plays < 10; ++plays) {
+            Image19Click(g);
+            BitBtn1Click(g);
+        }
+        ASSERT_EQ(PlayerToMove(s), 1);
+    };
+    Strategy* const classic = g.Seats[1];
+    g.Seats[1] = &searching;
+    g.Thinker = &thinker;
+    NuovaPartita1Click(g);
+    playToComputer();
+    ASSERT_EQ(thinker.asked, 1);
+    EXPECT_EQ(g.Thinking, 1);
+    EXPECT_FALSE(w.BitBtn2.clickable());
+    EXPECT_FALSE(w.TurnIndicators[1]->clickable());
+
+    person.answers = {Answer::Yes};
+    InterrompiPartita1Click(g);
+    EXPECT_EQ(g.Thinking, 0);
+    g.Seats[1] = classic;
+    NuovaPartita1Click(g);
+    playToComputer();
+    EXPECT_TRUE(w.BitBtn2.clickable());
+    EXPECT_TRUE(w.TurnIndicators[1]->clickable());
+    BitBtn2Click(g);
+    EXPECT_NE(PlayerToMove(s), 1) << "OK carries the computer's move out";
+    EXPECT_EQ(thinker.asked, 1);
 }
 
 } // namespace

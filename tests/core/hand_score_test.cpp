@@ -122,7 +122,7 @@ TEST(ScoreHand, PointsOfWholeHands) {
         s.MatchPoints[1] = 5;
         s.MatchPoints[2] = 7;
         ScoreHand(t.g);
-        t.g.BtnBottomDlg.WriteCaptions();
+        t.g.BtnBottomDlg.WriteFigures();
 
         const ScoreDialogModel& d = t.g.BtnBottomDlg;
         const int n1 = static_cast<int>(c.side1.size());
@@ -162,6 +162,7 @@ TEST(ScoreHand, CoinsAndSevenOfCoinsOverRandomHands) {
         SplitPiles(s, side1);
         const int before1 = s.MatchPoints[1], before2 = s.MatchPoints[2];
         ScoreHand(t.g);
+        t.g.BtnBottomDlg.WriteFigures(); // as the dialog does when it is drawn
         const bool side1Seven = s.Captured[1][SevenOfCoins];
         EXPECT_EQ(d.Bevel6.visible, side1Seven);
         EXPECT_EQ(d.Bevel7.visible, !side1Seven);
@@ -183,7 +184,7 @@ TEST(ScoreHand, PrimieraPictures) {
     // Side 2: sevens of coins, cups and swords, the six of clubs: 21 * 3 + 18 = 81.
     SplitPiles(t.g.S, {8, 9, 10, 37});
     ScoreHand(t.g);
-    t.g.BtnBottomDlg.WriteCaptions();
+    t.g.BtnBottomDlg.WriteFigures();
     const ScoreDialogModel& d = t.g.BtnBottomDlg;
     const int expected[] = {8, NoPicture, NoPicture, 37, 7, 17, 27, 36};
     for (int i = 1; i <= 8; ++i) EXPECT_EQ(d.Prim[i].picture, expected[i - 1]) << "Prim" << i;
@@ -201,8 +202,8 @@ TEST(ScoreHand, EnglishChangesOnlyCardCountsAndTableHeads) {
     english.g.Language = 2;
     ScoreHand(italian.g);
     ScoreHand(english.g);
-    italian.g.BtnBottomDlg.WriteCaptions();
-    english.g.BtnBottomDlg.WriteCaptions();
+    italian.g.BtnBottomDlg.WriteFigures();
+    english.g.BtnBottomDlg.WriteFigures();
 
     const auto it = dialogControls(italian.g.BtnBottomDlg);
     const auto en = dialogControls(english.g.BtnBottomDlg);
@@ -251,7 +252,7 @@ TEST(ScoreHand, CaptionsFollowTheLastHandScoredInItsLanguage) {
         SplitPiles(s, h.side1);
         s.SweepCount[1] = h.sweeps1;
         ScoreHand(t.g);
-        t.g.BtnBottomDlg.WriteCaptions();
+        t.g.BtnBottomDlg.WriteFigures();
         EXPECT_EQ(d.Label5.caption, h.cards1);
         EXPECT_EQ(d.Label6.caption, h.cards2);
         EXPECT_EQ(d.Label11.caption, h.sweeps);
@@ -275,7 +276,7 @@ TEST(ScoreHand, HistoryKeepsEveryHandAndSumsToMatchPoints) {
         s.SweepCount[1] = hand % 3;
         s.SweepCount[2] = hand % 2;
         ScoreHand(t.g);
-        t.g.BtnBottomDlg.WriteCaptions();
+        t.g.BtnBottomDlg.WriteFigures();
         ASSERT_EQ(s.HandsPlayed, hand);
         for (int side = 1; side <= 2; ++side) {
             ASSERT_EQ(s.HandHistory[side].size(), static_cast<std::size_t>(hand + 1));
@@ -337,7 +338,7 @@ TEST(ScoreHand, RestGivenToNobody) {
     s.LastTakerSide = 0;
     GiveRestToLastTaker(t.g);
     ScoreHand(t.g);
-    t.g.BtnBottomDlg.WriteCaptions();
+    t.g.BtnBottomDlg.WriteFigures();
 
     const ScoreDialogModel& d = t.g.BtnBottomDlg;
     EXPECT_EQ(d.Label5.caption, "Carte loro     = 18");

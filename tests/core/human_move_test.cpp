@@ -87,26 +87,33 @@ TEST_F(HumanMove, OkLaysDownTheLastCardClickedWhenItCannotCapture) {
     expectConsistent();
 }
 
-TEST_F(HumanMove, ClicksGivenWhoseTurnItIsActOnlyForTheHuman) {
-    // The answer a caller passes stands in for PlayerToMove: another seat's, or nobody's, changes nothing.
-    for (const int toMove : {0, 1}) {
-        SCOPED_TRACE(toMove);
-        humanLeads({8, 28, 38, 9}, {18, 1, 2});
-        w.BitBtn1.hide();
-        g.Choice.SelectedHandCard = 0;
-        SelectHandCard(g, 1, toMove);
-        EXPECT_FALSE(w.BitBtn1.visible);
-        EXPECT_EQ(g.Choice.SelectedHandCard, 0);
-        Image19Click(g);
-        ConfirmHumanMove(g, toMove);
-        EXPECT_EQ(s.Hands[2][1], 18) << "nothing is played";
-        EXPECT_TRUE(w.BitBtn1.visible);
-    }
-    // The human's own turn: the same clicks play his eight, which takes an eight.
-    SelectHandCard(g, 1, s.HumanPlayer());
-    ConfirmHumanMove(g, s.HumanPlayer());
-    EXPECT_EQ(s.Hands[2][1], 1);
+TEST_F(HumanMove, ClicksActOnlyWhileHisCardsTakeThem) {
+    humanLeads({8, 28, 38, 9}, {18, 1, 2});
+    ASSERT_TRUE(HumanCardsTakeClicks(g));
+    // OK before a card is chosen, and a position he does not hold, do nothing.
+    BitBtn1Click(g);
+    HandCardClick(g, 4);
+    EXPECT_EQ(s.Hands[2][1], 18) << "nothing is played";
+    EXPECT_FALSE(w.BitBtn1.visible);
+    // A card the flow has disabled takes no click, though the turn is his.
+    w.Image19.enabled = false;
+    Image19Click(g);
+    EXPECT_FALSE(w.BitBtn1.visible);
+    w.Image19.enabled = true;
+    // His play: his eight takes an eight, and the computer's move then waits for OK.
+    Image19Click(g);
+    BitBtn1Click(g);
     EXPECT_TRUE(s.Captured[2][18]);
+    ASSERT_TRUE(w.BitBtn2.visible);
+    EXPECT_FALSE(HumanCardsTakeClicks(g));
+    // Until then his clicks and his OK are stale: they change nothing.
+    const auto hands = s.Hands;
+    const auto tableCards = s.TableCards;
+    Image19Click(g);
+    BitBtn1Click(g);
+    EXPECT_FALSE(w.BitBtn1.visible);
+    EXPECT_EQ(s.Hands, hands);
+    EXPECT_EQ(s.TableCards, tableCards);
     expectConsistent();
 }
 

@@ -229,7 +229,7 @@ TEST(BConta_PuntiClick, ShowsTheScoredHand) {
     t.person.onScoreDialog = [&] {
         ++shown;
         EXPECT_EQ(s.HandsPlayed, 1);
-        t.g.BtnBottomDlg.WriteCaptions(); // as the dialog does when it is drawn
+        t.g.BtnBottomDlg.WriteFigures(); // as the dialog does when it is drawn
         EXPECT_EQ(t.g.BtnBottomDlg.Label16.caption, "11");
         EXPECT_FALSE(t.g.Form1.BConta_Punti.visible);
         EXPECT_FALSE(t.g.Form1.Inizio_Gioco.visible);
@@ -263,7 +263,7 @@ TEST(BConta_PuntiClick, RestOfTableToAnEarlierTaker) {
     EXPECT_TRUE(s.Captured[1][40]);
     EXPECT_FALSE(t.g.Form1.TableSlots[1]->visible);
     EXPECT_FALSE(t.g.Form1.TableSlots[2]->visible);
-    t.g.BtnBottomDlg.WriteCaptions();
+    t.g.BtnBottomDlg.WriteFigures();
     EXPECT_EQ(t.g.BtnBottomDlg.Label5.caption, "Carte loro     = 21");
     EXPECT_EQ(t.g.BtnBottomDlg.Label13.caption, "1") << "the cards point";
 }

@@ -1,3 +1,4 @@
+#include "play/human_move.h"
 #include "play/menu_commands.h"
 #include "play/turns.h"
 #include "rules/consistency.h"
@@ -64,6 +65,12 @@ TEST_F(MenuCommands, StoppedMatchLeavesNothingBehind) {
         EXPECT_EQ(CheckConsistency(s), "");
         (to == 4 ? N4Giocatori1Click : N2Giocatori1Click)(g);
         EXPECT_EQ(CheckConsistency(s), "");
+        // Until the next match his cards take no click, whatever number of players they were dealt for.
+        const auto hands = s.Hands;
+        for (int b = 1; b <= 3; ++b) HandCardClick(g, b);
+        BitBtn1Click(g);
+        EXPECT_FALSE(w.BitBtn1.visible);
+        EXPECT_EQ(s.Hands, hands);
         NuovaPartita1Click(g);
         EXPECT_EQ(CheckConsistency(s), "");
         for (int p = to + 1; p <= 4; ++p)

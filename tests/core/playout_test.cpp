@@ -180,39 +180,55 @@ TEST_P(Playout, EachDealKeepsTheDealBeforeAndAMatchBeginsWithNone) {
     EXPECT_EQ(deals, 2 * s.DealsPerHand - 1);
 }
 
-// A match that keeps no deal before plays exactly as one that does, and its LastDeal stays empty.
-TEST_P(Playout, AMatchThatKeepsNoDealBeforePlaysTheSame) {
-    GameState keeping = newMatch(GetParam(), 31);
-    GameState plain = keeping;
-    plain.KeepLastDeal = false;
-    BeginMatch(keeping);
-    BeginMatch(plain);
-    bool keptSome = false;
-    for (int hand = 0; hand < 3; ++hand) {
-        BeginHand(keeping);
-        BeginHand(plain);
-        DealHands(keeping);
-        DealHands(plain);
-        for (bool more = true; more;) {
-            const int p = PlayerToMove(keeping);
-            FindCaptureOptions(keeping, p);
-            FindCaptureOptions(plain, p);
-            const Move m = classic.Choose(keeping, p);
-            ASSERT_EQ(classic.Choose(plain, p), m);
-            more = PlayMove(keeping, p, m);
-            ASSERT_EQ(PlayMove(plain, p, m), more);
-            keptSome = keptSome || keeping.LastDeal.PlayCount > 0;
-            EXPECT_EQ(plain.LastDeal.PlayCount, 0);
-            EXPECT_EQ(plain.LastDeal.TableCount, 0);
-            ASSERT_EQ(plain.Hands, keeping.Hands);
-            ASSERT_EQ(plain.TableCards, keeping.TableCards);
+// A match that keeps no deal before, or no record of the running deal either, plays exactly as one that
+// keeps both, and what it does not keep stays empty.
+TEST_P(Playout, AMatchThatKeepsNoDealBeforeOrNoRecordPlaysTheSame) {
+    struct Case {
+        const char* what;
+        bool keepLastDeal, keepRecord;
+    };
+    for (const Case c : {Case{"no deal before", false, true}, Case{"no record", false, false}}) {
+        SCOPED_TRACE(c.what);
+        GameState keeping = newMatch(GetParam(), 31);
+        GameState plain = keeping;
+        plain.KeepLastDeal = c.keepLastDeal;
+        plain.KeepDealRecord = c.keepRecord;
+        BeginMatch(keeping);
+        BeginMatch(plain);
+        bool keptSome = false, recordedSome = false;
+        for (int hand = 0; hand < 3; ++hand) {
+            BeginHand(keeping);
+            BeginHand(plain);
+            DealHands(keeping);
+            DealHands(plain);
+            for (bool more = true; more;) {
+                const int p = PlayerToMove(keeping);
+                FindCaptureOptions(keeping, p);
+                FindCaptureOptions(plain, p);
+                const Move m = classic.Choose(keeping, p);
+                ASSERT_EQ(classic.Choose(plain, p), m);
+                more = PlayMove(keeping, p, m);
+                ASSERT_EQ(PlayMove(plain, p, m), more);
+                keptSome = keptSome || keeping.LastDeal.PlayCount > 0;
+                recordedSome = recordedSome || plain.DealPlayCount > 0;
+                EXPECT_EQ(plain.LastDeal.PlayCount, 0);
+                EXPECT_EQ(plain.LastDeal.TableCount, 0);
+                if (!c.keepRecord) {
+                    EXPECT_EQ(plain.DealPlayCount, 0);
+                    EXPECT_EQ(plain.DealTableCount, 0);
+                }
+                ASSERT_EQ(plain.Hands, keeping.Hands);
+                ASSERT_EQ(plain.TableCards, keeping.TableCards);
+                ASSERT_EQ(CheckConsistency(plain), "");
+            }
+            EXPECT_EQ(EndHand(plain).Points, EndHand(keeping).Points);
         }
-        EXPECT_EQ(EndHand(plain).Points, EndHand(keeping).Points);
+        EXPECT_TRUE(keptSome);
+        EXPECT_EQ(recordedSome, c.keepRecord);
+        EXPECT_EQ(plain.Captured, keeping.Captured);
+        EXPECT_EQ(plain.MatchPoints, keeping.MatchPoints);
+        EXPECT_EQ(CheckConsistency(plain), "");
     }
-    EXPECT_TRUE(keptSome);
-    EXPECT_EQ(plain.Captured, keeping.Captured);
-    EXPECT_EQ(plain.MatchPoints, keeping.MatchPoints);
-    EXPECT_EQ(CheckConsistency(plain), "");
 }
 
 // A position laid from a seat's view knows the deal before, as the seat does; a deal dealt from it, which

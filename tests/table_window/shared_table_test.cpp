@@ -654,6 +654,7 @@ class SharedTableTest : public QObject {
             if (!acted) QTest::qWait(2);
         }
         QVERIFY(!bruno.log.hands.empty());
+        bruno.window->game().BtnBottomDlg.WriteFigures(); // as the score dialog does when it is drawn
         QVERIFY(bruno.window->game().BtnBottomDlg.Label18.visible);
         QVERIFY(QString::fromStdString(bruno.window->game().BtnBottomDlg.Label18.caption)
                     .startsWith(QStringLiteral("Re bello = ")));

@@ -134,6 +134,34 @@ TEST(Simulator, SummaryCountsWhatWasPlayed) {
     EXPECT_GE(sum.points[1] + sum.points[2], sum.hands) << "every hand is worth at least the seven of coins";
 }
 
+// A direct run that nothing watches (no log, the human's seat played as the classic player) plays its own
+// loop: it must come to the very sums of the same run with a log, and of the run through the handlers.
+TEST(Simulator, AnUnwatchedDirectRunSumsUpAsAWatchedOne) {
+    for (const int players : {2, 4}) {
+        SimOptions options;
+        options.players = players;
+        options.matches = 12;
+        options.seed = 17;
+        const auto summed = [&](bool direct, bool logged) {
+            options.direct = direct;
+            std::FILE* file = std::tmpfile();
+            LogWriter writer(fileno(file), "the test's log");
+            Simulator simulator(options, std::make_unique<SeededRandom>(*options.seed),
+                                logged ? &writer : nullptr);
+            std::string fault;
+            EXPECT_EQ(simulator.run(fault), 0) << fault;
+            const SimSummary sum = simulator.summary();
+            std::fclose(file);
+            return std::vector<long long>{sum.matches, sum.hands,   sum.ties,      sum.sweeps,   sum.plays,
+                                          sum.wins[1], sum.wins[2], sum.points[1], sum.points[2]};
+        };
+        const std::vector<long long> unwatched = summed(true, false);
+        EXPECT_EQ(unwatched, summed(true, true)) << players << " players";
+        EXPECT_EQ(unwatched, summed(false, false)) << players << " players, through the handlers";
+        EXPECT_EQ(unwatched[0], 12);
+    }
+}
+
 TEST(SimOptions, ParsesEveryOption) {
     std::string error;
     const auto o = parseSimOptions({"play", "--players", "4", "--target", "16", "--matches", "7", "--seed",
@@ -218,21 +246,23 @@ TEST(Simulator, TheCarelessLevelsPlayTheSameLogEitherWay) {
     }
 }
 
-// The deal before is kept only where something reads it: a searching player in any seat, or the review.
-TEST(Simulator, KeepsTheDealBeforeOnlyForItsReaders) {
+// The deal before is kept only where something reads it: a searching player in any seat, or the review;
+// the running deal's record also for every player but the classic one and for the check, which replays it.
+TEST(Simulator, KeepsTheDealBeforeAndTheRecordOnlyForTheirReaders) {
     struct Case {
         const char* what;
         int players;
         std::string computer, partner, human;
-        bool review, keeps;
+        bool review, check, keeps, records;
     };
     const Case cases[] = {
-        {"classic players", 2, "classic", "", "", false, false},
-        {"careless levels", 4, "beginner", "easy", "", false, false},
-        {"a strong opponent", 2, "strong", "", "", false, true},
-        {"an expert partner", 4, "classic", "expert", "", false, true},
-        {"a strong human seat", 2, "classic", "", "strong", false, true},
-        {"the review", 2, "classic", "", "", true, true},
+        {"classic players", 2, "classic", "", "", false, false, false, false},
+        {"classic players, checked", 4, "classic", "", "", false, true, false, true},
+        {"careless levels", 4, "beginner", "easy", "", false, false, false, true},
+        {"a strong opponent", 2, "strong", "", "", false, false, true, true},
+        {"an expert partner", 4, "classic", "expert", "", false, false, true, true},
+        {"a strong human seat", 2, "classic", "", "strong", false, false, true, true},
+        {"the review", 2, "classic", "", "", true, false, true, true},
     };
     for (const Case& c : cases) {
         SimOptions options;
@@ -244,10 +274,12 @@ TEST(Simulator, KeepsTheDealBeforeOnlyForItsReaders) {
             options.humanPlayer = c.human;
         }
         options.review = c.review;
+        options.check = c.check;
         for (const bool direct : {false, true}) {
             options.direct = direct;
             const Simulator simulator(options, std::make_unique<SeededRandom>(3), nullptr);
             EXPECT_EQ(simulator.keepsDealBefore(), c.keeps) << c.what << (direct ? ", direct" : "");
+            EXPECT_EQ(simulator.keepsDealRecord(), c.records) << c.what << (direct ? ", direct" : "");
         }
     }
 }

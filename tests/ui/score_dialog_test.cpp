@@ -195,12 +195,16 @@ class ScoreDialogTest : public QObject {
     void showsTheHouseRulesLinesThatCount() {
         const std::vector<int> side1{1, 2, 3, 4, 5, 10, 17, 27};
         ScoredHand plain(side1, 0, 0, 2);
+        // The lines are written as the dialog is drawn.
+        plain.g.BtnBottomDlg.WriteFigures();
         QVERIFY(!plain.g.BtnBottomDlg.Label18.visible && !plain.g.BtnBottomDlg.Label19.visible);
         ScoredHand napola(side1, 0, 0, 2, Rules{.Napola = true});
+        napola.g.BtnBottomDlg.WriteFigures();
         QCOMPARE(napola.g.BtnBottomDlg.Label18.caption, std::string("Napola = 5"));
         QCOMPARE(napola.g.BtnBottomDlg.Label19.caption, std::string("Napola = 0"));
         ScoredHand both(side1, 1, 0, 2, Rules{.KingOfCoins = true, .Napola = true});
         ScoreDialogModel& d = both.g.BtnBottomDlg;
+        d.WriteFigures();
         QCOMPARE(d.Label18.caption, std::string("Re bello = 1     Napola = 5"));
         QCOMPARE(d.Label19.caption, std::string("Re bello = 0     Napola = 0"));
         ScoreDialog dialog(d);

@@ -89,6 +89,11 @@ Simulator::Simulator(const SimOptions& options, std::unique_ptr<RandomSource> de
     if (options.human == HumanPolicy::Player) playerNamed(options.humanPlayer);
     // The deal before is read only by the players that search (each of them timed) and by the review.
     game_.S.KeepLastDeal = options.review || !timed_.empty();
+    // The running deal's record is read by every player but the classic one (each made by name), by the
+    // review and by the check, which replays it; a table of classic players alone keeps none.
+    game_.S.KeepDealRecord = options.review || options.check || !named_.empty();
+    unwatched_ =
+        options.direct && options.human == HumanPolicy::Ai && !options.review && !options.check && !log_;
 }
 
 Strategy& Simulator::playerNamed(const std::string& name) {
@@ -146,11 +151,10 @@ void Simulator::newMatch() {
     return {choice.HandPos, clicks};
 }
 
-void Simulator::playHumanTurn(int toMove) {
-    // Clicking his cards does not change whose turn it is: one answer serves every click of the turn.
+void Simulator::playHumanTurn() {
     const auto [position, clicks] = humanClicks();
-    for (int i = 0; i < clicks; ++i) SelectHandCard(game_, position, toMove);
-    ConfirmHumanMove(game_, toMove);
+    for (int i = 0; i < clicks; ++i) HandCardClick(game_, position);
+    BitBtn1Click(game_);
 }
 
 bool Simulator::consistent(const char* what, std::string& fault) {
@@ -184,15 +188,14 @@ bool Simulator::playHandByHandlers(std::string& fault) {
     for (int clicks = 0; !g.Form1.BConta_Punti.visible; ++clicks) {
         // OK shows while a computer player's move waits for it, and only then; otherwise the human plays.
         const bool computerShown = g.Form1.BitBtn2.visible;
-        const int toMove = computerShown ? 0 : PlayerToMove(g.S);
-        if (clicks == MaxClicksPerHand || (!computerShown && toMove != g.S.HumanPlayer())) {
+        if (clicks == MaxClicksPerHand || (!computerShown && !HumanCardsTakeClicks(g))) {
             fault = "match " + std::to_string(match_) + ": the hand does not go on";
             return false;
         }
         if (computerShown)
             BitBtn2Click(g);
         else
-            playHumanTurn(toMove);
+            playHumanTurn();
         ++summary_.plays;
         if (!checkAfter("play", fault)) return false;
     }
@@ -205,6 +208,11 @@ bool Simulator::playHandDirectly(std::string& fault) {
     BeginHand(s);
     DealHands(s);
     game_.Review.clear();
+    if (unwatched_) {
+        playUnwatchedPlays();
+        EndHand(s, this);
+        return true;
+    }
     for (bool more = true; more;) {
         const int p = PlayerToMove(s);
         FindCaptureOptions(s, p);
@@ -225,6 +233,20 @@ bool Simulator::playHandDirectly(std::string& fault) {
     }
     EndHand(s, this);
     return checkAfter("after scoring, play", fault);
+}
+
+void Simulator::playUnwatchedPlays() {
+    GameState& s = game_.S;
+    long long plays = 0;
+    // After a play that leaves the hand running, the rules have passed the turn or dealt: the next
+    // player is the one at the turn's place in the order.
+    for (int p = PlayerToMove(s);; p = s.PlayerOrder[s.TurnPos]) {
+        FindCaptureOptions(s, p);
+        ++plays;
+        if (!PlayMove(s, p, MoveOf(game_.Seats[p]->DecideWithin(game_.Views[p], nullptr, game_.Budget))))
+            break;
+    }
+    summary_.plays += plays;
 }
 
 bool Simulator::playHand(std::string& fault) {

@@ -83,6 +83,7 @@ class Simulator final : public Person, public PlayListener {
     const SimSummary& summary() const { return summary_; }
     // Whether each deal is kept once the next is dealt, for a seat or the review that reads it.
     bool keepsDealBefore() const { return game_.S.KeepLastDeal; }
+    bool keepsDealRecord() const { return game_.S.KeepDealRecord; }
 
     void showScoreDialog() override {}
     void showScoreHistory() override {}
@@ -100,10 +101,12 @@ class Simulator final : public Person, public PlayListener {
   private:
     // How many clicks on which card the human's policy makes, right after his options are listed.
     std::pair<int, int> humanClicks();
-    // The human's clicks of his turn; toMove is PlayerToMove, already asked.
-    void playHumanTurn(int toMove);
+    // The human's clicks of his turn and his OK.
+    void playHumanTurn();
     bool playHandByHandlers(std::string& fault);
     bool playHandDirectly(std::string& fault);
+    // A direct hand's plays when nothing watches between them: no human clicks, review, log or check.
+    void playUnwatchedPlays();
     bool checkAfter(const char* what, std::string& fault) {
         return !options_.check || consistent(what, fault);
     }
@@ -132,6 +135,7 @@ class Simulator final : public Person, public PlayListener {
     SimSummary summary_;
     long long match_ = 1;
     bool matchDecided_ = false;
+    bool unwatched_ = false; // a direct hand's plays go by without a look: playUnwatchedPlays
     std::string line_;
 };
 
