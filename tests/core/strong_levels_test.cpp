@@ -56,8 +56,9 @@ TEST(StrongLevels, EachLevelPlaysTheSettingsOfItsTable) {
     EXPECT_NE(error.find("rollouts takes a whole number"), std::string::npos) << error;
 }
 
-// A text that leaves the budget alone keeps each size's own, which differ: a level that took the other
-// size's settings would sample other worlds and find other values.
+// A text that leaves the budget alone keeps each size's own settings, which differ: a level that took the
+// other size's would sample other worlds or play them out otherwise (the expert's two sizes have the same
+// budget and differ in their ideas), and find other values.
 TEST(StrongLevels, EachSizeKeepsItsOwnBudgetUnderAText) {
     const struct {
         const char* name;
@@ -83,8 +84,47 @@ TEST(StrongLevels, EachSizeKeepsItsOwnBudgetUnderAText) {
         ComputerReasoning o;
         otherSize.Decide(v, &o);
         ASSERT_GT(a.Searched.size(), 1u) << "a position with a choice to search";
-        EXPECT_NE(a.Searched[0].Samples, o.Searched[0].Samples) << "the other size's budget looks otherwise";
+        bool alike = a.Searched.size() == o.Searched.size();
+        for (std::size_t i = 0; alike && i < a.Searched.size(); ++i)
+            alike =
+                a.Searched[i].Samples == o.Searched[i].Samples && a.Searched[i].Value == o.Searched[i].Value;
+        EXPECT_FALSE(alike) << "the other size's settings search otherwise";
     }
+}
+
+// With two players the expert values the hand's last deal against the best defence: what it believes of
+// how classic the opponent plays changes none of its values there, where the strong player's, which
+// takes an opponent trusted less to play any legal move more often, do change.
+TEST(ExpertLevel, TwoPlayersValueTheLastDealAgainstTheBestDefence) {
+    int strongDiffered = 0;
+    for (const std::uint64_t seed : {3, 5, 8, 13})
+        for (const int plays : {30, 31, 32, 33}) {
+            SCOPED_TRACE(::testing::Message() << "seed " << seed << ", play " << plays);
+            const GameState s = testing::ClassicPlaysInto(2, seed, plays);
+            const PlayerView v = PlayerView::of(s, PlayerToMove(s));
+            std::string error;
+            const auto decide = [&](StrongSettings (*defaults)(int), const char* text) {
+                StrongStrategy player(9, *StrongSettings::parse(text, error, defaults(2)));
+                ComputerReasoning why;
+                player.Decide(v, &why);
+                return why;
+            };
+            const ComputerReasoning trusting = decide(ExpertSettings, "fit=off,trust=95");
+            const ComputerReasoning wary = decide(ExpertSettings, "fit=off,trust=20");
+            ASSERT_EQ(trusting.Searched.size(), wary.Searched.size());
+            for (std::size_t i = 0; i < trusting.Searched.size(); ++i) {
+                EXPECT_EQ(trusting.Searched[i].HandPos, wary.Searched[i].HandPos);
+                EXPECT_EQ(trusting.Searched[i].OptionIdx, wary.Searched[i].OptionIdx);
+                EXPECT_EQ(trusting.Searched[i].Value, wary.Searched[i].Value);
+            }
+            const ComputerReasoning a = decide(StrongDefaults, "fit=off,trust=95");
+            const ComputerReasoning b = decide(StrongDefaults, "fit=off,trust=20");
+            bool same = a.Searched.size() == b.Searched.size();
+            for (std::size_t i = 0; same && i < a.Searched.size(); ++i)
+                same = a.Searched[i].Value == b.Searched[i].Value;
+            strongDiffered += !same;
+        }
+    EXPECT_GT(strongDiffered, 0) << "positions where the opponent's trust matters to the strong player";
 }
 
 } // namespace
