@@ -137,9 +137,17 @@ double otherSideTrust(const PlayerView& v, const OneBased<double, 4>& trust) {
     return sum / seats;
 }
 
+// Whether the exact search plays against the classic player as trusted rather than the best defence: an
+// other side trusted less than EndFrom plays otherwise than the classic player, which need not be
+// carelessly (a strong player, trusted about half, solves the end itself).
+bool modelsEnd(const PlayerView& v, const StrongSettings& settings, const OneBased<double, 4>& trust) {
+    return settings.EndModel && (settings.EndFrom == 0 || otherSideTrust(v, trust) * 100 >= settings.EndFrom);
+}
+
 // Whether the exact search may take the other side to make the classic player's choice always.
 bool suresUp(const PlayerView& v, const StrongSettings& settings, const OneBased<double, 4>& trust) {
-    return settings.EndModel && settings.Sure > 0 && otherSideTrust(v, trust) * 100 >= settings.Sure;
+    return modelsEnd(v, settings, trust) && settings.Sure > 0 &&
+           otherSideTrust(v, trust) * 100 >= settings.Sure;
 }
 
 // The deal from which a playout of view v's decision is solved exactly, -1 for none. With exact 2, the
@@ -214,7 +222,7 @@ class StrongSearch {
         };
         Hands hands = sampler_.hands();
         const int other = 3 - v.Player;
-        if (!settings.EndModel) {
+        if (!modelsEnd(v, settings, trust)) {
             weigh(hands, false);
             return;
         }
@@ -230,7 +238,8 @@ class StrongSearch {
     void modelEnd(const PlayerView& v, const StrongSettings& settings, const OneBased<double, 4>& trust,
                   bool crosses = false) {
         const double other = otherSideTrust(v, trust);
-        exact_.modelOtherSide(settings.EndModel ? &classic_ : nullptr, other, crosses ? other : 2.0);
+        exact_.modelOtherSide(modelsEnd(v, settings, trust) ? &classic_ : nullptr, other,
+                              crosses ? other : 2.0);
     }
 
     // Plays every move out in worlds sampled by r, then settles the situations; returns the worlds used.
@@ -634,6 +643,7 @@ std::optional<StrongSettings> StrongSettings::parse(const std::string& text, std
         {"tail", &StrongSettings::TailShare, 1, 100},
         {"cross", &StrongSettings::CrossShare, 1, 100},
         {"sure", &StrongSettings::Sure, 0, 100},
+        {"endfrom", &StrongSettings::EndFrom, 0, 100},
         {"mix", &StrongSettings::MixBelow, 0, 100},
         {"readfrom", &StrongSettings::ReadFrom, 0, 100},
         {"focus", &StrongSettings::Focus, 0, 90},

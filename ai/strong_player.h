@@ -28,6 +28,7 @@ struct StrongSettings {
     int TailShare = 25;     // exact 2 on: percent of the usual worlds played in the deal before the last
     int CrossShare = 100;   // exact 3 on: percent of the usual worlds played two deals before the last
     bool EndModel = true;   // the exact deal against the classic player as trusted, not the best defence
+    int EndFrom = 0;        // percent: end=model only against an other side trusted at least this much
     int Sure = 90;          // percent: an opponent trusted at least this much (0: never) is taken by the
                             // exact search that crosses a deal to make the classic player's choice always
     bool SureLast = false;  // and by the exact search of the last deal, in place of the mixed one
@@ -47,11 +48,11 @@ struct StrongSettings {
 
     // Parses
     // "rollouts=N,worlds=N,value=match|margin,read=soft|on|off,trust=N,fit=on|off,draws=N,attempts=N,
-    // exact=0..4,tail=N,cross=N,sure=N,mix=N,readfrom=N,focus=N,end=model|best,depth=1|2,group=N,
+    // exact=0..4,tail=N,cross=N,sure=N,endfrom=N,mix=N,readfrom=N,focus=N,end=model|best,depth=1|2,group=N,
     // key=plays|table,settle=max|split,own=classic|greedy,hands=drawn|all,last=mixed|sure,orders=one|all"
     // (any of them, each once, in any order; the numbers within rollouts 1..MaxRollouts, worlds
     // 1..MaxWorlds, attempts 1..1000, group 1..MaxWorlds, trust 0..100, draws 1..64, tail and cross 1..100,
-    // sure, mix and readfrom 0..100, focus 0..90), each over its value in from.
+    // sure, endfrom, mix and readfrom 0..100, focus 0..90), each over its value in from.
     // On a bad item sets error to the item, escaped and cut short, and what is wrong with it.
     static std::optional<StrongSettings> parse(const std::string& text, std::string& error,
                                                const StrongSettings& from);

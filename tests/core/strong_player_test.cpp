@@ -818,7 +818,7 @@ TEST(StrongSettings, ParsesWhatItKnowsAndRefusesTheRest) {
     const auto s = StrongSettings::parse("rollouts=500,value=margin,read=off,worlds=9,attempts=3,depth=1,"
                                          "group=4,key=table,settle=split,own=greedy,trust=75,draws=2,exact=0,"
                                          "fit=off,tail=30,mix=70,readfrom=40,focus=60,hands=drawn,cross=15,"
-                                         "sure=95,last=sure,orders=one",
+                                         "sure=95,last=sure,orders=one,endfrom=80",
                                          error);
     ASSERT_TRUE(s) << error;
     EXPECT_EQ(s->Depth, 1);
@@ -844,6 +844,7 @@ TEST(StrongSettings, ParsesWhatItKnowsAndRefusesTheRest) {
     EXPECT_EQ(s->Sure, 95);
     EXPECT_TRUE(s->SureLast);
     EXPECT_FALSE(s->AllOrders);
+    EXPECT_EQ(s->EndFrom, 80);
     const auto crossing = StrongSettings::parse("exact=3,sure=0", error);
     ASSERT_TRUE(crossing) << error;
     EXPECT_EQ(crossing->Exact, 3);
@@ -889,6 +890,7 @@ TEST(StrongSettings, RefusesWithTheItemAndTheReason) {
         {"cross=101", "cross takes a whole number 1..100"},
         {"sure=101", "sure takes a whole number 0..100"},
         {"sure=9x", "'sure=9x': sure takes a whole number"},
+        {"endfrom=101", "endfrom takes a whole number 0..100"},
         {"end=worst", "end takes best or model"},
         {"key=cards", "key takes plays or table"},
         {"settle=mean", "settle takes max or split"},
