@@ -32,7 +32,7 @@ struct StrongSettings {
     int Sure = 90;          // percent: an opponent trusted at least this much (0: never) is taken by the
                             // exact search that crosses a deal to make the classic player's choice always
     bool SureLast = false;  // and by the exact search of the last deal, in place of the mixed one
-    bool AllOrders = true;  // hands=all: each hand the other may hold weighed in every order of its cards
+    bool AllOrders = false; // hands=all: each hand the other may hold weighed in every order of its cards
     int Depth = 2;          // 2: its own next move of the deal chosen again for each thing it may see by then
     bool ByTable = false;   // worlds alike when the table is, not only when every play was
     bool Split = false;     // a situation's next move chosen on half its worlds, valued on the other half

@@ -818,7 +818,7 @@ TEST(StrongSettings, ParsesWhatItKnowsAndRefusesTheRest) {
     const auto s = StrongSettings::parse("rollouts=500,value=margin,read=off,worlds=9,attempts=3,depth=1,"
                                          "group=4,key=table,settle=split,own=greedy,trust=75,draws=2,exact=0,"
                                          "fit=off,tail=30,mix=70,readfrom=40,focus=60,hands=drawn,cross=15,"
-                                         "sure=95,last=sure,orders=one,endfrom=80",
+                                         "sure=95,last=sure,orders=all,endfrom=80",
                                          error);
     ASSERT_TRUE(s) << error;
     EXPECT_EQ(s->Depth, 1);
@@ -843,7 +843,7 @@ TEST(StrongSettings, ParsesWhatItKnowsAndRefusesTheRest) {
     EXPECT_EQ(s->CrossShare, 15);
     EXPECT_EQ(s->Sure, 95);
     EXPECT_TRUE(s->SureLast);
-    EXPECT_FALSE(s->AllOrders);
+    EXPECT_TRUE(s->AllOrders);
     EXPECT_EQ(s->EndFrom, 80);
     const auto crossing = StrongSettings::parse("exact=3,sure=0", error);
     ASSERT_TRUE(crossing) << error;
