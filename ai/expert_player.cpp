@@ -10,16 +10,18 @@ StrongSettings ExpertSettings(int numPlayers) {
         s.Rollouts = 4 * s.Rollouts;
         return s;
     }
-    // With two players, head to head with the strong player, both seats pooled: these settings won 52.7%
-    // (51.2-54.2) of 4,000 matches on fresh seeds, where four times the playouts and greedy own playouts
-    // had won 50.9% (48.8-53.1) of 2,000; on the tuning seeds the best defence at the hand's end with four
-    // times the playouts won 52.2% (49.1-55.3) of 1,008, with eight times 53.8% (50.7-56.8) of 1,008.
+    // With two players, head to head with the strong player, both seats pooled: these settings won 54.4%
+    // (52.6-56.2) of 3,000 matches on fresh seeds, and 85.3% (83.7-86.8) of 2,000 against the classic
+    // player where the strong one won 84.5% on the same decks; the best defence at the hand's end at any
+    // trust had won 52.7% (51.2-54.2) of 4,000 head to head but only 79.2% of 400 against the classic
+    // player, and four times the playouts with greedy own playouts 50.9% (48.8-53.1) of 2,000.
     s.Rollouts = 8 * s.Rollouts;
     s.GreedyOwn = true;
-    // The exact search of the hand's end plays against the best defence, not against the classic player
-    // mixed with any legal move as far as the opponent is trusted: an opponent that plays otherwise than
-    // the classic player need not be careless (the strong one, trusted about half, solves the end itself).
-    s.EndModel = false;
+    // The exact search of the hand's end plays against the classic player as trusted only when the
+    // opponent plays much as it does; one that plays otherwise need not be careless (the strong player,
+    // trusted about half, solves the end itself), so against it the end is played against the best
+    // defence.
+    s.EndFrom = 80;
     return s;
 }
 

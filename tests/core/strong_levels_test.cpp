@@ -92,11 +92,12 @@ TEST(StrongLevels, EachSizeKeepsItsOwnBudgetUnderAText) {
     }
 }
 
-// With two players the expert values the hand's last deal against the best defence: what it believes of
-// how classic the opponent plays changes none of its values there, where the strong player's, which
-// takes an opponent trusted less to play any legal move more often, do change.
-TEST(ExpertLevel, TwoPlayersValueTheLastDealAgainstTheBestDefence) {
-    int strongDiffered = 0;
+// With two players the expert values the hand's last deal against the best defence when the opponent
+// plays otherwise than the classic player (trusted below 80 percent): then what it believes of how
+// classic the opponent plays changes none of its values there. Trusted more, it plays the end against
+// the classic player as trusted, as the strong player does, whose values change with the trust.
+TEST(ExpertLevel, TwoPlayersValueTheLastDealAgainstTheBestDefenceUnlessTheOpponentPlaysClassic) {
+    int strongDiffered = 0, expertDiffered = 0;
     for (const std::uint64_t seed : {3, 5, 8, 13})
         for (const int plays : {30, 31, 32, 33}) {
             SCOPED_TRACE(::testing::Message() << "seed " << seed << ", play " << plays);
@@ -109,22 +110,23 @@ TEST(ExpertLevel, TwoPlayersValueTheLastDealAgainstTheBestDefence) {
                 player.Decide(v, &why);
                 return why;
             };
-            const ComputerReasoning trusting = decide(ExpertSettings, "fit=off,trust=95");
+            const auto sameValues = [](const ComputerReasoning& a, const ComputerReasoning& b) {
+                bool same = a.Searched.size() == b.Searched.size();
+                for (std::size_t i = 0; same && i < a.Searched.size(); ++i)
+                    same = a.Searched[i].HandPos == b.Searched[i].HandPos &&
+                           a.Searched[i].OptionIdx == b.Searched[i].OptionIdx &&
+                           a.Searched[i].Value == b.Searched[i].Value;
+                return same;
+            };
             const ComputerReasoning wary = decide(ExpertSettings, "fit=off,trust=20");
-            ASSERT_EQ(trusting.Searched.size(), wary.Searched.size());
-            for (std::size_t i = 0; i < trusting.Searched.size(); ++i) {
-                EXPECT_EQ(trusting.Searched[i].HandPos, wary.Searched[i].HandPos);
-                EXPECT_EQ(trusting.Searched[i].OptionIdx, wary.Searched[i].OptionIdx);
-                EXPECT_EQ(trusting.Searched[i].Value, wary.Searched[i].Value);
-            }
-            const ComputerReasoning a = decide(StrongDefaults, "fit=off,trust=95");
-            const ComputerReasoning b = decide(StrongDefaults, "fit=off,trust=20");
-            bool same = a.Searched.size() == b.Searched.size();
-            for (std::size_t i = 0; same && i < a.Searched.size(); ++i)
-                same = a.Searched[i].Value == b.Searched[i].Value;
-            strongDiffered += !same;
+            const ComputerReasoning warier = decide(ExpertSettings, "fit=off,trust=60");
+            EXPECT_TRUE(sameValues(wary, warier)) << "below 80 percent the trust changes no value";
+            expertDiffered += !sameValues(wary, decide(ExpertSettings, "fit=off,trust=95"));
+            strongDiffered += !sameValues(decide(StrongDefaults, "fit=off,trust=95"),
+                                          decide(StrongDefaults, "fit=off,trust=20"));
         }
     EXPECT_GT(strongDiffered, 0) << "positions where the opponent's trust matters to the strong player";
+    EXPECT_GT(expertDiffered, 0) << "positions where a classic opponent's trust matters to the expert";
 }
 
 } // namespace
